@@ -1,0 +1,9 @@
+#include "content/content.h"
+
+namespace quib {
+
+void RegisterContent() {}
+
+void StartGame() {}
+
+}  // namespace quib

@@ -1,0 +1,88 @@
+#include "platform/application.h"
+
+#include <chrono>
+#include <random>
+
+#include "platform/jobs.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/scene/routine_runner.h"
+
+namespace quib {
+namespace {
+
+bool isQuitting = false;
+bool isFocused = true;
+
+}  // namespace
+
+/// The services start in this order, outlive every scene, and stop in reverse.
+struct Application::Services {
+    explicit Services(const ApplicationOptions&) {}
+};
+
+Application::Application(const ApplicationOptions& options) : options(options) {
+    isQuitting = false;
+    isFocused = true;
+    Time::Reset();
+    Random::Shared() = Random(options.seed ? *options.seed : std::random_device()());
+    Job::SetLockstep(options.fixedFrameTime.has_value());
+    services = std::make_unique<Services>(options);
+    Scenes::Open();
+}
+
+Application::~Application() {
+    SetFocus(false);
+    Stage::Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    Scenes::Close();
+    Resources::Clear();
+}
+
+void Application::Run() {
+    while (!isQuitting) RunFrame();
+}
+
+void Application::RunFrame() {
+    Time::BeginFrame(MeasureFrameTime());
+    Scenes::CarryOutRequests();
+
+    while (Time::NextStep()) RunStep();
+
+    Stage::RunFrame();
+    RoutineRunner::Resume(RoutineRunner::Moment::Frame);
+    Stage::RunLateFrame();
+
+    RoutineRunner::Resume(RoutineRunner::Moment::EndOfFrame);
+    Stage::EndFrame();
+}
+
+void Application::RunStep() {
+    Stage::RunStep();
+    RoutineRunner::Resume(RoutineRunner::Moment::AfterStep);
+}
+
+float Application::MeasureFrameTime() {
+    if (options.fixedFrameTime) return *options.fixedFrameTime;
+    const auto sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();
+    const double now = std::chrono::duration<double>(sinceEpoch).count();
+    return static_cast<float>(now - std::exchange(lastFrameStart, now).value_or(now - 1.0 / 60));
+}
+
+void Application::Quit() {
+    isQuitting = true;
+}
+
+bool Application::IsQuitting() {
+    return isQuitting;
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (std::exchange(isFocused, hasFocus) == hasFocus) return;
+    Stage::Broadcast([hasFocus](Component& component) {
+        component.OnApplicationFocus(hasFocus);
+        component.OnApplicationPause(!hasFocus);
+    });
+}
+
+}  // namespace quib

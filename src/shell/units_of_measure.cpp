@@ -1,0 +1,1 @@
+#include "shell/units_of_measure.h"

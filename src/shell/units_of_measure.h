@@ -1,0 +1,10 @@
+#pragma once
+
+namespace quib {
+
+class UnitsOfMeasure {
+public:
+    enum class SystemOfUnits { Metric, Imperial };
+};
+
+}  // namespace quib

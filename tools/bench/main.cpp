@@ -1,0 +1,53 @@
+#include <fstream>
+#include <map>
+
+#include <unistd.h>
+
+#include "bench/bench.h"
+#include "platform/files.h"
+#include "platform/program.h"
+
+namespace quib {
+namespace {
+
+std::map<std::string, std::function<void()>>& Groups() {
+    static std::map<std::string, std::function<void()>> groups;
+    return groups;
+}
+
+}  // namespace
+
+BenchGroup::BenchGroup(std::string name, std::function<void()> measure) {
+    Groups()[std::move(name)] = std::move(measure);
+}
+
+void Report(std::string_view key, double value) {
+    fmt::print("{} {:.6g}\n", key, value);
+    std::fflush(stdout);
+}
+
+double ResidentMib() {
+    double totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+}  // namespace quib
+
+int main(int argc, char** argv) {
+    using namespace quib;
+
+    CLI::App program("Measures the game and prints one \"key value\" line per figure.",
+                     "quib-bench");
+    std::string group;
+    program.add_option("group", group, "What to measure")
+        ->required()
+        ->check(CLI::IsMember(Groups()));
+
+    return RunProgram(program, argc, argv, [&] {
+        const TemporaryFolder home;
+        UsePlayerHome(home.Path());
+        Groups().at(group)();
+        return Log::FailureCount() == 0 ? 0 : 1;
+    });
+}
