@@ -1,12 +1,18 @@
 #include "content/content.h"
 #include "platform/application.h"
+#include "platform/client_settings.h"
 #include "platform/program.h"
 
 int main(int argc, char** argv) {
     using namespace quib;
 
     CLI::App program("Quib, an off-road truck game.", "quib");
+    std::string server;
+    program.add_option("--server", server,
+                       "The address that quib-server prints, or \"none\"; it is remembered");
+
     return RunProgram(program, argc, argv, [&] {
+        if (!server.empty()) ClientSettings::StoreServer(server);
         Application application({});
         RegisterContent();
         StartGame();

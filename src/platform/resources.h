@@ -39,6 +39,10 @@ public:
     static Handle<Node> Instantiate(std::string_view path, Handle<Node> parent = {},
                                     Vector3 position = kZero, Quaternion rotation = kIdentity);
 
+    /// The same, with `adjust` changing the finished copy before it wakes.
+    static Handle<Node> InstantiateWith(std::string_view path, const Prefab& adjust,
+                                        Handle<Node> parent = {});
+
     /// Drops every cached resource that nothing else holds.
     static void ReleaseUnused();
 

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <random>
 
+#include "platform/backend.h"
 #include "platform/jobs.h"
 #include "platform/random.h"
+#include "platform/realtime.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene/routine_runner.h"
@@ -19,6 +21,9 @@ bool isFocused = true;
 
 /// The services start in this order, outlive every scene, and stop in reverse.
 struct Application::Services {
+    Backend backend;
+    Realtime realtime;
+
     explicit Services(const ApplicationOptions&) {}
 };
 
@@ -46,8 +51,11 @@ void Application::Run() {
 void Application::RunFrame() {
     Time::BeginFrame(MeasureFrameTime());
     Scenes::CarryOutRequests();
+    services->backend.Update();
+    services->realtime.Receive();
 
     while (Time::NextStep()) RunStep();
+    services->realtime.SendStates();
 
     Stage::RunFrame();
     RoutineRunner::Resume(RoutineRunner::Moment::Frame);

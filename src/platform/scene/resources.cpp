@@ -34,14 +34,20 @@ void Resources::RegisterText(std::string path, std::function<std::string()> make
 
 Handle<Node> Resources::Instantiate(std::string_view path, Handle<Node> parent, Vector3 position,
                                     Quaternion rotation) {
+    return InstantiateWith(
+        path, [&](Node& node) { node.SetLocalPose(position, rotation); }, parent);
+}
+
+Handle<Node> Resources::InstantiateWith(std::string_view path, const Prefab& adjust,
+                                        Handle<Node> parent) {
     const std::shared_ptr<Prefab> prefab = Load<Prefab>(path);
     if (!prefab) return {};
     const std::string name = fmt::format("{}(Clone)", path.substr(path.rfind('/') + 1));
     const Prefab build = [&](Node& node) {
         (*prefab)(node);
         node.name = name;
-        node.SetLocalPose(position, rotation);
         node.AddComponent<PrefabSource>().prefab = prefab;
+        adjust(node);
     };
     return parent ? parent->AddChild(name, build) : Scenes::CreateNode(name, build);
 }

@@ -1,0 +1,81 @@
+#include "server/backend/service.h"
+
+#include <fmt/core.h>
+
+#include "server/backend/checks.h"
+#include "server/tokens.h"
+
+namespace quib::server {
+
+using namespace backend;
+
+namespace {
+
+int HttpStatusOf(int code) {
+    switch (code) {
+        case ErrorCode::NotSignedIn: return 401;
+        case ErrorCode::TooManyAttempts: return 429;
+        default: return 400;
+    }
+}
+
+}  // namespace
+
+template <class... Requests>
+void Service::Offer(bool needsToken) {
+    const auto offer = [&]<class Message>(std::type_identity<Message>) {
+        const auto run = [this](const Caller& caller, std::string_view body) {
+            const std::optional<Message> message = FromJson<Message>(body);
+            if (!message) throw Refusal(ErrorCode::InvalidRequest, "The request is malformed.");
+            return ToJson<typename Message::Result>(Handle(caller, *message));
+        };
+        operations[Message::kName] = {needsToken, run};
+    };
+    (offer(std::type_identity<Requests>()), ...);
+}
+
+Service::Service(Database& database, const OperatorFiles& files)
+    : database(database), files(files) {
+    Offer<LoginWithDevice, LoginWithEmail, LoginWithFacebook, LoginWithGoogle, Register,
+          SendRecoveryEmail>(/*needsToken=*/false);
+    Offer<RenewToken, LinkDevice, LinkFacebook, UnlinkFacebook, LinkGoogle, AddUsernamePassword,
+          SetDisplayName, SetContactEmail, ChangeCurrency, GetInventory, RunScript, GetUserData,
+          UpdateUserData, GetTitleData, WriteTitleEvent, GetFriends, AddFriend, RemoveFriend,
+          GetRoomToken>(/*needsToken=*/true);
+}
+
+Service::Answer Service::Serve(const Request& request) {
+    const auto found = operations.find(request.operation);
+    if (found == operations.end()) {
+        return {404, ToJson(Error{ErrorCode::InvalidRequest, "There is no such operation."})};
+    }
+    const auto& [name, operation] = *found;
+    try {
+        const Caller caller{operation.needsToken ? Authenticate(request.token) : "", request.peer};
+        return {200, operation.run(caller, request.body)};
+    } catch (const Refusal& refusal) {
+        return {HttpStatusOf(refusal.code), ToJson(Error{refusal.code, refusal.what()})};
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} failed: {}\n", name, error.what());
+        return {500, ToJson(Error{ErrorCode::Unreachable, "The server has a problem."})};
+    }
+}
+
+std::string Service::Authenticate(std::string_view token) {
+    Transaction db(database);
+    const std::optional<std::string> player = kSignInToken.PlayerOf(db, token, now());
+    if (!player) throw Refusal(ErrorCode::NotSignedIn, "Please sign in.");
+    return *player;
+}
+
+std::optional<std::string> Service::AdmitToRelay(std::string_view playerId,
+                                                 std::string_view token) {
+    Transaction db(database);
+    if (kRoomToken.Redeem(db, token, now()) != playerId) return std::nullopt;
+    std::optional<std::string> name =
+        db.Text("SELECT coalesce(username, id) FROM players WHERE id = ?", {playerId});
+    db.Commit();
+    return name;
+}
+
+}  // namespace quib::server

@@ -1,0 +1,157 @@
+#include "server/database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace quib::server {
+namespace {
+
+constexpr const char* kSchema = R"(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = FULL;
+PRAGMA foreign_keys = ON;
+
+CREATE TABLE IF NOT EXISTS players (
+    id TEXT PRIMARY KEY,
+    created_at INTEGER NOT NULL,
+    username TEXT UNIQUE COLLATE NOCASE,
+    display_name TEXT UNIQUE COLLATE NOCASE,
+    email TEXT UNIQUE COLLATE NOCASE,
+    contact_email TEXT,
+    password_hash TEXT
+);
+CREATE TABLE IF NOT EXISTS devices (
+    digest TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players
+);
+CREATE TABLE IF NOT EXISTS tokens (
+    digest TEXT PRIMARY KEY,
+    purpose TEXT NOT NULL,
+    player TEXT NOT NULL REFERENCES players,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS tokens_by_player ON tokens (player, purpose);
+CREATE TABLE IF NOT EXISTS balances (
+    player TEXT NOT NULL REFERENCES players,
+    currency TEXT NOT NULL,
+    amount INTEGER NOT NULL CHECK (amount >= 0),
+    PRIMARY KEY (player, currency)
+) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS currency_changes (
+    player TEXT NOT NULL REFERENCES players,
+    request_id TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    PRIMARY KEY (player, request_id)
+) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS user_data (
+    player TEXT NOT NULL REFERENCES players,
+    key TEXT NOT NULL,
+    is_public INTEGER NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (player, key)
+);
+CREATE TABLE IF NOT EXISTS friends (
+    player TEXT NOT NULL REFERENCES players,
+    friend TEXT NOT NULL REFERENCES players,
+    PRIMARY KEY (player, friend)
+) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS title_events (
+    id INTEGER PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    written_at INTEGER NOT NULL,
+    event TEXT NOT NULL
+);
+)";
+
+void Bind(sqlite3_stmt& statement, int index, const Transaction::Value& value) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+        sqlite3_bind_text64(&statement, index, text->empty() ? "" : text->data(), text->size(),
+                            SQLITE_STATIC, SQLITE_UTF8);
+    } else {
+        sqlite3_bind_int64(&statement, index, std::get<int64_t>(value));
+    }
+}
+
+Transaction::Row ReadRow(sqlite3_stmt& statement) {
+    Transaction::Row row(sqlite3_column_count(&statement));
+    for (int column = 0; column < std::ssize(row); ++column) {
+        if (const unsigned char* text = sqlite3_column_text(&statement, column)) {
+            row[column].assign(text, text + sqlite3_column_bytes(&statement, column));
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(file.c_str(), &opened);
+    connection.reset(opened);
+    if (status != SQLITE_OK) Fail();
+    sqlite3_busy_timeout(opened, 2000);
+    if (sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+}
+
+void Database::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Close::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt& Database::Prepared(const char* sql) {
+    auto& statement = statements[sql];
+    if (!statement) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) Fail();
+        statement.reset(prepared);
+    }
+    return *statement;
+}
+
+void Database::Fail() const {
+    throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection.get())));
+}
+
+Transaction::Transaction(Database& database) : database(database), lock(database.mutex) {
+    Run("BEGIN");
+}
+
+Transaction::~Transaction() {
+    sqlite3* connection = database.connection.get();
+    if (!sqlite3_get_autocommit(connection)) {
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+std::vector<Transaction::Row> Transaction::Rows(Sql sql, std::initializer_list<Value> values) {
+    sqlite3_stmt& statement = database.Prepared(sql.text);
+    int index = 0;
+    for (const Value& value : values) Bind(statement, ++index, value);
+
+    std::vector<Row> rows;
+    while (sqlite3_step(&statement) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+    if (sqlite3_reset(&statement) != SQLITE_OK) database.Fail();
+    return rows;
+}
+
+std::optional<std::string> Transaction::Text(Sql sql, std::initializer_list<Value> values) {
+    std::vector<Row> rows = Rows(sql, values);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front().at(0));
+}
+
+std::optional<int64_t> Transaction::Number(Sql sql, std::initializer_list<Value> values) {
+    const std::optional<std::string> text = Text(sql, values);
+    if (!text) return std::nullopt;
+    return std::stoll(*text);
+}
+
+int Transaction::Run(Sql sql, std::initializer_list<Value> values) {
+    Rows(sql, values);
+    return sqlite3_changes(database.connection.get());
+}
+
+}  // namespace quib::server

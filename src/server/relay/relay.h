@@ -1,0 +1,64 @@
+/// The room service on ENet: it admits players by their token, keeps the rooms, and drops whoever
+/// sends nonsense or too much. It simulates nothing. All of it runs on one thread of its own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <enet/enet.h>
+
+#include "server/relay/room.h"
+
+namespace quib::server {
+
+class Relay {
+public:
+    /// Uses up a token and gives its player's nickname, or nothing for a bad token.
+    using Admission = std::function<std::optional<std::string>(std::string_view playerId,
+                                                               std::string_view token)>;
+
+    /// Takes the UDP port, or any free one for 0, and throws when it cannot.
+    Relay(const std::string& bindAddress, int port, Admission admit);
+    ~Relay();
+
+    int Port() const { return host->address.port; }
+
+private:
+    struct Client {
+        ENetPeer* peer = nullptr;
+        uint32_t connectedAt = 0;
+        std::string playerId;  ///< Empty until he is admitted.
+        std::string nickname;
+        Room* room = nullptr;
+        int32_t actor = 0;
+        size_t load = 0;  ///< What he has sent lately, in bytes with a charge per packet.
+    };
+
+    void Run(const std::stop_token& stop);
+    void OnEvent(const ENetEvent& event);
+    void OnPacket(Client& client, std::span<const uint8_t> packet);
+    void OnSecondPassed();
+    void Handle(Client& client, const relay::Hello& hello);
+    void Handle(Client& client, const relay::Join& join);
+    void Handle(Client& client, const relay::Leave& leave);
+    void Handle(Client& client, const relay::FindFriends& query);
+    void Handle(Client& client, const relay::Ping& ping);
+    template <class Message>
+    void Handle(Client& client, const Message& message);
+    void LeaveRoom(Client& client);
+    void Drop(Client& client, relay::DropReason reason);
+    void Forget(Client& client);
+
+    Admission admit;
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
+    std::map<ENetPeer*, Client> clients;
+    std::map<std::string, Client*> online;  ///< By player id.
+    std::map<std::string, Room> rooms;
+    std::jthread thread;
+};
+
+}  // namespace quib::server

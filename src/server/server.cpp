@@ -1,0 +1,76 @@
+#include "server/server.h"
+
+#include <csignal>
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "server/relay/relay.h"
+#include "server/web/web_server.h"
+
+namespace quib::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& MakePrivateFolder(const fs::path& folder) {
+    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+    return folder;
+}
+
+/// This machine's address in its network, which is what friends nearby can reach.
+std::string GuessHost(const std::string& bindAddress) {
+    if (bindAddress != "0.0.0.0") return bindAddress;
+    ifaddrs* first = nullptr;
+    getifaddrs(&first);
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> interfaces(first, &freeifaddrs);
+    for (const ifaddrs* at = first; at; at = at->ifa_next) {
+        const bool isUsable = (at->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+        if (isUsable && at->ifa_addr && at->ifa_addr->sa_family == AF_INET) {
+            return inet_ntoa(reinterpret_cast<const sockaddr_in*>(at->ifa_addr)->sin_addr);
+        }
+    }
+    return "127.0.0.1";
+}
+
+}  // namespace
+
+struct Server::Parts {
+    OperatorFiles files;
+    Database database;
+    Certificate certificate;
+    Service service;
+    WebServer web;
+    Relay relay;
+
+    explicit Parts(const ServerOptions& options)
+        : files(MakePrivateFolder(options.dataFolder)),
+          database(options.dataFolder / "server.db"),
+          certificate(options.certificateFile.empty()
+                          ? Certificate::SelfSigned(options.dataFolder)
+                          : Certificate{options.certificateFile, options.keyFile}),
+          service(database, files),
+          web(service, files, certificate, options.bindAddress, options.port),
+          relay(options.bindAddress, options.port,
+                std::bind_front(&Service::AdmitToRelay, &service)) {}
+};
+
+Server::Server(const ServerOptions& options) {
+    std::signal(SIGPIPE, SIG_IGN);
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    parts = std::make_unique<Parts>(options);
+    parts->service.address = {options.host.empty() ? GuessHost(options.bindAddress) : options.host,
+                              parts->web.Port(), parts->certificate.pin};
+    parts->service.relayPort = parts->relay.Port();
+    parts->web.Start();
+}
+
+Server::~Server() = default;
+
+const ServerAddress& Server::Address() const {
+    return parts->service.address;
+}
+
+}  // namespace quib::server
