@@ -18,8 +18,8 @@ struct BenchGroup {
 /// Prints one figure as "key value".
 void Report(std::string_view key, double value);
 
-/// The resident memory of this process, MiB.
-double ResidentMib();
+/// The resident memory of a process, MiB; 0 is this one.
+double ResidentMib(int processId = 0);
 
 class Stopwatch {
 public:

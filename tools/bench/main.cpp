@@ -26,9 +26,10 @@ void Report(std::string_view key, double value) {
     std::fflush(stdout);
 }
 
-double ResidentMib() {
+double ResidentMib(int processId) {
     double totalPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    std::ifstream(fmt::format("/proc/{}/statm", processId ? processId : getpid())) >> totalPages >>
+        residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 

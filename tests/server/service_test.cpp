@@ -1,0 +1,212 @@
+#include "server/backend/service.h"
+
+#include <fmt/core.h>
+
+#include "platform/files.h"
+#include "platform/random.h"
+#include "server/backend/checks.h"
+#include "server/tokens.h"
+
+namespace quib::server {
+namespace {
+
+using namespace backend;
+using testing::IsEmpty;
+
+class BackendService : public testing::Test {
+protected:
+    BackendService() {
+        service.now = [this] { return now; };
+    }
+
+    template <class Request>
+    Service::Answer Serve(const Login& as, const Request& request) {
+        return service.Serve({Request::kName, ToJson(request), as.token, "peer"});
+    }
+    template <class Request>
+    Request::Result Ask(const Login& as, const Request& request) {
+        const Service::Answer answer = Serve(as, request);
+        EXPECT_EQ(answer.httpStatus, 200) << answer.body;
+        return FromJson<typename Request::Result>(answer.body).value();
+    }
+    /// 0 for a success.
+    template <class Request>
+    int64_t CodeOf(const Login& as, const Request& request) {
+        const Service::Answer answer = Serve(as, request);
+        return answer.httpStatus == 200 ? 0 : FromJson<Error>(answer.body).value().code;
+    }
+    static std::string Device(char letter) { return std::string(32, letter); }
+    Login NewPlayer(char letter) { return Ask({}, LoginWithDevice{Device(letter), true}); }
+    Login Ann() { return Ask({}, Register{"Ann", "ann@example.org", "hunter22"}); }
+
+    TemporaryFolder folder;
+    OperatorFiles files{folder.Path()};
+    Database database{folder.Path() / "server.db"};
+    Service service{database, files};
+    int64_t now = 1'000'000;
+};
+
+TEST_F(BackendService, AnAccountFollowsItsPlayerToASecondDeviceAndKeepsNoSecretInTheClear) {
+    EXPECT_EQ(CodeOf({}, LoginWithDevice{Device('a')}), ErrorCode::AccountNotFound);
+    const Login first = NewPlayer('a');
+    EXPECT_EQ(first.balances, (Balances{{"GC", 20'000}, {"MX", 100}}));
+    Ask(first, AddUsernamePassword{"Ann", "ann@example.org", "hunter22"});
+
+    const Login second = Ask({}, LoginWithEmail{"ANN@example.org", "hunter22"});
+    Ask(second, LinkDevice{Device('b')});
+    for (const char letter : {'a', 'b'}) {
+        EXPECT_EQ(Ask({}, LoginWithDevice{Device(letter)}).playerId, first.playerId);
+    }
+    EXPECT_EQ(CodeOf(NewPlayer('c'), LinkDevice{Device('b')}), ErrorCode::DeviceAlreadyClaimed);
+
+    const std::string stored = Files::Read(folder.Path() / "server.db-wal").value();
+    EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+    for (const std::string& secret : {std::string("hunter22"), first.token, Device('a')}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos);
+    }
+}
+
+TEST_F(BackendService, SigningUpSaysWhatIsWrong) {
+    const Login ann = Ann();
+    const Login bob = NewPlayer('b');
+    const std::pair<AddUsernamePassword, int> cases[] = {
+        {{"b", "bob@example.org", "secret"}, ErrorCode::InvalidUsername},
+        {{"b'); --", "bob@example.org", "secret"}, ErrorCode::InvalidUsername},
+        {{"Bob", "bob@example.org\r\nBcc: x", "secret"}, ErrorCode::InvalidEmailAddress},
+        {{"Bob", "bob@example.org", "short"}, ErrorCode::InvalidPassword},
+        {{"aNN", "bob@example.org", "secret"}, ErrorCode::UsernameNotAvailable},
+        {{"Bob", "Ann@example.org", "secret"}, ErrorCode::EmailAddressNotAvailable},
+    };
+    for (const auto& [request, code] : cases)
+        EXPECT_EQ(CodeOf(bob, request), code) << ToJson(request);
+    EXPECT_EQ(CodeOf(ann, AddUsernamePassword{"Eve", "eve@example.org", "secret"}),
+              ErrorCode::AccountAlreadyLinked);
+    EXPECT_EQ(CodeOf({}, SendRecoveryEmail{"ann@example.org"}), ErrorCode::MailNotSetUp);
+    EXPECT_EQ(CodeOf({}, LoginWithFacebook{"token", true}), ErrorCode::InvalidFacebookToken);
+}
+
+TEST_F(BackendService, GuessingPasswordsIsThrottledForAWhile) {
+    Ann();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(CodeOf({}, LoginWithEmail{"ann@example.org", "guess"}),
+                  ErrorCode::InvalidEmailOrPassword);
+    }
+    const LoginWithEmail right{"Ann@example.org", "hunter22"};
+    EXPECT_EQ(CodeOf({}, right), ErrorCode::TooManyAttempts);
+    now += 600;
+    EXPECT_EQ(CodeOf({}, right), 0);
+}
+
+TEST_F(BackendService, TokensExpireAndServeOnlyTheirPurposeAndPlayer) {
+    const Login player = NewPlayer('a');
+    const std::string roomToken = Ask(player, GetRoomToken{}).token;
+    EXPECT_EQ(CodeOf({.token = roomToken}, GetInventory{}), ErrorCode::NotSignedIn);
+    EXPECT_FALSE(service.AdmitToRelay(player.playerId, player.token));
+    EXPECT_FALSE(service.AdmitToRelay(NewPlayer('b').playerId, roomToken));
+
+    now += player.tokenSeconds - 1;
+    EXPECT_FALSE(service.AdmitToRelay(player.playerId, roomToken));
+    const Login renewed = Ask(player, RenewToken{});
+    now += 1;
+    EXPECT_EQ(CodeOf(player, GetInventory{}), ErrorCode::NotSignedIn);
+    EXPECT_EQ(CodeOf(renewed, GetInventory{}), 0);
+}
+
+TEST_F(BackendService, AResetLinkWorksOnceAndSignsEveryoneOut) {
+    const Login ann = Ann();
+    std::string token;
+    {
+        Transaction db(database);
+        token = kResetToken.Issue(db, ann.playerId, now);
+        db.Commit();
+    }
+    EXPECT_THROW(service.ResetPassword(token, "bad"), Refusal);
+    service.ResetPassword(token, "brand new");
+    EXPECT_THROW(service.ResetPassword(token, "once more"), Refusal);
+    EXPECT_EQ(CodeOf(ann, GetInventory{}), ErrorCode::NotSignedIn);
+    EXPECT_EQ(CodeOf({}, LoginWithEmail{"ann@example.org", "brand new"}), 0);
+}
+
+TEST_F(BackendService, MoneyMovesOncePerRequestAndStaysInRange) {
+    const Login player = NewPlayer('a');
+    const struct {
+        ChangeCurrency request;
+        int code;
+        int64_t balanceAfter;
+    } steps[] = {
+        {{"GC", 500, "one"}, 0, 20'500},
+        {{"GC", 500, "one"}, 0, 20'500},
+        {{"GC", -20'501, "two"}, ErrorCode::InsufficientFunds, 20'500},
+        {{"GC", INT64_MIN, "two"}, ErrorCode::InsufficientFunds, 20'500},
+        {{"GC", INT64_MAX, "two"}, ErrorCode::BalanceTooHigh, 20'500},
+        {{"GC", 1, ""}, ErrorCode::InvalidRequest, 20'500},
+        {{"GC", -20'500, "two"}, 0, 0},
+        {{"GC", -20'500, "two"}, 0, 0},
+    };
+    for (const auto& [request, code, balanceAfter] : steps) {
+        SCOPED_TRACE(ToJson(request));
+        EXPECT_EQ(CodeOf(player, request), code);
+        EXPECT_EQ(Ask(player, GetInventory{}).balances.at("GC"), balanceAfter);
+    }
+    Ask(player, RunScript{"createAccountReward"});
+    EXPECT_EQ(Ask(player, RunScript{"createAccountReward"}).balances.at("GC"), 1'000);
+}
+
+TEST_F(BackendService, OthersReadOnlyPublicDataAndAnOldUploadChangesNothing) {
+    const Login owner = NewPlayer('a');
+    Ask(owner, UpdateUserData{{{"save", "new"}, {"count", "10"}}, false, "count", 10});
+    Ask(owner, UpdateUserData{{{"truck", "red"}}, true});
+    EXPECT_EQ(Ask(NewPlayer('b'), GetUserData{owner.playerId}).data, (TextMap{{"truck", "red"}}));
+
+    EXPECT_EQ(CodeOf(owner, UpdateUserData{{{"save", "old"}, {"count", "9"}}, false, "count", 9}),
+              ErrorCode::NewerDataExists);
+    EXPECT_EQ(CodeOf(owner, UpdateUserData{{{"save", "half"}, {std::string(200, 'z'), ""}}}),
+              ErrorCode::InvalidRequest);
+    EXPECT_EQ(Ask(owner, GetUserData{"", {"save", "absent"}}).data, (TextMap{{"save", "new"}}));
+}
+
+TEST_F(BackendService, FriendsAreAddedByNameToOnesOwnListOnly) {
+    const Login ann = Ann();
+    const Login bob = NewPlayer('b');
+    EXPECT_EQ(CodeOf(bob, AddFriend{"Nobody"}), ErrorCode::AccountNotFound);
+    Ask(bob, AddFriend{"ann"});
+    EXPECT_EQ(CodeOf(bob, AddFriend{"Ann"}), ErrorCode::AlreadyFriends);
+    EXPECT_EQ(Ask(bob, GetFriends{}).friends.at(0).username, "Ann");
+    EXPECT_THAT(Ask(ann, GetFriends{}).friends, IsEmpty());
+    Ask(bob, RemoveFriend{ann.playerId});
+    EXPECT_THAT(Ask(bob, GetFriends{}).friends, IsEmpty());
+}
+
+TEST_F(BackendService, MangledRequestsAreRefusedWithoutHarm) {
+    const Login player = NewPlayer('a');
+    const std::pair<const char*, std::string> seeds[] = {
+        {ChangeCurrency::kName, ToJson(ChangeCurrency{"GC", -5, "id"})},
+        {UpdateUserData::kName, ToJson(UpdateUserData{{{"k", "v"}}, true, "k", 3})},
+        {GetUserData::kName, ToJson(GetUserData{"p", {"a", "b"}})},
+        {SetContactEmail::kName, ToJson(SetContactEmail{"a@b.org"})},
+        {LoginWithDevice::kName, ToJson(LoginWithDevice{Device('z')})},
+    };
+    const std::string splinters[] = {"null",
+                                     "1e999",
+                                     "\"",
+                                     "\\u0000",
+                                     "\xff",
+                                     "99999999999999999999",
+                                     "{}",
+                                     "[",
+                                     ",",
+                                     "true",
+                                     std::string(5000, '[')};
+    Random random(1);
+    for (int round = 0; round < 20'000; ++round) {
+        auto [operation, body] = seeds[round % std::size(seeds)];
+        for (int edits = random.RangeInt(1, 4); edits > 0; --edits) {
+            body.replace(random.RangeInt(0, body.size()), random.RangeInt(0, 6),
+                         splinters[random.RangeInt(0, std::size(splinters))]);
+        }
+        ASSERT_LT(service.Serve({operation, body, player.token}).httpStatus, 500) << body;
+    }
+}
+
+}  // namespace
+}  // namespace quib::server

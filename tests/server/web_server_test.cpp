@@ -1,0 +1,164 @@
+#include <future>
+#include <regex>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "bots/bot.h"
+#include "bots/child_process.h"
+#include "support/local_server.h"
+
+namespace quib {
+namespace {
+
+using namespace backend;
+using testing::HasSubstr;
+
+/// A bare TCP socket on loopback.
+struct Socket {
+    int id = socket(AF_INET, SOCK_STREAM, 0);
+
+    ~Socket() { close(id); }
+    /// `action` is connect or bind.
+    void At(int port, int (*action)(int, const sockaddr*, socklen_t)) const {
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(action(id, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    int Port() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(id, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
+    void Write(std::string_view text) const { send(id, text.data(), text.size(), MSG_NOSIGNAL); }
+    std::string ReadUntil(std::string_view end) const {
+        std::string text;
+        for (char next; !text.ends_with(end) && read(id, &next, 1) == 1;) text += next;
+        return text;
+    }
+};
+
+/// Plays an SMTP server for one mail, and returns the mail.
+std::string ReceiveMail(const Socket& listener) {
+    const Socket client{accept(listener.id, nullptr, nullptr)};
+    client.Write("220 ready\r\n");
+    for (int i = 0; i < 3; ++i) {
+        client.ReadUntil("\n");
+        client.Write("250 ok\r\n");
+    }
+    client.ReadUntil("DATA\r\n");
+    client.Write("354 go on\r\n");
+    std::string mail = client.ReadUntil("\r\n.\r\n");
+    client.Write("250 ok\r\n");
+    return mail;
+}
+
+TEST(WebServer, TheClientTalksOnlyToTheKeyInTheAddress) {
+    const LocalServer server, other;
+    const std::string url = server.Address().Url("/settings");
+    EXPECT_EQ(HttpConnection().Perform({url, server.Address().pin}).body, "{}");
+    EXPECT_EQ(HttpConnection().Perform({url, other.Address().pin}).status, 0);
+    EXPECT_EQ(HttpConnection().Perform({url}).status, 0);
+    EXPECT_THROW(server::Server({other.Folder(), server.Address().port, "127.0.0.1"}),
+                 std::runtime_error);
+}
+
+TEST(WebServer, BadAndIdleClientsDisturbNobody) {
+    const LocalServer server;
+    const ServerAddress& address = server.Address();
+    const std::vector<Socket> idlers(40);
+    for (const Socket& idler : idlers) idler.At(address.port, connect);
+
+    const struct {
+        std::string path;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"/v1/LoginWithDevice", std::string(kMaxBodyBytes + 1, ' '), 413},
+        {"/v1/LoginWithDevice", "{\"deviceId\":", 400},
+        {"/v1/Conjure", "{}", 404},
+        {"/v1/GetInventory", "{}", 401},
+        {"/v1/" + std::string(5000, 'a'), "{}", 400},
+    };
+    for (const auto& [path, body, status] : cases) {
+        const HttpResponse response =
+            HttpConnection().Perform({address.Url(path), address.pin, body});
+        EXPECT_EQ(response.status, status) << response.error;
+        EXPECT_NE(FromJson<Error>(response.body).value().message, "");
+    }
+    EXPECT_NE(HttpConnection()
+                  .Perform({address.Url("/settings"), address.pin, {}, std::string(4 << 20, 'a')})
+                  .status,
+              200);
+
+    // Far more than one request's budget goes over this one connection.
+    Bot bot(address);
+    for (int i = 0; i < 12; ++i) bot.Ask(UpdateUserData{{{"save", std::string(200'000, 'x')}}});
+}
+
+TEST(WebServer, ARecoveryMailLeadsToANewPassword) {
+    const Socket smtp;
+    smtp.At(0, bind);
+    listen(smtp.id, 1);
+    LocalServer server;
+    server.Stop();
+    ASSERT_TRUE(Files::Write(
+        server.Folder() / "server.json",
+        fmt::format(
+            R"({{"mail": {{"url": "smtp://127.0.0.1:{}", "from": "quib@example.org", "requireTls": false}}}})",
+            smtp.Port())));
+    server.Start();
+
+    Bot bot(server.Address());
+    bot.Ask(Register{"Ann", "ann@example.org", "forgotten"});
+    auto delivery = std::async(std::launch::async, ReceiveMail, std::cref(smtp));
+    bot.Ask(SendRecoveryEmail{"ann@example.org"});
+    const std::string mail = delivery.get();
+    EXPECT_THAT(mail, HasSubstr("To: <ann@example.org>"));
+    std::smatch link;
+    ASSERT_TRUE(std::regex_search(mail, link, std::regex("https://\\S+")));
+
+    HttpConnection browser;
+    EXPECT_THAT(browser.Perform({link[0], server.Address().pin}).body, HasSubstr("<form"));
+    EXPECT_EQ(
+        browser.Perform({link.str() + "&password=remembered", server.Address().pin, ""}).status,
+        200);
+    EXPECT_EQ(bot.Ask(LoginWithEmail{"ann@example.org", "remembered"}).account.username, "Ann");
+}
+
+TEST(WebServer, EveryPaymentCountsOnceWhenTheServerIsKilledMidway) {
+    const TemporaryFolder data;
+    std::optional<ServerProcess> server(data.Path());
+    const int port = server->address.port;
+    Bot bot(server->address);
+
+    std::atomic<bool> shouldStop = false;
+    auto payments = std::async(std::launch::async, [&] {
+        int paid = 0;
+        while (!shouldStop) {
+            for (bool isConfirmed = false; !isConfirmed;) {
+                try {
+                    bot.Ask(ChangeCurrency{kMoney, 1, std::to_string(paid)});
+                    isConfirmed = true;
+                } catch (const std::runtime_error&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            }
+            ++paid;
+        }
+        return paid;
+    });
+    for (int kill = 0; kill < 5; ++kill) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        server.emplace(data.Path(), port);
+    }
+    shouldStop = true;
+    const int paid = payments.get();
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(bot.Ask(GetInventory{}).balances.at(kMoney), 20'000 + paid);
+}
+
+}  // namespace
+}  // namespace quib
