@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/jobs.h"
+#include "platform/physics/simulation.h"
 #include "platform/random.h"
 #include "platform/realtime.h"
 #include "platform/resources.h"
@@ -21,6 +22,7 @@ bool isFocused = true;
 
 /// The services start in this order, outlive every scene, and stop in reverse.
 struct Application::Services {
+    Simulation physics;
     Backend backend;
     Realtime realtime;
 
@@ -56,6 +58,7 @@ void Application::RunFrame() {
 
     while (Time::NextStep()) RunStep();
     services->realtime.SendStates();
+    services->physics.Interpolate(Time::StepFraction());
 
     Stage::RunFrame();
     RoutineRunner::Resume(RoutineRunner::Moment::Frame);
@@ -66,7 +69,9 @@ void Application::RunFrame() {
 }
 
 void Application::RunStep() {
+    services->physics.BeginStep();
     Stage::RunStep();
+    services->physics.Step(Time::fixedStep);
     RoutineRunner::Resume(RoutineRunner::Moment::AfterStep);
 }
 
