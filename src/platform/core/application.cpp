@@ -4,8 +4,10 @@
 #include <random>
 
 #include "platform/backend.h"
+#include "platform/files.h"
 #include "platform/jobs.h"
 #include "platform/physics/simulation.h"
+#include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/realtime.h"
 #include "platform/resources.h"
@@ -22,6 +24,7 @@ bool isFocused = true;
 
 /// The services start in this order, outlive every scene, and stop in reverse.
 struct Application::Services {
+    Preferences preferences{Files::DataFolder()};
     Simulation physics;
     Backend backend;
     Realtime realtime;
@@ -66,6 +69,7 @@ void Application::RunFrame() {
 
     RoutineRunner::Resume(RoutineRunner::Moment::EndOfFrame);
     Stage::EndFrame();
+    services->preferences.Commit();
 }
 
 void Application::RunStep() {

@@ -1,0 +1,33 @@
+/// The player's lifetime figures, for each truck and overall.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quib {
+
+struct Statistics {
+    std::string name;            ///< The truck's, or "overall".
+    float distanceTraveled = 0;  ///< m.
+    float timePlayed = 0;        ///< s.
+    int moneySpent = 0;
+    int moneyEarned = 0;
+
+    /// The four figures joined by commas, as they are saved.
+    std::string GetString() const;
+};
+
+class StatisticsManager {
+public:
+    static inline Statistics overallStatistics;
+
+    /// Starts an empty record for each truck of the catalogue.
+    static void SetupStatisticsList();
+    static Statistics& GetTruckStatistics(const std::string& name);
+    static void SetTruckStatistics(const std::string& name, const Statistics& stats);
+
+private:
+    static inline std::vector<Statistics> truckStatistics;  ///< In the catalogue's order.
+};
+
+}  // namespace quib

@@ -1,0 +1,152 @@
+#include "persistence/mirror_records.h"
+
+#include "persistence/save_keys.h"
+#include "persistence/save_manager.h"
+#include "platform/json.h"
+#include "platform/text.h"
+#include "world/levels/truck_and_level_manager.h"
+
+namespace quib {
+namespace {
+
+/// Calls `visit` with the JSON name and the key of each member, in the order of the JSON form.
+void VisitMainMembers(auto visit) {
+    visit("truckLocation", keys::kLastLocation);
+    visit("pollVotingState", keys::kPollVotingState);
+    visit("tutorialStates", keys::kTutorialStates);
+    visit("socialIAP", keys::kSocialIAP);
+    visit("currentLevel", keys::kCurrentLevel);
+    visit("levelUnlocks", keys::kLevelUnlocks);
+    visit("objectiveStates", keys::kObjectiveStates);
+    visit("timedRaceBestTimes", keys::kBestTime);
+    visit("isFirstPlay", keys::kFirstPlay);
+    visit("truckUnlocks", keys::kTruckUnlock);
+    visit("currentTruck", keys::kCurrentTruck);
+    visit("statistics", keys::kStatistics);
+    visit("shouldGetMoneyBonus", keys::kMoneyBonus);
+}
+
+constexpr std::pair<const char*, TruckKey> kTruckMembers[] = {
+    {"colors", keys::kColors},
+    {"winch", keys::kWinch},
+    {"parts", keys::kParts},
+    {"wheels", keys::kWheels},
+    {"powertrain", keys::kPowertrain},
+    {"suspension", keys::kSuspension},
+    {"suspensionTuning", keys::kTuning},
+    {"upgradeUnlocks", keys::kUpgradeUnlocks},
+};
+
+Json JsonOf(const GameSaveValue& entry) {
+    const auto textOrNull = [](const auto& text) { return text ? Json(*text) : Json(); };
+    return {{"key", textOrNull(entry.key)}, {"value", textOrNull(entry.value)}};
+}
+
+Json JsonOf(const GameSaves::Dictionary& entries) {
+    return entries;
+}
+
+void Read(const Json& value, std::optional<std::string>& text) {
+    text = value.get<std::string>();
+}
+
+void Read(const Json& value, GameSaves::Dictionary& entries) {
+    value.get_to(entries);
+}
+
+void Read(const Json& value, GameSaveValue& entry);
+
+/// A member that is missing or null leaves its field as it is.
+void ReadMember(const Json& object, const char* name, auto& field) {
+    if (const Json member = object.value(name, Json()); !member.is_null()) Read(member, field);
+}
+
+void Read(const Json& value, GameSaveValue& entry) {
+    ReadMember(value, "key", entry.key);
+    ReadMember(value, "value", entry.value);
+}
+
+void WriteBack(const GameSaveValue& entry, GameSaves::SaveType type) {
+    GameSaves::SaveValue(entry, type);
+}
+
+void WriteBack(const GameSaves::Dictionary& entries, GameSaves::SaveType type) {
+    GameSaves::SaveDictionary(entries, type);
+}
+
+}  // namespace
+
+void MainSaves::SetConfigurationFromLocal() {
+    SaveManager::LoadAllTruckLocations();
+    SaveManager::LoadPollVotingState();
+    SaveManager::LoadTutorialStates();
+    SaveManager::LoadAllSocialIAP();
+    SaveManager::LoadCurrentLevel();
+    SaveManager::LoadLevelUnlocks();
+    SaveManager::LoadAllObjectiveStates();
+    SaveManager::LoadAllTimedRaceBestTimes();
+    SaveManager::IsFirstPlay();
+    SaveManager::GetCurrentTruck();
+    SaveManager::LoadAllTruckUnlocks();
+    SaveManager::MirrorAllStatistics();
+    SaveManager::ShouldGetMoneyBonus();
+}
+
+void MainSaves::SetPreferencesFromCloudData() const {
+    // A sponsor's reward counts as taken when its key exists, whatever the key holds.
+    MainSaves record = *this;
+    std::erase_if(record.socialIAP,
+                  [](const auto& flag) { return flag.second == BoolText(false); });
+    VisitMainMembers(
+        [&](const char*, const auto& key) { WriteBack(record.*key.mirror, key.type); });
+
+    // The figures in memory would otherwise be saved over those that just arrived.
+    if (TruckAndLevelManager::Instance()) SaveManager::LoadAllStatistics();
+}
+
+std::string MainSaves::ToJson() const {
+    Json object;
+    VisitMainMembers(
+        [&](const char* name, const auto& key) { object[name] = JsonOf(this->*key.mirror); });
+    return JsonText(object);
+}
+
+std::optional<MainSaves> MainSaves::FromJson(std::string_view text) {
+    return ReadJsonRecord(text, [](const Json& object) {
+        MainSaves record;
+        VisitMainMembers([&](const char* name, const auto& key) {
+            ReadMember(object, name, record.*key.mirror);
+        });
+        return record;
+    });
+}
+
+TruckConfigurationSaves::TruckConfigurationSaves(const std::string& truckName) {
+    SetTruckConfigurationFromLocal(truckName);
+}
+
+void TruckConfigurationSaves::SetTruckConfigurationFromLocal(const std::string& truckName) {
+    for (const auto& [name, key] : kTruckMembers) {
+        this->*key.mirror = {key.NameFor(truckName), key.Find(truckName)};
+    }
+}
+
+void TruckConfigurationSaves::SetPreferencesFromCloudData() const {
+    for (const auto& [name, key] : kTruckMembers) SaveValue(this->*key.mirror, key.type);
+}
+
+std::string TruckConfigurationSaves::ToJson() const {
+    Json object;
+    for (const auto& [name, key] : kTruckMembers) object[name] = JsonOf(this->*key.mirror);
+    return JsonText(object);
+}
+
+std::optional<TruckConfigurationSaves> TruckConfigurationSaves::FromJson(std::string_view text) {
+    return ReadJsonRecord(text, [](const Json& object) {
+        TruckConfigurationSaves record;
+        for (const auto& [name, key] : kTruckMembers) ReadMember(object, name, record.*key.mirror);
+        return record;
+    });
+}
+
+}  // namespace quib

@@ -1,0 +1,113 @@
+#include "platform/storage/preference_file.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace quib {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// Closing it undoes a transaction that was not committed.
+class Connection {
+public:
+    Connection(const std::filesystem::path& file, int flags) {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+        database.reset(opened);
+        Check(status);
+        sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    }
+
+    void Run(const std::string& sql) {
+        Check(sqlite3_exec(database.get(), sql.c_str(), nullptr, nullptr, nullptr));
+    }
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(database.get(), sql, -1, &prepared, nullptr));
+        return {prepared, &sqlite3_finalize};
+    }
+    /// False after the last row, when the statement is ready to run again.
+    bool NextRow(const Statement& statement) {
+        if (sqlite3_step(statement.get()) == SQLITE_ROW) return true;
+        Check(sqlite3_reset(statement.get()));
+        return false;
+    }
+    int Number(const char* sql) {
+        const Statement statement = Prepare(sql);
+        return NextRow(statement) ? sqlite3_column_int(statement.get(), 0) : 0;
+    }
+
+private:
+    static constexpr int kBusyMilliseconds = 2000;
+
+    void Check(int status) const {
+        if (status != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database.get()));
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database{nullptr, &sqlite3_close};
+};
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const unsigned char* text = sqlite3_column_text(row, column);
+    return text ? std::string(text, text + sqlite3_column_bytes(row, column)) : "";
+}
+
+PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        default: return TextAt(row, column);
+    }
+}
+
+void Bind(sqlite3_stmt* statement, int index, int value) {
+    sqlite3_bind_int(statement, index, value);
+}
+
+void Bind(sqlite3_stmt* statement, int index, float value) {
+    sqlite3_bind_double(statement, index, value);
+}
+
+void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+    sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+PreferenceValues ReadPreferenceFile(const std::filesystem::path& file, int owner) {
+    // Writable if it can be, so that a commit that a crash cut short is undone.
+    Connection connection(file, SQLITE_OPEN_READWRITE);
+    if (connection.Number("SELECT count(*) FROM sqlite_schema") == 0) return {};
+    if (!connection.Number("SELECT quick_check = 'ok' FROM pragma_quick_check")) {
+        throw std::runtime_error("the file is damaged");
+    }
+    if (connection.Number("PRAGMA user_version") != owner) {
+        throw std::runtime_error("the installation.json that it belongs to is lost");
+    }
+
+    PreferenceValues values;
+    const Statement rows = connection.Prepare("SELECT key, value FROM preferences");
+    while (connection.NextRow(rows)) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    return values;
+}
+
+void WritePreferenceFile(const std::filesystem::path& file, int owner,
+                         const PreferenceChanges& changes) {
+    Connection connection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    connection.Run("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE");
+    connection.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+    connection.Run(fmt::format("PRAGMA user_version = {}", owner));
+
+    const Statement store = connection.Prepare("REPLACE INTO preferences VALUES (?, ?)");
+    const Statement remove = connection.Prepare("DELETE FROM preferences WHERE key = ?");
+    for (const auto& [key, value] : changes) {
+        const Statement& statement = value ? store : remove;
+        Bind(statement.get(), 1, key);
+        if (value) std::visit([&](const auto& held) { Bind(store.get(), 2, held); }, *value);
+        connection.NextRow(statement);
+    }
+    connection.Run("COMMIT");
+}
+
+}  // namespace quib
