@@ -1,8 +1,12 @@
 #include "content/content.h"
 
+#include "content/sounds/synthesiser.h"
+
 namespace quib {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterSounds();
+}
 
 void StartGame() {}
 

@@ -21,6 +21,7 @@ struct ApplicationOptions {
     /// With a fixed frame time (seconds) and a seed, the same input gives the same run.
     std::optional<float> fixedFrameTime;
     std::optional<uint64_t> seed;
+    bool mixesSound = false;  ///< Without a window too, for reading the listener's output.
 };
 
 class Application {

@@ -3,13 +3,16 @@
 #include <chrono>
 #include <random>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/jobs.h"
 #include "platform/physics/simulation.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/realtime.h"
+#include "platform/render/graphics.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene/routine_runner.h"
@@ -25,11 +28,15 @@ bool isFocused = true;
 /// The services start in this order, outlive every scene, and stop in reverse.
 struct Application::Services {
     Preferences preferences{Files::DataFolder()};
+    Graphics graphics;
+    Input input;
+    Audio audio;
     Simulation physics;
     Backend backend;
     Realtime realtime;
 
-    explicit Services(const ApplicationOptions&) {}
+    explicit Services(const ApplicationOptions& options)
+        : graphics(options), input(options), audio(options) {}
 };
 
 Application::Application(const ApplicationOptions& options) : options(options) {
@@ -56,6 +63,7 @@ void Application::Run() {
 void Application::RunFrame() {
     Time::BeginFrame(MeasureFrameTime());
     Scenes::CarryOutRequests();
+    services->input.BeginFrame();
     services->backend.Update();
     services->realtime.Receive();
 
@@ -66,8 +74,12 @@ void Application::RunFrame() {
     Stage::RunFrame();
     RoutineRunner::Resume(RoutineRunner::Moment::Frame);
     Stage::RunLateFrame();
+    services->audio.Update();
 
+    const bool isDrawn = Graphics::IsDrawing();
+    if (isDrawn) services->graphics.DrawCameras();
     RoutineRunner::Resume(RoutineRunner::Moment::EndOfFrame);
+    if (isDrawn) services->graphics.Present();
     Stage::EndFrame();
     services->preferences.Commit();
 }

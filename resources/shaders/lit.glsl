@@ -1,0 +1,15 @@
+// The ordinary surface: vertex colour times texture times tint.
+#include "surface.glsl"
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Gloss;
+uniform float _Emission;
+
+void main() {
+    vec4 albedo = vColor * _Color * texture(_MainTex, vUv);
+    vec3 light = Shade(albedo.rgb, normalize(vNormal), _Gloss) + Linear(albedo.rgb) * _Emission;
+    fragment = vec4(Finish(light), albedo.a);
+}
+#endif

@@ -1,0 +1,9 @@
+// Shows its colours exactly as they are.
+#include "surface.glsl"
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+
+void main() { fragment = vColor * _Color * texture(_MainTex, vUv); }
+#endif

@@ -1,0 +1,120 @@
+#include "platform/render/gl/assets.h"
+
+#include "platform/render/settings.h"
+
+namespace quib {
+namespace {
+
+struct GlTexture {
+    GlTextureName name;
+    std::optional<GlTarget> target;
+    int limit = 0;
+};
+
+struct PackedVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 uv;
+    uint32_t color;
+};
+
+void UploadVertices(const GlMesh& objects, const MeshData& data) {
+    std::vector<PackedVertex> packed(data.vertices.size());
+    std::ranges::transform(data.vertices, packed.begin(), [](const Vertex& vertex) {
+        return PackedVertex{vertex.position, vertex.normal, vertex.uv, Pack(vertex.color)};
+    });
+    Upload(GL_ARRAY_BUFFER, objects.vertices, std::span(packed), GL_STATIC_DRAW);
+    constexpr size_t kStride = sizeof(PackedVertex);
+    SetAttribute(kPositionAttribute, 3, GL_FLOAT, kStride, offsetof(PackedVertex, position));
+    SetAttribute(kNormalAttribute, 3, GL_FLOAT, kStride, offsetof(PackedVertex, normal));
+    SetAttribute(kUvAttribute, 2, GL_FLOAT, kStride, offsetof(PackedVertex, uv));
+    SetAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, color));
+    if (data.skin.empty()) return;
+    Upload(GL_ARRAY_BUFFER, objects.skin, std::span(data.skin), GL_STATIC_DRAW);
+    SetAttribute(kBonesAttribute, 4, GL_FLOAT, sizeof(BoneWeights), offsetof(BoneWeights, bones));
+    SetAttribute(kWeightsAttribute, 4, GL_FLOAT, sizeof(BoneWeights),
+                 offsetof(BoneWeights, weights));
+}
+
+}  // namespace
+
+GlAssets::GlAssets() {
+    static uint32_t devicesMade = 0;
+    currentDevice = ++devicesMade;
+}
+
+GlAssets::~GlAssets() {
+    currentDevice = 0;
+}
+
+template <class Objects>
+Objects& GlAssets::ObjectsOf(DeviceCopy& copy) {
+    if (std::exchange(copy.device, currentDevice) != currentDevice) {
+        copy.objects = std::make_shared<Objects>();
+        copy.isStale = true;
+    }
+    return *static_cast<Objects*>(copy.objects.get());
+}
+
+const GlMesh& GlAssets::Bind(Mesh& mesh) {
+    auto& objects = ObjectsOf<GlMesh>(mesh.copy);
+    glBindVertexArray(objects.array);
+    if (!std::exchange(mesh.copy.isStale, false)) return objects;
+
+    const MeshData& data = mesh.data;
+    UploadVertices(objects, data);
+    quib::Upload(GL_ELEMENT_ARRAY_BUFFER, objects.indices, std::span(data.indices), GL_STATIC_DRAW);
+    objects.partBorders = {0};
+    std::ranges::copy(data.partStarts, std::back_inserter(objects.partBorders));
+    objects.partBorders.push_back(static_cast<uint32_t>(data.indices.size()));
+    if (!mesh.keepsData) {
+        mesh.GetBounds();
+        mesh.data = {};
+    }
+    return objects;
+}
+
+void GlAssets::Bind(Texture& texture, int unit) {
+    auto& objects = ObjectsOf<GlTexture>(texture.copy);
+    const GLenum kind =
+        texture.kind == Texture::Kind::CubeTarget ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(kind, objects.name);
+    if (std::exchange(texture.copy.isStale, false)) Upload(texture, kind);
+
+    const int limit = qualitySettings.textureLimit;
+    if (texture.kind == Texture::Kind::Surface && std::exchange(objects.limit, limit) != limit) {
+        glTexParameterf(kind, GL_TEXTURE_MIN_LOD, static_cast<float>(limit));
+    }
+}
+
+void GlAssets::Upload(const Texture& texture, GLenum kind) {
+    const Image& image = texture.image;
+    const bool isCube = kind == GL_TEXTURE_CUBE_MAP;
+    for (int face = 0; face < (isCube ? 6 : 1); ++face) {
+        glTexImage2D(isCube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, GL_RGBA8,
+                     image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.empty() ? nullptr : image.pixels.data());
+    }
+    const bool isSurface = texture.kind == Texture::Kind::Surface;
+    if (isSurface) glGenerateMipmap(kind);
+    glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, isSurface ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(kind, axis, isSurface ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+const GlTarget& GlAssets::TargetOf(Texture& texture, int face) {
+    Bind(texture, kFirstMaterialUnit);
+    auto& objects = ObjectsOf<GlTexture>(texture.copy);
+    GlTarget& target = objects.target ? *objects.target : objects.target.emplace();
+    target.Resize({texture.Width(), texture.Height()}, 0, /*hasDepth=*/true);
+    target.Bind();
+    const bool isCube = texture.kind == Texture::Kind::CubeTarget;
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                           isCube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D,
+                           objects.name, 0);
+    return target;
+}
+
+}  // namespace quib

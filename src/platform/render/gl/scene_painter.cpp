@@ -1,0 +1,224 @@
+#include "platform/render/gl/scene_painter.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/scene.h"
+
+namespace quib {
+namespace {
+
+constexpr int kShadowMapSize = 1536;
+constexpr float kShadowDepth = 80;        // To either side of the shaded area, m.
+constexpr float kHazeDensity = 0.00045f;  // Per metre.
+
+/// The block "Frame" of resources/shaders/common.glsl. Its colours are linear.
+struct FrameUniforms {
+    Matrix4 worldToClip;
+    Matrix4 clipToDirection;
+    Matrix4 worldToShadow;
+    Vector4 eyeAndTime;
+    Vector4 toSun;
+    Vector4 sunColor;
+    Vector4 ambientSky;
+    Vector4 ambientEquator;
+    Vector4 ambientGround;
+    Vector4 fog;
+};
+
+/// The shaders take the square for the sRGB curve.
+Vector4 Linear(Color color, float w = 1) {
+    return {color.Rgb() * color.Rgb(), w};
+}
+
+class Frustum {
+public:
+    explicit Frustum(const Matrix4& worldToClip) {
+        const Matrix4 rows = glm::transpose(worldToClip);
+        for (int axis = 0; axis < 3; ++axis) {
+            planes[2 * axis] = rows[3] + rows[axis];
+            planes[2 * axis + 1] = rows[3] - rows[axis];
+        }
+    }
+
+    bool MaySee(const Bounds& bounds) const {
+        const Vector3 center = bounds.Center(), extents = bounds.Extents();
+        return std::ranges::all_of(planes, [&](const Vector4& plane) {
+            return Dot(Vector3(plane), center) + plane.w + Dot(glm::abs(Vector3(plane)), extents) >=
+                   0;
+        });
+    }
+
+private:
+    std::array<Vector4, 6> planes;
+};
+
+}  // namespace
+
+SceneView SceneView::Of(const Camera& camera) {
+    const Node& node = camera.GetNode();
+    return {{node.Position(), node.Rotation()},
+            camera.Projection(),
+            camera.cullingMask,
+            camera.clear,
+            camera.backgroundColor,
+            camera.viewport,
+            qualitySettings.shadowDistance > 0 && camera.orthographicSize == 0};
+}
+
+Matrix4 SceneView::WorldToClip() const {
+    return projection * glm::affineInverse(Compose(from.position, from.rotation));
+}
+
+ScenePainter::ScenePainter(GlAssets& assets, GlShaders& shaders, Graphics::Statistics& statistics)
+    : assets(assets),
+      shaders(shaders),
+      statistics(statistics),
+      screenTriangle({{{{-1, -1, 1}}, {{-1, 3, 1}}, {{3, -1, 1}}}, {0, 1, 2}}) {
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameUniforms);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void ScenePainter::Paint(const SceneView& view, const GlTarget& target) {
+    const Handle<Light> sun = Light::Instance();
+    const bool hasShadows = view.hasShadows && sun && sun->IsActiveAndEnabled();
+    SetFrameUniforms(view, hasShadows ? PaintShadowMap(view, *sun) : Matrix4(1));
+
+    target.Bind();
+    const glm::ivec2 min = view.viewport.Min() * Vector2(target.size),
+                     size = view.viewport.Size() * Vector2(target.size);
+    glViewport(min.x, min.y, size.x, size.y);
+    glScissor(min.x, min.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    ClearBound(
+        view.background,
+        GL_DEPTH_BUFFER_BIT | (view.clear == Camera::Clear::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
+    glDisable(GL_SCISSOR_TEST);
+
+    Collect(view, /*isForShadows=*/false);
+    if (view.clear == Camera::Clear::Sky && renderSettings.skybox) {
+        items.push_back({{&screenTriangle}, renderSettings.skybox.get(), 0, {RenderQueue::Sky, 0}});
+    }
+    std::ranges::sort(items, {}, &Item::order);
+    isUpsideDown = view.projection[1][1] < 0;
+    for (const Item& item : items) Draw(item, hasShadows ? kShadows : 0);
+    isUpsideDown = false;
+    statistics.sceneDrawCalls += static_cast<int>(items.size());
+}
+
+void ScenePainter::Fill(const GlTarget& target, const Material& material) {
+    target.Bind();
+    ClearBound(kBlack, GL_DEPTH_BUFFER_BIT);
+    Draw({{&screenTriangle}, &material}, 0);
+}
+
+Matrix4 ScenePainter::PaintShadowMap(const SceneView& view, const Light& sun) {
+    static const Material kDepthOnly{.shader = "depth", .isTwoSided = true};
+    const float radius = 0.6f * qualitySettings.shadowDistance;
+    const Quaternion rotation = sun.GetNode().Rotation();
+    // The map moves by whole texels, or the shadows' edges would crawl.
+    const float texel = 2 * radius / kShadowMapSize;
+    const Vector3 middle = view.from.position + view.from.rotation * kForward * (0.7f * radius);
+    SceneView fromSun = view;
+    fromSun.from = {rotation * (glm::round(Inverse(rotation) * middle / texel) * texel), rotation};
+    fromSun.projection =
+        glm::orthoLH_NO(-radius, radius, -radius, radius, -kShadowDepth, kShadowDepth);
+
+    SetFrameUniforms(fromSun, Matrix4(1));
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    ClearBound(kBlack, GL_DEPTH_BUFFER_BIT);
+    Collect(fromSun, /*isForShadows=*/true);
+    for (Item& item : items) {
+        item.material = &kDepthOnly;
+        Draw(item, 0);
+    }
+    const float bias = sun.shadowBias / (2 * kShadowDepth);
+    return Compose({0.5f, 0.5f, 0.5f - bias}, kIdentity, Vector3(0.5f)) * fromSun.WorldToClip();
+}
+
+void ScenePainter::Collect(const SceneView& view, bool isForShadows) {
+    const Frustum frustum(view.WorldToClip());
+    const Vector3 eye = view.from.position;
+    items.clear();
+    for (Renderer* renderer : Renderer::All()) {
+        if (!HasLayer(view.layers, renderer->GetNode().GetLayer())) continue;
+        if (isForShadows && !renderer->castsShadows) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (bounds.IsEmpty() || !frustum.MaySee(bounds)) continue;
+        if (Distance(glm::clamp(eye, bounds.min, bounds.max), eye) > renderer->maxDistance)
+            continue;
+
+        const Drawing drawing = renderer->Draw(view.from);
+        const float distance = Distance(bounds.Center(), eye);
+        for (size_t part = 0; drawing.mesh && part < renderer->materials.size(); ++part) {
+            const Material* material = renderer->materials[part].get();
+            if (!material || (isForShadows && material->blend != Blend::Opaque)) continue;
+            items.push_back(
+                {drawing,
+                 material,
+                 part,
+                 {material->queue, material->queue > RenderQueue::Sky ? -distance : distance}});
+        }
+    }
+}
+
+void ScenePainter::SetFrameUniforms(const SceneView& view, const Matrix4& worldToShadow) {
+    const Handle<Light> sun = Light::Instance();
+    const bool isLit = sun && sun->IsActiveAndEnabled();
+    const RenderSettings& settings = renderSettings;
+    const FrameUniforms uniforms{
+        view.WorldToClip(),
+        Compose(kZero, view.from.rotation,
+                {1 / view.projection[0][0], 1 / view.projection[1][1], 1}),
+        worldToShadow,
+        {view.from.position, static_cast<float>(Time::Now())},
+        {isLit ? -sun->GetNode().Forward() : kUp, 0},
+        isLit ? Linear(sun->color) * sun->intensity : Vector4(),
+        Linear(settings.ambientSky),
+        Linear(settings.ambientEquator),
+        Linear(settings.ambientGround),
+        Linear(settings.fogColor, settings.fog ? settings.fogDensity : kHazeDensity),
+    };
+    Upload(GL_UNIFORM_BUFFER, frameUniforms, std::span(&uniforms, 1));
+}
+
+void ScenePainter::Draw(const Item& item, unsigned features) {
+    const Drawing& drawing = item.drawing;
+    if (!drawing.instances.empty()) features |= kInstanced;
+    if (!drawing.bones.empty()) features |= kSkinned;
+    const GlProgram* program = shaders.Use(*item.material, features);
+    const std::vector<uint32_t>& borders = assets.Bind(*drawing.mesh).partBorders;
+    if (!program || item.part + 1 >= borders.size()) return;
+
+    glUniformMatrix4fv(program->toWorld, 1, GL_FALSE, &drawing.toWorld[0][0]);
+    if (features & kSkinned) {
+        glUniformMatrix4fv(program->bones, static_cast<GLsizei>(drawing.bones.size()), GL_FALSE,
+                           &drawing.bones[0][0][0]);
+    }
+    if (features & kInstanced) BindInstances(drawing.instances);
+    const bool isMirrored = glm::determinant(glm::mat3(drawing.toWorld)) < 0;
+    glFrontFace(isMirrored == isUpsideDown ? GL_CW : GL_CCW);
+
+    const size_t count = borders[item.part + 1] - borders[item.part];
+    const size_t copies = std::max<size_t>(drawing.instances.size(), 1);
+    DrawIndices(borders[item.part], count, copies);
+    statistics.triangles += static_cast<int64_t>(count / 3 * copies);
+}
+
+void ScenePainter::BindInstances(std::span<const Matrix4> instances) {
+    Upload(GL_ARRAY_BUFFER, instanceBuffer, instances);
+    for (GLuint column = 0; column < 4; ++column) {
+        SetAttribute(kInstanceAttribute + column, 4, GL_FLOAT, sizeof(Matrix4),
+                     column * sizeof(Vector4));
+        glVertexAttribDivisor(kInstanceAttribute + column, 1);
+    }
+}
+
+}  // namespace quib

@@ -1,0 +1,159 @@
+#include "platform/render/graphics.h"
+
+#include "platform/render/gl/scene_painter.h"
+#include "platform/render/gl/window.h"
+#include "platform/scene.h"
+#include "platform/screen.h"
+
+namespace quib {
+namespace {
+
+Graphics::Statistics statistics;
+
+glm::ivec2 ViewSize() {
+    const int lines = qualitySettings.resolutionHeight;
+    const float shrink = lines > 0 ? std::min(1.0f, static_cast<float>(lines) / Screen::height) : 1;
+    return glm::max(glm::ivec2(glm::round(Screen::Size() * shrink)), 1);
+}
+
+}  // namespace
+
+struct Graphics::Device {
+    Window window;
+    GlAssets assets;
+    GlShaders shaders{assets};
+    ScenePainter painter{assets, shaders, statistics};
+    GlTarget view;          ///< The 3D view, at its own resolution.
+    GlTarget resolvedView;  ///< The same with one sample per pixel, which alone can be stretched.
+    GlVertexArray overlayArray;
+    GlBuffer overlayCorners;
+    GlBuffer overlayIndices;
+
+    explicit Device(const ApplicationOptions& options) : window(options) {}
+
+    void CopyViewToScreen() {
+        const GlTarget* source = &view;
+        if (view.samples > 0) {
+            resolvedView.Resize(view.size, 0, /*hasDepth=*/false);
+            view.CopyTo(resolvedView.framebuffer, view.size);
+            source = &resolvedView;
+        }
+        source->CopyTo(0, {Screen::width, Screen::height});
+    }
+};
+
+Graphics::Graphics(const ApplicationOptions& options) {
+    Screen::width = options.width;
+    Screen::height = options.height;
+    renderSettings = {};
+    qualitySettings = {};
+    Material::globals.clear();
+    if (options.display != Display::None) device = std::make_unique<Device>(options);
+    instance = this;
+}
+
+Graphics::~Graphics() {
+    instance = nullptr;
+}
+
+bool Graphics::IsDrawing() {
+    return instance->device && isDrawingWanted;
+}
+
+const Graphics::Statistics& Graphics::LastFrame() {
+    return statistics;
+}
+
+void Graphics::ToggleFullScreen() {
+    if (instance->device) instance->device->window.ToggleFullScreen();
+}
+
+void Graphics::DrawCameras() {
+    statistics = {};
+    GlTarget& view = device->view;
+    view.Resize(ViewSize(), qualitySettings.antiAliasing, /*hasDepth=*/true);
+    bool isViewUsed = false;
+    for (const Handle<Camera>& camera :
+         std::vector<Handle<Camera>>(Camera::All().begin(), Camera::All().end())) {
+        if (!camera) continue;
+        if (!std::exchange(isViewUsed, true)) view.Clear();
+        const GlTarget& target = camera->target ? device->assets.TargetOf(*camera->target) : view;
+        device->painter.Paint(SceneView::Of(*camera), target);
+        camera->onPostRender();
+    }
+    if (isViewUsed) device->CopyViewToScreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!isViewUsed) ClearBound(kBlack, GL_COLOR_BUFFER_BIT);
+}
+
+void Graphics::DrawOverlay(const Overlay& overlay) {
+    static const Material kMaterial{
+        .shader = "overlay", .blend = Blend::Alpha, .isTwoSided = true, .testsDepth = false};
+    const GlProgram* program =
+        overlay.indices.empty() ? nullptr : device->shaders.Use(kMaterial, 0);
+    if (!program) return;
+    glViewport(0, 0, Screen::width, Screen::height);
+    const Matrix4 toClip = glm::ortho<float>(0, Screen::width, 0, Screen::height);
+    glUniformMatrix4fv(program->toWorld, 1, GL_FALSE, &toClip[0][0]);
+
+    using Corner = Overlay::Corner;
+    glBindVertexArray(device->overlayArray);
+    Upload(GL_ARRAY_BUFFER, device->overlayCorners, std::span(overlay.corners));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, device->overlayIndices, std::span(overlay.indices));
+    SetAttribute(kPositionAttribute, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
+    SetAttribute(kUvAttribute, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
+    SetAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
+
+    glEnable(GL_SCISSOR_TEST);
+    for (auto batch = overlay.batches.begin(); batch != overlay.batches.end(); ++batch) {
+        const size_t end =
+            batch + 1 == overlay.batches.end() ? overlay.indices.size() : batch[1].firstIndex;
+        const glm::ivec2 min = glm::round(batch->clip.Min()),
+                         size = glm::max(glm::ivec2(glm::round(batch->clip.Max())) - min, 0);
+        glScissor(min.x, min.y, size.x, size.y);
+        device->assets.Bind(*batch->texture, kFirstMaterialUnit);
+        DrawIndices(batch->firstIndex, end - batch->firstIndex);
+        ++statistics.overlayDrawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Graphics::Present() {
+    device->window.Present(qualitySettings.targetFrameRate);
+}
+
+Image Graphics::CaptureScreen() {
+    if (!IsDrawing()) return {1, 1, kBlack};
+    Image image(Screen::width, Screen::height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (uint32_t& pixel : image.pixels) pixel |= Pack(kBlack);
+    return image;
+}
+
+void Graphics::RenderCube(const Camera& camera, Texture& cube) {
+    if (!IsDrawing()) return;
+    constexpr std::array<Vector3, 6> kFaces = {
+        {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
+    SceneView view = SceneView::Of(camera);
+    view.viewport = {0, 0, 1, 1};
+    view.hasShadows = false;
+    // A cube's faces are stored top row first.
+    view.projection =
+        Compose(kZero, kIdentity, {1, -1, 1}) *
+        glm::perspectiveLH_NO(kPi / 2, 1.0f, camera.nearClipPlane, camera.farClipPlane);
+    for (int face = 0; face < std::ssize(kFaces); ++face) {
+        const Vector3 forward = kFaces[face];
+        view.from.rotation = LookRotation(forward, forward.y == 0 ? kUp : -forward.y * kForward);
+        instance->device->painter.Paint(view, instance->device->assets.TargetOf(cube, face));
+    }
+}
+
+void Graphics::Blit(const std::shared_ptr<Texture>& source, Texture* target, Material& material) {
+    if (!IsDrawing()) return;
+    Device& device = *instance->device;
+    material.Set("_MainTex", source);
+    device.painter.Fill(target ? device.assets.TargetOf(*target) : device.view, material);
+}
+
+}  // namespace quib

@@ -1,0 +1,52 @@
+/// How a surface is drawn: a shader from resources/shaders, and values for its uniforms by name.
+/// Renderers share a material; copy it to change one of them alone.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/render/texture.h"
+
+namespace quib {
+
+/// Things are drawn by rising queue; within a see-through queue from back to front.
+struct RenderQueue {
+    enum : int { Opaque = 2000, Sky = 2500, Decal = 2600, Transparent = 3000, Overlay = 4000 };
+};
+
+enum class Blend { Opaque, Alpha, Additive };
+
+class Material {
+public:
+    using Value = std::variant<float, Vector4, Color, std::shared_ptr<Texture>>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Stands in for what a material does not set. Beyond that, colours and textures are white
+    /// and numbers are 0.
+    static inline Values globals;
+
+    std::string name;
+    std::string shader = "lit";
+    int queue = RenderQueue::Opaque;
+    Blend blend = Blend::Opaque;
+    bool isTwoSided = false;
+    bool testsDepth = true;
+    Values values;
+
+    /// One that blends goes in the transparent queue.
+    static std::shared_ptr<Material> Make(std::string shader, Values values = {},
+                                          Blend blend = Blend::Opaque);
+
+    void Set(std::string_view property, Value value);
+    template <class T>
+    T Get(std::string_view property, T fallback = {}) const {
+        const auto found = values.find(property);
+        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
+};
+
+}  // namespace quib

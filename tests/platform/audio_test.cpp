@@ -1,0 +1,79 @@
+#include "platform/audio.h"
+
+#include "content/sounds/synthesiser.h"
+#include "support/runtime_test.h"
+
+namespace quib {
+namespace {
+
+class AudioTest : public RuntimeTest {
+protected:
+    AudioTest()
+        : RuntimeTest({.display = Display::None, .fixedFrameTime = 0.02f, .mixesSound = true}) {
+        Scenes::CreateNode("ears").AddComponent<AudioListener>();
+        const auto tone = Description::Parse(
+            R"({"seconds": 1, "layers": [{"wave": "sine", "hz": 441}]})", "tone");
+        source.clip = std::make_shared<AudioClip>(Synthesise(tone));
+    }
+
+    /// The peak, and the frequency in Hz.
+    std::pair<float, float> Listen() {
+        RunSeconds(0.2f);
+        std::array<float, 4000> samples{};
+        AudioListener::GetOutputData(samples);
+        int rises = 0;
+        for (size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
+        return {std::ranges::max(samples), 1.0f * rises * AudioClip::kSampleRate / samples.size()};
+    }
+
+    AudioSource& source = Scenes::CreateNode("source").AddComponent<AudioSource>();
+};
+
+TEST_F(AudioTest, ASourceIsHeardByItsPitchAndDistance) {
+    source.loop = source.isSpatial = true;
+    source.GetNode().SetPosition({0, 0, 2});
+    source.Play();
+    const auto [near, hz] = Listen();
+    EXPECT_NEAR(hz, 441, 12);
+
+    source.pitch = 2;
+    source.GetNode().SetPosition({0, 0, 8});
+    const auto [far, doubledHz] = Listen();
+    EXPECT_NEAR(doubledHz, 882, 12);
+    EXPECT_NEAR(near / far, 4, 0.2f);
+
+    AudioListener::volume = 0;
+    EXPECT_LT(Listen().first, 1e-3f);
+}
+
+TEST_F(AudioTest, AClipEndsByItselfUnlessItLoops) {
+    for (const bool loops : {false, true}) {
+        source.loop = loops;
+        source.Play();
+        RunSeconds(0.9f);
+        EXPECT_TRUE(source.IsPlaying());
+        RunSeconds(0.2f);
+        EXPECT_EQ(source.IsPlaying(), loops);
+        EXPECT_EQ(Listen().first > 0.1f, loops);
+    }
+}
+
+TEST(Sounds, NoneClipsOrClicksWhereItEndsOrLoops) {
+    for (const std::string& name : Description::NamesIn("sounds")) {
+        SCOPED_TRACE(name);
+        const Description sound = Description::Load("sounds/" + name + ".json");
+        const std::vector<int16_t> samples = Synthesise(sound).samples;
+        int peak = 0, steepest = 0;
+        for (size_t i = 1; i < samples.size(); ++i) {
+            peak = std::max(peak, std::abs(samples[i]));
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+        }
+        EXPECT_GT(peak, 3000);
+        EXPECT_LT(peak, 31'000);
+        EXPECT_LE(std::abs(samples.front() - samples.back()),
+                  sound.Get("loop", false) ? steepest : 100);
+    }
+}
+
+}  // namespace
+}  // namespace quib

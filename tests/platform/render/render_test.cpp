@@ -1,0 +1,127 @@
+#include "platform/render.h"
+
+#include "platform/screen.h"
+#include "support/runtime_test.h"
+
+namespace quib {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+
+/// A square metre that faces a camera which looks along Z.
+std::shared_ptr<Mesh> Square() {
+    MeshData data{.indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vector2 uv : {Vector2(0, 0), {0, 1}, {1, 1}, {1, 0}}) {
+        data.vertices.push_back({Vector3(uv - 0.5f, 0), -kForward, uv});
+    }
+    return std::make_shared<Mesh>(data);
+}
+
+class Drawn : public RuntimeTest {
+protected:
+    Drawn() : RuntimeTest({Display::Offscreen, 160, 120, 0.02f, 1}) {}
+
+    static MeshRenderer& AddSquare(Vector3 position, Color color, const char* shader = "unlit") {
+        Node& node = Scenes::CreateNode("square");
+        node.SetPosition(position);
+        return MeshRenderer::Add(node, Square(), Material::Make(shader, {{"_Color", color}}));
+    }
+    Routine Capture() {
+        co_await EndOfFrame();
+        picture = Graphics::CaptureScreen();
+    }
+    Color SeenAt(Vector3 point) {
+        camera.StartRoutine(Capture());
+        RunFrames();
+        const Vector3 pixel = camera.WorldToScreenPoint(point);
+        return picture.At(pixel.x, pixel.y);
+    }
+
+    Camera& camera = Scenes::CreateNode("camera").AddComponent<Camera>();
+    Image picture;
+};
+
+TEST_F(Drawn, ThingsAppearWhereTheCameraSaysAndOnlyFromTheirFront) {
+    const Vector3 place(2, 1, 5);
+    Node& near = AddSquare(place, kRed).GetNode();
+    AddSquare(place * 1.2f, kGreen);
+    AddSquare({0, 0, -5}, kWhite);
+    EXPECT_GT(camera.WorldToScreenPoint(place).x, Screen::width / 2);
+    EXPECT_THAT(camera.ScreenPointToRay(camera.WorldToScreenPoint(place)).direction,
+                IsNear(Normalize(place), 1e-4f));
+    EXPECT_EQ(SeenAt(place), kRed);
+    EXPECT_EQ(Graphics::LastFrame().sceneDrawCalls, 2);
+
+    near.SetLocalScale({-1, 1, 1});
+    qualitySettings.resolutionHeight = 60;
+    EXPECT_EQ(SeenAt(place), kRed);
+    near.Rotate({0, 180, 0});
+    EXPECT_EQ(SeenAt(place), kGreen);
+}
+
+TEST_F(Drawn, TheSunCastsAShadowUnlessShadowsAreOff) {
+    Node& sun = Scenes::CreateNode("sun");
+    sun.LookAt({1, 0, 1});
+    sun.AddComponent<Light>();
+    AddSquare({0, 0, 8}, Color::Hex(0x999999), "lit").GetNode().SetLocalScale(Vector3(12));
+    AddSquare({0, 0, 6}, kWhite);
+    const Vector3 shaded(2, 0, 8), sunny(-2, 0, 8);
+    EXPECT_LT(SeenAt(shaded).r, SeenAt(sunny).r - 0.15f);
+    qualitySettings.shadowDistance = 0;
+    EXPECT_NEAR(SeenAt(shaded).r, SeenAt(sunny).r, 0.02f);
+}
+
+TEST_F(Drawn, InstancesBonesLinesAndParticlesAreDrawn) {
+    const auto red = Material::Make("unlit", {{"_Color", kRed}});
+    Node& node = Scenes::CreateNode("things");
+    auto& copies = node.AddComponent<InstancedRenderer>();
+    copies.mesh = Square();
+    copies.SetInstances({Compose({-3, 2, 6}), Compose({3, 2, 6})});
+
+    auto& skinned = node.AddComponent<SkinnedMeshRenderer>();
+    skinned.mesh = Square();
+    skinned.mesh->Edit().skin.resize(4);
+    Node& bone = node.AddChild("bone");
+    skinned.Bind({bone});
+    bone.SetPosition({-3, -2, 6});
+
+    auto& line = node.AddComponent<LineRenderer>();
+    line.points = {{0, -2, 6}, {3, -2, 6}};
+    line.width = 0.4f;
+    auto& particles = node.AddChild("puff", {0, 1, 6}).AddComponent<ParticleSystem>();
+    particles.startSpeed = 0;
+    particles.Emit(1);
+
+    for (const Handle<Renderer>& renderer : node.GetComponentsInChildren<Renderer>())
+        renderer->materials = {red};
+    for (const Vector3 point :
+         {Vector3(-3, 2, 6), {3, 2, 6}, {-3, -2, 6}, {1.5f, -2, 6}, {0, 1, 6}}) {
+        EXPECT_EQ(SeenAt(point), kRed) << testing::PrintToString(point);
+    }
+}
+
+TEST_F(Drawn, ASecondCameraFillsATexture) {
+    Node& spy = Scenes::CreateNode("spy");
+    spy.SetPosition({100, 0, 0});
+    auto& spyCamera = spy.AddComponent<Camera>();
+    spyCamera.depth = -1;
+    spyCamera.target = Texture::MakeTarget(32, 32);
+    AddSquare({100, 0.5f, 0.5f}, kGreen);
+    AddSquare({0, 0, 2}, kWhite).GetMaterial().Set("_MainTex", spyCamera.target);
+    EXPECT_EQ(SeenAt({0, 0.25f, 2}), kGreen);
+    EXPECT_EQ(SeenAt({0, -0.25f, 2}), kBlack);
+}
+
+TEST_F(Drawn, AShaderThatCannotBeUsedIsReportedOnceAndTheRestIsDrawn) {
+    AddSquare({0, 0, 3}, kRed, "missing");
+    AddSquare({0, 0, 4}, kRed, "common");
+    AddSquare({0, 0, 5}, kGreen);
+    RunFrames(2);
+    EXPECT_EQ(SeenAt({0, 0, 5}), kGreen);
+    EXPECT_THAT(TakeLog(LogLevel::Failure), testing::ElementsAre(testing::HasSubstr("\"missing\""),
+                                                                 testing::HasSubstr("\"common\"")));
+}
+
+}  // namespace
+}  // namespace quib
