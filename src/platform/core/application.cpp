@@ -16,6 +16,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene/routine_runner.h"
+#include "platform/ui/ui_system.h"
 
 namespace quib {
 namespace {
@@ -30,6 +31,7 @@ struct Application::Services {
     Preferences preferences{Files::DataFolder()};
     Graphics graphics;
     Input input;
+    UiSystem ui;
     Audio audio;
     Simulation physics;
     Backend backend;
@@ -64,6 +66,7 @@ void Application::RunFrame() {
     Time::BeginFrame(MeasureFrameTime());
     Scenes::CarryOutRequests();
     services->input.BeginFrame();
+    services->ui.HandleInput();
     services->backend.Update();
     services->realtime.Receive();
 
@@ -77,7 +80,10 @@ void Application::RunFrame() {
     services->audio.Update();
 
     const bool isDrawn = Graphics::IsDrawing();
-    if (isDrawn) services->graphics.DrawCameras();
+    if (isDrawn) {
+        services->graphics.DrawCameras();
+        services->graphics.DrawOverlay(services->ui.Compose());
+    }
     RoutineRunner::Resume(RoutineRunner::Moment::EndOfFrame);
     if (isDrawn) services->graphics.Present();
     Stage::EndFrame();

@@ -103,6 +103,8 @@ void Graphics::DrawOverlay(const Overlay& overlay) {
     SetAttribute(kPositionAttribute, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
     SetAttribute(kUvAttribute, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
     SetAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
+    SetAttribute(kWeightsAttribute, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, local));
+    SetAttribute(kNormalAttribute, 3, GL_FLOAT, sizeof(Corner), offsetof(Corner, outline));
 
     glEnable(GL_SCISSOR_TEST);
     for (auto batch = overlay.batches.begin(); batch != overlay.batches.end(); ++batch) {
