@@ -4,6 +4,17 @@
 #include "world/levels/truck_and_level_manager.h"
 
 namespace quib {
+namespace {
+
+float InPlayerUnits(float meters) {
+    using Units = UnitsOfMeasure;
+    const Handle<LevelManager> levels = LevelManager::Instance();
+    const bool isMetric = levels && levels->settings.systemOfUnits == Units::SystemOfUnits::Metric;
+    return Units::GetDistance(meters,
+                              isMetric ? Units::Distance::Kilometers : Units::Distance::Miles);
+}
+
+}  // namespace
 
 std::string Statistics::GetString() const {
     return fmt::format("{},{},{},{}", FloatText(distanceTraveled), FloatText(timePlayed),
@@ -23,6 +34,14 @@ Statistics& StatisticsManager::GetTruckStatistics(const std::string& name) {
 
 void StatisticsManager::SetTruckStatistics(const std::string& name, const Statistics& stats) {
     GetTruckStatistics(name) = stats;
+}
+
+float StatisticsManager::GetTruckDistanceTraveled(const std::string& name) {
+    return InPlayerUnits(GetTruckStatistics(name).distanceTraveled);
+}
+
+float StatisticsManager::GetOverallDistanceTraveled() {
+    return InPlayerUnits(overallStatistics.distanceTraveled);
 }
 
 }  // namespace quib

@@ -25,6 +25,9 @@ public:
     static void SetupStatisticsList();
     static Statistics& GetTruckStatistics(const std::string& name);
     static void SetTruckStatistics(const std::string& name, const Statistics& stats);
+    /// In miles or kilometres, by the player's system of units.
+    static float GetTruckDistanceTraveled(const std::string& name);
+    static float GetOverallDistanceTraveled();
 
 private:
     static inline std::vector<Statistics> truckStatistics;  ///< In the catalogue's order.

@@ -40,6 +40,8 @@ struct Layer {
 
     /// The layer with one of the names above, or -1.
     static int FromName(std::string_view name);
+    /// Empty for a layer without a name.
+    static std::string_view NameOf(int layer);
 };
 
 template <class... Layers>

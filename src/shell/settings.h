@@ -17,6 +17,12 @@ struct Settings {
     std::string GetString() const;
     /// An empty or damaged text gives the defaults.
     static Settings MakeSettings(const std::string& saveString);
+
+    /// Each saves the whole record.
+    void SetSfx(float volume);
+    void SetMusic(float volume);
+    void SetGfx(int index);
+    void SetUnits(int system);
 };
 
 }  // namespace quib

@@ -3,36 +3,47 @@
 #include <utility>
 
 namespace quib {
+namespace {
+
+constexpr std::pair<std::string_view, int> kNames[] = {
+    {"Default", Layer::Default},
+    {"IgnoreRaycast", Layer::IgnoreRaycast},
+    {"UI", Layer::UI},
+    {"Ground", Layer::Ground},
+    {"TruckAxle", Layer::TruckAxle},
+    {"TruckBody", Layer::TruckBody},
+    {"Wheel", Layer::Wheel},
+    {"Ball", Layer::Ball},
+    {"Scenery", Layer::Scenery},
+    {"FrontGateCollider", Layer::FrontGateCollider},
+    {"RearGateCollider", Layer::RearGateCollider},
+    {"Gate", Layer::Gate},
+    {"NoWinch", Layer::NoWinch},
+    {"Goat", Layer::Goat},
+    {"RemoteBody", Layer::RemoteBody},
+    {"RemoteAxle", Layer::RemoteAxle},
+    {"WheelOnly", Layer::WheelOnly},
+    {"ThinMud", Layer::ThinMud},
+    {"MediumMud", Layer::MediumMud},
+    {"ThickMud", Layer::ThickMud},
+    {"MuddyWater", Layer::MuddyWater},
+    {"ClearWater", Layer::ClearWater},
+};
+
+}  // namespace
 
 int Layer::FromName(std::string_view name) {
-    static constexpr std::pair<std::string_view, int> kNames[] = {
-        {"Default", Default},
-        {"IgnoreRaycast", IgnoreRaycast},
-        {"UI", UI},
-        {"Ground", Ground},
-        {"TruckAxle", TruckAxle},
-        {"TruckBody", TruckBody},
-        {"Wheel", Wheel},
-        {"Ball", Ball},
-        {"Scenery", Scenery},
-        {"FrontGateCollider", FrontGateCollider},
-        {"RearGateCollider", RearGateCollider},
-        {"Gate", Gate},
-        {"NoWinch", NoWinch},
-        {"Goat", Goat},
-        {"RemoteBody", RemoteBody},
-        {"RemoteAxle", RemoteAxle},
-        {"WheelOnly", WheelOnly},
-        {"ThinMud", ThinMud},
-        {"MediumMud", MediumMud},
-        {"ThickMud", ThickMud},
-        {"MuddyWater", MuddyWater},
-        {"ClearWater", ClearWater},
-    };
     for (const auto& [layerName, layer] : kNames) {
         if (layerName == name) return layer;
     }
     return -1;
+}
+
+std::string_view Layer::NameOf(int layer) {
+    for (const auto& [name, number] : kNames) {
+        if (number == layer) return name;
+    }
+    return {};
 }
 
 }  // namespace quib

@@ -5,6 +5,7 @@
 
 #include "platform/maths.h"
 #include "platform/scene/singleton.h"
+#include "shell/settings.h"
 
 namespace quib {
 
@@ -24,6 +25,8 @@ public:
         int timedRacesCount = 0;
         int secretsCount = 0;
     };
+
+    Settings settings;
 
     /// 0 for a name that the catalogue lacks.
     static int GetLevelIndex(const std::string& name);

@@ -1,0 +1,223 @@
+#include "shell/main_menu_buttons.h"
+
+#include "garage/cart/purchase_manager.h"
+#include "persistence/save_manager.h"
+#include "persistence/save_truck_location.h"
+#include "platform/physics.h"
+#include "platform/realtime.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "shell/gui_switches.h"
+#include "shell/links/sponsors_scroll_view_gui.h"
+#include "shell/menu/main_menu_items.h"
+#include "shell/screen_fade.h"
+#include "shell/tutorial_gui.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "world/levels/level_manager.h"
+
+namespace quib {
+namespace {
+
+// Seconds.
+constexpr float kFadeDuration = 0.5f;
+constexpr float kCoveredDuration = 1;
+constexpr float kButtonDelay = kFadeDuration + kCoveredDuration;
+constexpr float kShortPause = 0.1f;
+constexpr float kSettleDuration = 1;
+
+constexpr float kDropHeight = 2;  ///< Above the starting point, m.
+constexpr int kParked = Freeze::PositionX | Freeze::PositionZ | Freeze::RotationY;
+
+/// Asked for anew after every wait, since the truck may have been replaced meanwhile.
+TruckMainSlave& Truck() {
+    return *TruckMainMaster::SelectedTruck();
+}
+
+Rigidbody& Body() {
+    return *Truck().GetComponent<Rigidbody>();
+}
+
+Wait UntilTruckExists() {
+    return Until([] { return static_cast<bool>(TruckMainMaster::SelectedTruck()); });
+}
+
+void StopTruck() {
+    if (Body().IsKinematic()) return;
+    Body().SetVelocity(kZero);
+    Body().SetAngularVelocity(kZero);
+}
+
+void SetAllActive(const std::vector<Handle<Node>>& objects, bool active) {
+    for (const Handle<Node>& object : objects) object->SetActive(active);
+}
+
+void ShowSponsors(bool show) {
+    if (auto sponsors = SponsorsScrollViewGUI::Instance()) sponsors->panel->SetEnabled(show);
+}
+
+void SaveTruckConfiguration() {
+    SaveManager::SaveWheels();
+    SaveManager::SaveSuspensions();
+    SaveManager::SavePowertrain();
+    SaveManager::SaveColors();
+    SaveManager::SaveParts();
+}
+
+}  // namespace
+
+void MainMenuButtons::Awake() {
+    // Read before anything starts, since whoever saves a hint's flag saves these along with it.
+    const TutorialStates states = TutorialStates::Load();
+    startTutorialIsNeeded = states.isNeeded[TutorialStates::Start];
+    homeTutorialIsNeeded = states.isNeeded[TutorialStates::Home];
+    truckTutorialIsNeeded = states.isNeeded[TutorialStates::Truck];
+}
+
+void MainMenuButtons::Start() {
+    driveAndMenuButton = Scenes::Find<DriveAndMenuButton>();
+    drive->onClick.Subscribe(this, &MainMenuButtons::Drive);
+    StartRoutine(DelayOff(gameplayUI));
+    MainMenu();
+    TurnOnTruckTutorial();
+}
+
+void MainMenuButtons::MainMenu() {
+    panel->GetNode().SetActive(true);
+    mainMenu->GetNode().SetActive(false);
+    driveAndMenuButton->DelayOn(drive->GetNode(), kButtonDelay);
+    // The routine's first step saves the truck's place, which works only in the drive mode.
+    StartRoutine(MainMenuIE());
+    isInMainMenu = true;
+}
+
+Routine MainMenuButtons::MainMenuIE() {
+    co_await UntilTruckExists();
+    Truck().GetComponent<SaveTruckLocation>()->SaveLocation();
+    if (!std::exchange(isFromLaunch, false)) {
+        ScreenFade::Instance()->FadeOut(true, kFadeDuration, kCoveredDuration);
+        co_await Seconds(kFadeDuration);
+        co_await NextFrame();
+    }
+
+    co_await UntilTruckExists();
+    StopTruck();
+    co_await NextFrame();
+    co_await UntilTruckExists();
+    ParkTruck();
+    ShowGarage();
+    co_await Seconds(kShortPause);
+
+    SetAllActive(firstPlayButtonsToTurnOff, !SaveManager::IsFirstPlay());
+    co_await NextFrame();
+    co_await UntilTruckExists();
+    Body().SetKinematic(false);
+    co_await Seconds(kSettleDuration);
+
+    ShowSponsors(true);
+}
+
+void MainMenuButtons::ParkTruck() {
+    const LevelManager::StartingPoint start = LevelManager::GetLevelStartingPoint();
+    Body().SetKinematic(true);
+    panel->SetEnabled(true);
+    Truck().GetNode().SetPose(start.pos + kUp * kDropHeight, Euler(start.rot));
+    Body().SetConstraints(kParked);
+}
+
+void MainMenuButtons::ShowGarage() {
+    StartRoutine(DelayOff(gameplayUI));
+    StartRoutine(TurnOnDefault());
+}
+
+void MainMenuButtons::Drive() {
+    if (SaveManager::IsFirstPlay() || !SaveManager::IsTruckUnlocked(Truck().GetNode().name)) {
+        MainMenuItems::Instance()->OpenAndLookAt("Trucks");
+        return;
+    }
+    StartRoutine(DriveIE());
+}
+
+Routine MainMenuButtons::DriveIE() {
+    if (PurchaseManager::OpenCartIfUnpaid()) co_return;
+    ScreenFade::Instance()->FadeOut(true, kFadeDuration, kCoveredDuration);
+    co_await NextFrame();
+
+    gameplayUI->SetActive(true);
+    co_await NextFrame();
+    co_await Seconds(kShortPause);
+
+    co_await UntilTruckExists();
+    LeaveMenu();
+    StopTruck();
+    isInMainMenu = false;
+    Truck().GetComponent<SaveTruckLocation>()->LoadLocation();
+    co_await NextFrame();
+
+    Body().SetKinematic(true);
+    Body().SetConstraints(Freeze::None);
+    panel->SetEnabled(false);
+    ShowTruckCameras();
+    SaveTruckConfiguration();
+    co_await NextFrame();
+
+    ReleaseTruck();
+    StartRoutine(DelayOff(panel->GetNode()));
+}
+
+void MainMenuButtons::LeaveMenu() {
+    driveAndMenuButton->DelayOn(mainMenu->GetNode(), kButtonDelay);
+    drive->GetNode().SetActive(false);
+    startTutorial->SetActive(false);
+    startTutorialIsNeeded = false;
+    TutorialGUI::Instance()->SaveState();
+    ShowSponsors(false);
+}
+
+void MainMenuButtons::ShowTruckCameras() {
+    firstDrive = false;
+}
+
+void MainMenuButtons::ReleaseTruck() {
+    Body().SetKinematic(false);
+}
+
+Routine MainMenuButtons::DelayOff(Handle<Node> object) {
+    co_await NextFrame();
+    object->SetActive(false);
+}
+
+Routine MainMenuButtons::TurnOnDefault() {
+    co_await NextFrame();
+    MainMenuItems::Instance()->TurnOnDefualtItem();
+}
+
+void MainMenuButtons::TurnOnFirstPlayButtons() {
+    SetAllActive(firstPlayButtonsToTurnOff, true);
+}
+
+void MainMenuButtons::TurnOffFirstPlayButtons() {
+    SetAllActive(firstPlayButtonsToTurnOff, false);
+}
+
+void MainMenuButtons::TurnOnTruckUnlockedButtons() {
+    SetAllActive(trucksNotUnlockedButtons, true);
+}
+
+void MainMenuButtons::TurnOffTruckUnlockedButtons() {
+    SetAllActive(trucksNotUnlockedButtons, false);
+}
+
+void MainMenuButtons::TurnOnStartTutorial() {
+    if (startTutorialIsNeeded) startTutorial->SetActive(true);
+}
+
+void MainMenuButtons::TurnOnHomeTutorial() {
+    if (homeTutorialIsNeeded) homeTutorial->SetActive(true);
+}
+
+void MainMenuButtons::TurnOnTruckTutorial() {
+    if (truckTutorialIsNeeded) truckTutorial->SetActive(true);
+}
+
+}  // namespace quib
