@@ -21,6 +21,14 @@ struct PhysicMaterial {
     float bounciness = 0;
 };
 
+/// A square of ground around its node's origin, as heights on a grid. Each cell is split along the
+/// diagonal from its least to its greatest corner.
+struct HeightGrid {
+    int side = 0;       ///< Points along each side.
+    float spacing = 1;  ///< m.
+    std::vector<float> heights;  ///< Row by row, along X and then along Z.
+};
+
 /// Triangles made ready for collisions. That is slow for a big mesh, so it may be done on any
 /// thread, and any number of colliders may share the result.
 class CollisionMesh {
@@ -32,6 +40,8 @@ public:
 
     CollisionMesh(std::span<const Vector3> points, std::span<const uint32_t> indices,
                   Form form = Form::Surface);
+    /// Takes no time and no memory of its own. Its node must not be scaled.
+    explicit CollisionMesh(std::shared_ptr<const HeightGrid> grid);
     ~CollisionMesh();
 
 private:
@@ -41,6 +51,7 @@ private:
     std::vector<Vector3> points;
     std::vector<uint32_t> indices;
     std::unique_ptr<Tree> tree;  ///< Of a surface.
+    std::shared_ptr<const HeightGrid> grid;
 };
 
 class Collider : public Component {

@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/collider_shape.h"
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "platform/physics/bullet/physics_world.h"
@@ -42,6 +43,36 @@ const std::shared_ptr<const CollisionMesh>& UnitCube() {
     return cube;
 }
 
+std::unique_ptr<btCollisionShape> MakeGround(const HeightGrid& grid) {
+    // Bullet centres the shape between its least and greatest height, so those are made equal.
+    const float extreme = std::abs(std::ranges::max(grid.heights, {}, [](float height) { return std::abs(height); })) + 1;
+    auto ground = std::make_unique<btHeightfieldTerrainShape>(grid.side, grid.side, grid.heights.data(), -extreme, extreme, /*upAxis=*/1, /*flipQuadEdges=*/true);
+    ground->setLocalScaling({grid.spacing, 1, grid.spacing});
+    return ground;
+}
+
+/// Visits the triangles that a sweep, given in the grid's frame, may touch. It goes piece by piece,
+/// so that a long one looks at a strip of cells and stops at its hit.
+template <class Visitor>
+void VisitGrid(const HeightGrid& grid, Vector3 from, Vector3 direction, const Sweep& sweep, Visitor visit) {
+    const float half = (grid.side - 1) * grid.spacing / 2;
+    const float piece = grid.spacing / std::max(std::hypot(direction.x, direction.z), 1e-6f);
+    const auto cellOf = [&](float place) { return FloorToInt(Clamp((place + half) / grid.spacing, -1, grid.side)); };
+    const auto corner = [&](int x, int z) {
+        return Vector3(x * grid.spacing - half, grid.heights[z * grid.side + x], z * grid.spacing - half);
+    };
+    for (float begun = 0; begun < sweep.reach; begun += piece) {
+        const Vector3 start = from + direction * begun, end = from + direction * std::min(begun + piece, sweep.reach);
+        const Vector3 min = glm::min(start, end) - sweep.radius - 1e-3f, max = glm::max(start, end) + sweep.radius + 1e-3f;
+        for (int z = std::max(cellOf(min.z), 0); z <= std::min(cellOf(max.z), grid.side - 2); ++z) {
+            for (int x = std::max(cellOf(min.x), 0); x <= std::min(cellOf(max.x), grid.side - 2); ++x) {
+                visit(corner(x, z), corner(x, z + 1), corner(x + 1, z + 1));
+                visit(corner(x, z), corner(x + 1, z + 1), corner(x + 1, z));
+            }
+        }
+    }
+}
+
 template <class Visitor>
 struct TriangleVisitor : btTriangleCallback {
     Visitor visit;
@@ -76,6 +107,8 @@ CollisionMesh::CollisionMesh(std::span<const Vector3> meshPoints,
         tree = std::make_unique<Tree>(points, indices);
     }
 }
+
+CollisionMesh::CollisionMesh(std::shared_ptr<const HeightGrid> grid) : grid(std::move(grid)) {}
 
 CollisionMesh::~CollisionMesh() = default;
 
@@ -145,6 +178,8 @@ void ColliderShape::MakeBulletShape() {
     } else if ((mesh = dynamic_cast<const MeshCollider&>(collider).GetMesh()) && mesh->tree) {
         bullet =
             std::make_unique<btScaledBvhTriangleMeshShape>(&mesh->tree->shape, ToBullet(scale));
+    } else if (mesh && mesh->grid) {
+        bullet = MakeGround(*mesh->grid);
     } else if (mesh) {
         bullet = std::make_unique<btConvexHullShape>(&mesh->points.front().x, mesh->points.size(),
                                                      sizeof(Vector3));
@@ -184,6 +219,8 @@ void ColliderShape::Cast(Sweep& sweep) const {
         if (isMirrored) std::swap(b, c);
         sweep.AgainstTriangle(toWorld * a + offset, toWorld * b + offset, toWorld * c + offset);
     };
+    const Quaternion toLocal = Inverse(pose.rotation);
+    if (mesh->grid) return VisitGrid(*mesh->grid, toLocal * -offset, toLocal * sweep.direction, sweep, test);
     if (!mesh->tree) {
         const std::vector<Vector3>& points = mesh->points;
         for (auto at = mesh->indices.begin(); at != mesh->indices.end(); at += 3) {
@@ -193,7 +230,6 @@ void ColliderShape::Cast(Sweep& sweep) const {
     }
 
     constexpr float kShortSweep = 3;
-    const Quaternion toLocal = Inverse(pose.rotation);
     const Vector3 from = toLocal * -offset / stretch;
     const Vector3 to = from + toLocal * sweep.direction * sweep.reach / stretch;
     const Vector3 thickness = (sweep.radius + 1e-3f) / glm::abs(stretch);

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include "platform/physics/simulation.h"
 #include "platform/scene.h"
@@ -25,10 +26,24 @@ PhysicMaterial MaterialOf(const btCollisionObjectWrapper& wrapper, int index) {
     return shape && shape->collider.material ? *shape->collider.material : PhysicMaterial();
 }
 
+void UseFaceNormal(btManifoldPoint& point, const btCollisionObjectWrapper& ground) {
+    btVector3 normal;
+    static_cast<const btTriangleShape*>(ground.getCollisionShape())->calcNormal(normal);
+    normal = ground.getWorldTransform().getBasis() * (normal.y() < 0 ? -normal : normal);
+    point.m_distance1 *= std::abs(normal.dot(point.m_normalWorldOnB));
+    point.m_normalWorldOnB = normal;
+    point.m_positionWorldOnB = point.m_positionWorldOnA - normal * point.m_distance1;
+    point.m_localPointB = ground.getWorldTransform().invXform(point.m_positionWorldOnB);
+}
+
 bool OnContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                     const btCollisionObjectWrapper* b, int partB, int indexB) {
     // Without this a sliding body is kicked up by the edges between the ground's triangles.
-    btAdjustInternalEdgeContacts(point, b, a, partB, indexB);
+    if (b->getCollisionObject()->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+        UseFaceNormal(point, *b);
+    } else {
+        btAdjustInternalEdgeContacts(point, b, a, partB, indexB);
+    }
     const PhysicMaterial first = MaterialOf(*a, indexA), second = MaterialOf(*b, indexB);
     point.m_combinedFriction = (first.friction + second.friction) / 2;
     point.m_combinedRestitution = (first.bounciness + second.bounciness) / 2;

@@ -1,0 +1,115 @@
+#include "playtest/observations.h"
+
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "platform/ui/stacking.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+
+namespace quib {
+namespace {
+
+/// The rectangles that are drawn, at least in part, from the back to the front.
+std::vector<const UIRect*> ShownRects() {
+    std::vector<StackedRect> stack;
+    StackRects(stack);
+    std::vector<const UIRect*> shown;
+    for (const StackedRect& stacked : stack) {
+        const Rect area = stacked.rect->ScreenRect();
+        const Vector2 min = glm::max(glm::max(area.Min(), stacked.clip.Min()), Vector2(0));
+        const Vector2 max = glm::min(glm::min(area.Max(), stacked.clip.Max()), Screen::Size());
+        if (min.x <= max.x && min.y <= max.y) shown.push_back(stacked.rect);
+    }
+    return shown;
+}
+
+bool Matches(const Node& node, std::string_view step) {
+    if (!step.starts_with("text:")) return node.name == step;
+    const Handle<UILabel> label = node.GetComponent<UILabel>();
+    return label && ToLower(label->text) == ToLower(step.substr(step.find(':') + 1));
+}
+
+void Collect(Node& node, std::span<const std::string> steps, std::vector<Node*>& found) {
+    if (Matches(node, steps.front())) {
+        if (steps.size() == 1) {
+            found.push_back(&node);
+        } else {
+            steps = steps.subspan(1);
+        }
+    }
+    for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), steps, found);
+}
+
+}  // namespace
+
+Handle<Node> FindForScript(const std::string& address) {
+    std::vector<Node*> found;
+    for (const Handle<Node>& top : Scenes::TopNodes()) Collect(*top, Split(address, '/'), found);
+    const auto rank = [](Node* node) { return node->IsActiveInHierarchy() + IsShown(*node); };
+    return found.empty() ? nullptr : std::ranges::max(found, {}, rank);
+}
+
+bool IsShown(Node& node) {
+    if (!node.IsActiveInHierarchy()) return false;
+    if (!node.GetComponentInParent<UIRoot>()) return true;
+    return std::ranges::any_of(ShownRects(), [&](const UIRect* rect) {
+        return rect->GetNode().IsUnder(node) && (rect->isTouchable || dynamic_cast<const UIWidget*>(rect));
+    });
+}
+
+Rect PlaceOnScreen(Node& node) {
+    const Handle<UIRect> rect = node.GetComponentInChildren<UIRect>();
+    if (!rect) throw std::runtime_error(fmt::format("{} has no place on the screen", node.Describe()));
+    return rect->ScreenRect();
+}
+
+std::string TextOf(Node& node) {
+    std::vector<std::string> lines;
+    for (const UIRect* rect : ShownRects()) {
+        const auto* label = dynamic_cast<const UILabel*>(rect);
+        if (label && label->GetNode().IsUnder(node)) lines.push_back(label->text);
+    }
+    return Join(lines, "\n");
+}
+
+void PrintTree(Node& node, int depth, int indent) {
+    std::vector<std::string> kinds;
+    for (const Handle<Component>& component : node.GetComponents<Component>()) {
+        kinds.push_back(component->Object::Describe());
+    }
+    fmt::print("{:{}}{}{}  {}\n", "", indent, node.name, node.IsActive() ? "" : " (off)", Join(kinds, ", "));
+    for (int i = 0; depth > 0 && i < node.ChildCount(); ++i) PrintTree(node.Child(i), depth - 1, indent + 2);
+}
+
+void PrintScreen() {
+    for (const UIRect* rect : ShownRects()) {
+        const Node& node = rect->GetNode();
+        if (rect->isTouchable && UIPointer::NodeAt(rect->ScreenRect().Center()).Get() == &node) {
+            fmt::print("[{}]\n", node.Path());
+        }
+        const auto* label = dynamic_cast<const UILabel*>(rect);
+        if (label && !label->text.empty()) fmt::print("  {}: \"{}\"\n", node.name, label->text);
+    }
+}
+
+std::map<std::string, float> TruckFigures(Vector3 mark) {
+    const Handle<TruckMainMaster> master = TruckMainMaster::Instance();
+    if (!master || !master->selectedTruck) return {};
+    const Node& truck = master->selectedTruck->GetNode();
+    const Vector3 position = truck.Position();
+    return {
+        {"x", position.x},
+        {"y", position.y},
+        {"z", position.z},
+        {"moved", Distance(position, mark)},
+        {"heading", truck.EulerAngles().y},
+        {"tilt", Angle(truck.Up(), kUp)},
+        {"speed", Dot(truck.GetComponent<Rigidbody>()->Velocity(), truck.Forward())},
+        {"turn", truck.GetComponent<Rigidbody>()->AngularVelocity().y * kRadToDeg},
+    };
+}
+
+}  // namespace quib

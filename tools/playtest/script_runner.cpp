@@ -1,0 +1,286 @@
+#include "playtest/script_runner.h"
+
+#include <iomanip>
+#include <sstream>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/render/graphics.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "playtest/observations.h"
+
+namespace quib {
+namespace {
+
+constexpr float kPatienceSeconds = 60;
+constexpr float kReachSeconds = 10;
+constexpr float kPressSeconds = 0.1f;
+constexpr int kDragFrames = 15;
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+    return words;
+}
+
+float Number(const std::string& word) {
+    if (const std::optional<float> number = ParseFloat(word)) return *number;
+    throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+}
+
+void SetControl(std::string name, float value) {
+    const bool isPad = name.starts_with("pad:");
+    const InputDevice device = isPad ? InputDevice::Gamepad : InputDevice::Keyboard;
+    if (isPad) name.erase(0, name.find(':') + 1);
+    if (!Input::IsKnownControl(device, name)) throw std::runtime_error(fmt::format("there is no control \"{}\"", name));
+    Input::Feed(ControlEvent{device, name, value});
+}
+
+std::string CheckFigure(const std::map<std::string, float>& figures, const std::string& name,
+                        const std::string& relation, float limit) {
+    if (figures.empty()) return "there is no truck";
+    if (!figures.contains(name)) throw std::runtime_error(fmt::format("the truck has no figure \"{}\"", name));
+    const float value = figures.at(name);
+    const bool holds = relation == "<" ? value < limit : relation == ">" ? value > limit : value == limit;
+    return holds ? "" : fmt::format("truck.{} is {}", name, value);
+}
+
+struct Photographer : Component {
+    Routine Take(Image& picture) {
+        co_await EndOfFrame();
+        picture = Graphics::CaptureScreen();
+        GetNode().Destroy();
+    }
+};
+
+}  // namespace
+
+const ScriptRunner::Command ScriptRunner::kCommands[] = {
+    {"wait SECONDS", "Let time pass.", 1, &ScriptRunner::Wait},
+    {"wait CONDITION [within SECONDS]", "Play on until it holds; at most 60 s.", 1, &ScriptRunner::Wait},
+    {"expect CONDITION", "Fail unless it holds now.", 1, &ScriptRunner::Expect},
+    {"press CONTROL [SECONDS]", "Press and release.", 1, &ScriptRunner::Press},
+    {"hold CONTROL [VALUE]", "Press, or push a stick or trigger this far.", 1, &ScriptRunner::Hold},
+    {"release CONTROL", "Let go.", 1, &ScriptRunner::Release},
+    {"tap NODE [X Y]", "Tap once it can be reached; X and Y are 0..1 of its size.", 1, &ScriptRunner::Tap},
+    {"touch NODE [X Y]", "Put a further finger down, or move the one that is on it.", 1, &ScriptRunner::PutFinger},
+    {"lift NODE", "Lift that finger.", 1, &ScriptRunner::LiftFinger},
+    {"drag NODE DX DY [X Y]", "Drag by pixels, right and up.", 3, &ScriptRunner::Drag},
+    {"scroll NODE NOTCHES", "Turn the mouse wheel over it.", 2, &ScriptRunner::Scroll},
+    {"type NODE TEXT", "Tap an input and type.", 2, &ScriptRunner::Type},
+    {"tilt X", "Tilt the device to the right, in g.", 1, &ScriptRunner::Tilt},
+    {"mark", "Note the truck's place, for truck.moved.", 0, &ScriptRunner::Mark},
+    {"tree [NODE [DEPTH]]", "Print the nodes and their components.", 0, &ScriptRunner::Tree},
+    {"screen", "Print what can be read and what can be tapped.", 0, &ScriptRunner::ListScreen},
+    {"truck", "Print the truck's figures.", 0, &ScriptRunner::Truck},
+    {"shot FILE", "Save a PNG of the next frame.", 1, &ScriptRunner::Shot},
+    {"echo TEXT", "Print a line.", 1, &ScriptRunner::Echo},
+    {"include FILE", "Run a script that lies beside this one.", 1, &ScriptRunner::Include},
+};
+
+ScriptRunner::ScriptRunner(Application& application, Options options)
+    : application(application), options(std::move(options)) {
+    Graphics::isDrawingWanted = false;
+}
+
+std::string ScriptRunner::Help() {
+    std::string help = "Commands, one per line; quote a word with blanks, and # begins a comment:\n";
+    for (const Command& command : kCommands) help += fmt::format("  {:<33}{}\n", command.usage, command.summary);
+    return help + R"(  restart                          Quit, and start again with the same save.
+
+NODE       a name; A/B for B anywhere under A; text:Buy for the label that reads so
+CONTROL    a key (w, upArrow, space, escape) or pad: and a control (pad:start, pad:leftStick/x)
+CONDITION  NODE [shown] | NODE hidden | NODE says TEXT | truck.FIGURE <|>|= NUMBER)";
+}
+
+void ScriptRunner::Run(const std::string& line) {
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) return;
+    for (const Command& command : kCommands) {
+        if (Split(command.usage, ' ').front() != words.front()) continue;
+        if (words.size() <= command.minWords) throw std::runtime_error(fmt::format("usage: {}", command.usage));
+        (this->*command.run)(std::span(words).subspan(1));
+        std::fflush(stdout);
+        return;
+    }
+    throw std::runtime_error("there is no such command; see --help");
+}
+
+void ScriptRunner::RunFrame() {
+    application.RunFrame();
+    if (Log::FailureCount() > 0) throw std::runtime_error("the game reported a failure");
+    if (!options.isPaced) return;
+    const auto frame = std::chrono::microseconds(RoundToInt(Time::RealDelta() * 1e6f));
+    nextFrameAt = std::max(nextFrameAt + frame, std::chrono::steady_clock::now() - 10 * frame);
+    std::this_thread::sleep_until(nextFrameAt);
+}
+
+void ScriptRunner::RunSeconds(float seconds) {
+    for (const double end = Time::RealNow() + seconds - 1e-4; Time::RealNow() < end;) RunFrame();
+}
+
+std::string ScriptRunner::Check(Words condition) const {
+    const std::string& subject = condition.front();
+    const std::string verb = condition.size() > 1 ? condition[1] : "shown";
+    if (subject.starts_with("truck.") && condition.size() == 3 && verb.size() == 1) {
+        return CheckFigure(TruckFigures(mark), subject.substr(subject.find('.') + 1), verb, Number(condition[2]));
+    }
+    const Handle<Node> node = FindForScript(subject);
+    const bool isShown = node && IsShown(*node);
+    if (verb == "hidden") return isShown ? node->Describe() + " is shown" : "";
+    const bool isAboutText = verb == "says" && condition.size() == 3;
+    if (verb != "shown" && !isAboutText) throw std::runtime_error("that is not a condition; see --help");
+    if (!isShown) return node ? node->Describe() + " is hidden" : "there is no such node";
+    return !isAboutText || Contains(TextOf(*node), condition[2]) ? "" : fmt::format("it says \"{}\"", TextOf(*node));
+}
+
+void ScriptRunner::Await(const std::function<std::string()>& complaint, float seconds) {
+    const double end = Time::RealNow() + seconds;
+    for (std::string wrong; !(wrong = complaint()).empty(); RunFrame()) {
+        if (Time::RealNow() >= end) throw std::runtime_error(wrong);
+    }
+}
+
+void ScriptRunner::Wait(Words words) {
+    if (const std::optional<float> seconds = ParseFloat(words[0])) return RunSeconds(*seconds);
+    const bool hasLimit = words.size() > 2 && words[words.size() - 2] == "within";
+    Await([&] { return Check(words.first(words.size() - (hasLimit ? 2 : 0))); }, hasLimit ? Number(words.back()) : kPatienceSeconds);
+}
+
+void ScriptRunner::Expect(Words words) {
+    Await([&] { return Check(words); }, 0);
+}
+
+void ScriptRunner::Press(Words words) {
+    Hold(words.first(1));
+    RunSeconds(words.size() > 1 ? Number(words[1]) : kPressSeconds);
+    Release(words);
+}
+
+void ScriptRunner::Hold(Words words) {
+    SetControl(words[0], words.size() > 1 ? Number(words[1]) : 1);
+    RunFrame();
+}
+
+void ScriptRunner::Release(Words words) {
+    SetControl(words[0], 0);
+    RunFrame();
+}
+
+Vector2 ScriptRunner::Reach(const std::string& address, Words share) {
+    Vector2 point(-1);
+    const auto complaint = [&]() -> std::string {
+        if (std::string hidden = Check({&address, 1}); !hidden.empty()) return hidden;
+        Node& node = *FindForScript(address);
+        const Rect area = PlaceOnScreen(node);
+        const Vector2 within = share.size() < 2 ? Vector2(0.5f) : Vector2(Number(share[0]), Number(share[1]));
+        const Vector2 before = std::exchange(point, area.Min() + area.Size() * within);
+        const Handle<Node> hit = UIPointer::NodeAt(point);
+        if (!hit) return "nothing there takes a touch";
+        if (!hit->IsUnder(node) && !node.IsUnder(*hit)) return fmt::format("{} covers it", hit->Describe());
+        return Distance(before, point) < 0.5f ? "" : "it keeps moving";
+    };
+    Await(complaint, kReachSeconds);
+    return point;
+}
+
+void ScriptRunner::Move(int finger, Vector2 point, bool isDown) {
+    Input::Feed(TouchEvent{finger, isDown, point});
+    RunFrame();
+}
+
+void ScriptRunner::Tap(Words words) {
+    const Vector2 point = Reach(words[0], words.subspan(1));
+    Move(0, point);
+    RunSeconds(kPressSeconds);
+    Move(0, point, /*isDown=*/false);
+}
+
+void ScriptRunner::PutFinger(Words words) {
+    auto& [id, point] = fingers.try_emplace(words[0], ++fingersUsed, Vector2()).first->second;
+    Move(id, point = Reach(words[0], words.subspan(1)));
+}
+
+void ScriptRunner::LiftFinger(Words words) {
+    const auto finger = fingers.extract(words[0]);
+    if (!finger) throw std::runtime_error("no finger is on that");
+    Move(finger.mapped().first, finger.mapped().second, /*isDown=*/false);
+}
+
+void ScriptRunner::Drag(Words words) {
+    const Vector2 from = Reach(words[0], words.subspan(3));
+    const Vector2 to = from + Vector2(Number(words[1]), Number(words[2]));
+    for (int i = 0; i <= kDragFrames; ++i) Move(0, Lerp(from, to, static_cast<float>(i) / kDragFrames));
+    RunSeconds(kPressSeconds);
+    Move(0, to, /*isDown=*/false);
+}
+
+void ScriptRunner::Scroll(Words words) {
+    Move(0, Reach(words[0], {}), /*isDown=*/false);
+    Input::Feed(WheelEvent{Number(words[1])});
+    RunFrame();
+}
+
+void ScriptRunner::Type(Words words) {
+    Tap(words.first(1));
+    Input::Feed(TextEvent{words[1]});
+    RunFrame();
+}
+
+void ScriptRunner::Tilt(Words words) {
+    Input::Feed(TiltEvent{{Number(words[0]), -0.7f, -0.7f}});
+    RunFrame();
+}
+
+void ScriptRunner::Mark(Words) {
+    const std::map<std::string, float> figures = TruckFigures(mark);
+    if (figures.empty()) throw std::runtime_error("there is no truck");
+    mark = {figures.at("x"), figures.at("y"), figures.at("z")};
+}
+
+void ScriptRunner::Tree(Words words) {
+    const int depth = words.size() > 1 ? RoundToInt(Number(words[1])) : 2;
+    for (const Handle<Node>& node : words.empty() ? Scenes::TopNodes() : std::vector{FindForScript(words[0])}) {
+        if (!node) throw std::runtime_error("there is no such node");
+        PrintTree(*node, depth);
+    }
+}
+
+void ScriptRunner::ListScreen(Words) { PrintScreen(); }
+
+void ScriptRunner::Truck(Words) {
+    for (const auto& [name, value] : TruckFigures(mark)) fmt::print("{} {:.2f}  ", name, value);
+    fmt::print("\n");
+}
+
+void ScriptRunner::Shot(Words words) {
+    Image picture;
+    auto& photographer = Scenes::CreateNode("Photographer").AddComponent<Photographer>();
+    Scenes::KeepAcrossLoads(photographer.GetNode());
+    photographer.StartRoutine(photographer.Take(picture));
+    Graphics::isDrawingWanted = true;
+    RunFrame();
+    Graphics::isDrawingWanted = false;
+    if (!options.canDraw) return;
+    std::filesystem::create_directories(options.pictureFolder);
+    picture.SavePng(options.pictureFolder / words[0]);
+}
+
+void ScriptRunner::Echo(Words words) { fmt::print("{}\n", fmt::join(words, " ")); }
+
+void ScriptRunner::Include(Words words) {
+    const std::optional<std::string> script = Files::Read(options.scriptFolder / words[0]);
+    if (!script) throw std::runtime_error("that file cannot be read");
+    for (const std::string& line : Split(*script, '\n')) {
+        try {
+            Run(line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}", line, error.what()));
+        }
+    }
+}
+
+}  // namespace quib
