@@ -35,12 +35,12 @@ Matrix4 Camera::WorldToView() const {
 
 Matrix4 Camera::Projection() const {
     const Rect pixels = PixelRect();
-    const float aspect = pixels.width / pixels.height;
+    const float shape = aspect > 0 ? aspect : pixels.width / pixels.height;
     if (const float half = orthographicSize; half > 0) {
-        return glm::orthoLH_NO(-half * aspect, half * aspect, -half, half, nearClipPlane,
+        return glm::orthoLH_NO(-half * shape, half * shape, -half, half, nearClipPlane,
                                farClipPlane);
     }
-    return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(fieldOfView * kDegToRad, shape, nearClipPlane, farClipPlane);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {

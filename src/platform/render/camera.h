@@ -25,7 +25,9 @@ public:
     int depth = 0;                    ///< Cameras draw by rising depth.
     Rect viewport{0, 0, 1, 1};        ///< Its share of the screen or of the target.
     std::shared_ptr<Texture> target;  ///< None for the screen.
-    Event<> onPostRender;             ///< For effects; raised only in frames that are drawn.
+    float aspect = 0;                 ///< Width over height; 0 for that of its pixels.
+    Event<> onPreRender;              ///< For effects; raised only in frames that are drawn.
+    Event<> onPostRender;
 
     /// The first of the cameras that draw to the screen.
     static Handle<Camera> Main();

@@ -77,6 +77,7 @@ void Graphics::DrawCameras() {
          std::vector<Handle<Camera>>(Camera::All().begin(), Camera::All().end())) {
         if (!camera) continue;
         if (!std::exchange(isViewUsed, true)) view.Clear();
+        camera->onPreRender();
         const GlTarget& target = camera->target ? device->assets.TargetOf(*camera->target) : view;
         device->painter.Paint(SceneView::Of(*camera), target);
         camera->onPostRender();

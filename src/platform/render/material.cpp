@@ -19,4 +19,9 @@ void Material::Set(std::string_view property, Value value) {
     }
 }
 
+void Material::SetTextureOffset(Vector2 offset) {
+    Set("_OffsetU", offset.x);
+    Set("_OffsetV", offset.y);
+}
+
 }  // namespace quib

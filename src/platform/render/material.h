@@ -24,8 +24,8 @@ public:
     using Value = std::variant<float, Vector4, Color, std::shared_ptr<Texture>>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// Stands in for what a material does not set. Beyond that, colours and textures are white
-    /// and numbers are 0.
+    /// Stands in for what a material does not set. Beyond that, colours and textures are white,
+    /// cubes are clear and numbers are 0.
     static inline Values globals;
 
     std::string name;
@@ -41,6 +41,9 @@ public:
                                           Blend blend = Blend::Opaque);
 
     void Set(std::string_view property, Value value);
+    /// How far the main texture is slid: the shader's _OffsetU and _OffsetV.
+    Vector2 TextureOffset() const { return {Get<float>("_OffsetU"), Get<float>("_OffsetV")}; }
+    void SetTextureOffset(Vector2 offset);
     template <class T>
     T Get(std::string_view property, T fallback = {}) const {
         const auto found = values.find(property);

@@ -58,7 +58,7 @@ MeshData& Mesh::Edit() {
 }
 
 const Bounds& Mesh::GetBounds() const {
-    if (std::exchange(areBoundsStale, false)) {
+    if (std::exchange(areBoundsStale, false) && !areBoundsFixed) {
         bounds = {};
         for (const Vertex& vertex : data.vertices) bounds.Enclose(vertex.position);
     }

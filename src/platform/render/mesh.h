@@ -48,6 +48,11 @@ public:
     /// Ask again for every change, so that the change is drawn.
     MeshData& Edit();
     const Bounds& GetBounds() const;
+    /// For a mesh that changes often: it is taken to fill these, and never measured again.
+    void FixBounds(const Bounds& fixed) {
+        bounds = fixed;
+        areBoundsFixed = true;
+    }
     /// Frees the data once the device has it. The mesh can then only be drawn.
     void DropDataAfterUpload() { keepsData = false; }
 
@@ -57,6 +62,7 @@ private:
     MeshData data;
     mutable Bounds bounds;
     mutable bool areBoundsStale = true;
+    bool areBoundsFixed = false;
     bool keepsData = true;
     DeviceCopy copy;
 };

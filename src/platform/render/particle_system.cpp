@@ -13,8 +13,8 @@ void ParticleSystem::Emit(int count) {
     for (; count > 0 && particles.size() < maxParticles; --count) {
         const Vector3 direction = GetNode().TransformDirection(
             Euler(Vector3(random.InsideUnitCircle() * spread, 0)) * kForward);
-        particles.push_back({GetNode().Position(), direction * varied(startSpeed), startColor,
-                             varied(startSize),
+        particles.push_back({GetNode().Position(), carriedVelocity + direction * varied(startSpeed),
+                             startColor, varied(startSize),
                              startRotation + random.Range(-kPi, kPi) * Clamp01(4 * variation),
                              varied(startLifetime)});
     }

@@ -14,12 +14,13 @@ public:
     float startLifetime = 1;  ///< s.
     float startRotation = 0;  ///< rad.
     Color startColor = kWhite;
-    float variation = 0.3f;  ///< The share by which speed, size and lifetime differ at random.
-    float spread = 20;       ///< Half the angle of the cone, degrees.
-    float rate = 0;          ///< Emitted by itself, per second.
-    float gravity = 0;       ///< The share of gravity that they feel.
-    float drag = 0;          ///< The share of their speed that they lose per second.
-    float growth = 1;        ///< Size at the end over size at the start.
+    float variation = 0.3f;   ///< The share by which speed, size and lifetime differ at random.
+    float spread = 20;        ///< Half the angle of the cone, degrees.
+    float rate = 0;           ///< Emitted by itself, per second.
+    Vector3 carriedVelocity;  ///< Added to their own, m/s.
+    float gravity = 0;        ///< The share of gravity that they feel.
+    float drag = 0;           ///< The share of their speed that they lose per second.
+    float growth = 1;         ///< Size at the end over size at the start.
     size_t maxParticles = 400;
 
     ParticleSystem() { castsShadows = false; }

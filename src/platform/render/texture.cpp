@@ -33,6 +33,11 @@ std::shared_ptr<Texture> Texture::MakeTarget(int width, int height, Kind kind) {
     return std::make_shared<Texture>(size, kind);
 }
 
+std::shared_ptr<Texture> Texture::KeepDepth() {
+    if (!depth) depth = MakeTarget(Width(), Height(), Kind::Depth);
+    return depth;
+}
+
 Image& Texture::Edit() {
     copy.isStale = true;
     return image;

@@ -36,6 +36,7 @@ public:
         Surface,     ///< Repeats, has mip maps, and shrinks with the texture quality.
         Target,      ///< Filled by a camera or a blit.
         CubeTarget,  ///< Six square faces, filled by a camera.
+        Depth,       ///< That of a target: 0 at the camera's near plane and 1 at its far one.
     };
 
     explicit Texture(Image image, Kind kind = Kind::Picture)
@@ -47,12 +48,15 @@ public:
     /// A target has no pixels here.
     const Image& GetImage() const { return image; }
     Image& Edit();
+    /// Has a target keep its depth where shaders can read it.
+    std::shared_ptr<Texture> KeepDepth();
 
 private:
     friend class GlAssets;
 
     Image image;
     Kind kind;
+    std::shared_ptr<Texture> depth;
     DeviceCopy copy;
 };
 

@@ -19,7 +19,9 @@ struct PackedVertex {
 };
 
 void UploadVertices(const GlMesh& objects, const MeshData& data) {
-    std::vector<PackedVertex> packed(data.vertices.size());
+    // Kept, because particles and ruts come through here in every frame.
+    static std::vector<PackedVertex> packed;
+    packed.resize(data.vertices.size());
     std::ranges::transform(data.vertices, packed.begin(), [](const Vertex& vertex) {
         return PackedVertex{vertex.position, vertex.normal, vertex.uv, Pack(vertex.color)};
     });
@@ -90,6 +92,13 @@ void GlAssets::Bind(Texture& texture, int unit) {
 
 void GlAssets::Upload(const Texture& texture, GLenum kind) {
     const Image& image = texture.image;
+    if (texture.kind == Texture::Kind::Depth) {
+        glTexStorage2D(kind, 1, GL_DEPTH_COMPONENT16, image.width, image.height);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(kind, filter, GL_NEAREST);
+        }
+        return;
+    }
     const bool isCube = kind == GL_TEXTURE_CUBE_MAP;
     for (int face = 0; face < (isCube ? 6 : 1); ++face) {
         glTexImage2D(isCube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : kind, 0, GL_RGBA8,
@@ -108,8 +117,13 @@ const GlTarget& GlAssets::TargetOf(Texture& texture, int face) {
     Bind(texture, kFirstMaterialUnit);
     auto& objects = ObjectsOf<GlTexture>(texture.copy);
     GlTarget& target = objects.target ? *objects.target : objects.target.emplace();
-    target.Resize({texture.Width(), texture.Height()}, 0, /*hasDepth=*/true);
+    target.Resize({texture.Width(), texture.Height()}, 0, /*hasDepth=*/!texture.depth);
     target.Bind();
+    if (texture.depth) {
+        Bind(*texture.depth, kFirstMaterialUnit);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
+                               ObjectsOf<GlTexture>(texture.depth->copy).name, 0);
+    }
     const bool isCube = texture.kind == Texture::Kind::CubeTarget;
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
                            isCube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D,

@@ -124,7 +124,8 @@ void GlShaders::SetProperties(const GlProgram& program, const Material& material
             glUniform4fv(location, 1, &vector.x);
         } else {
             const auto* texture = std::get_if<std::shared_ptr<Texture>>(value);
-            assets.Bind(texture && *texture ? **texture : white, unit);
+            Texture& standIn = type == GL_SAMPLER_CUBE ? clearCube : white;
+            assets.Bind(texture && *texture ? **texture : standIn, unit);
             glUniform1i(location, unit++);
         }
     }

@@ -43,6 +43,7 @@ private:
     std::map<std::string, std::map<unsigned, GlProgram>> programs;
     std::vector<std::string> brokenShaders;
     Texture white{Image(1, 1, kWhite)};
+    Texture clearCube{Image(1, 1, kClear), Texture::Kind::CubeTarget};
 };
 
 }  // namespace quib
