@@ -1,13 +1,20 @@
 #include "content/content.h"
 
+#include "content/scenes/main_scene.h"
+#include "content/scenes/startup_scenes.h"
 #include "content/sounds/synthesiser.h"
+#include "platform/scene/scenes.h"
 
 namespace quib {
 
 void RegisterContent() {
     RegisterSounds();
+    RegisterStartupScenes();
+    Scenes::Register("MainScene", BuildMainScene);
 }
 
-void StartGame() {}
+void StartGame() {
+    Scenes::Load(kFirstScene);
+}
 
 }  // namespace quib

@@ -1,5 +1,6 @@
 #include "content/ui/kit/basics.h"
 #include "content/ui/kit/controls.h"
+#include "shell/sound/menu_sounds.h"
 
 namespace quib::kit {
 namespace {
@@ -41,6 +42,8 @@ UIButton& BlankButton(const Slot& slot, std::string name, Look look) {
     if (look == Look::Glass) plate.edge = GetTheme().edge;
     auto& button = plate.GetNode().AddComponent<UIButton>();
     button.disabledAlpha = kDisabledAlpha;
+    // The controls over the world have the sounds of play instead.
+    if (look != Look::Glass) plate.GetNode().AddComponent<MenuSoundsElement>();
     return button;
 }
 

@@ -1,0 +1,81 @@
+#include "content/scenes/main_scene.h"
+
+#include "content/scenes/shell_sounds.h"
+#include "content/screens/loading_screen.h"
+#include "content/screens/tab_bar.h"
+#include "content/ui/kit.h"
+#include "shell/gui_switches.h"
+#include "shell/main_menu_buttons.h"
+#include "shell/menu/save_notice_gui.h"
+#include "shell/tutorial_gui.h"
+
+namespace quib {
+namespace {
+
+constexpr int kMenuDepth = 10;
+constexpr int kOverlayDepth = 70;
+
+MainScene AddLayers(Node& scene) {
+    Node& managers = scene.AddChild("Managers");
+    Node& screen = kit::Screen(scene, "UI");
+    Node& modes = managers.AddChild("Modes");
+    const MainScene main{scene,
+                         managers,
+                         kit::Layer(screen, "Hud"),
+                         kit::Layer(screen, "Menu", kMenuDepth),
+                         kit::Layer(screen, "Overlay", kOverlayDepth),
+                         modes.AddComponent<MainMenuButtons>(),
+                         modes.AddComponent<TutorialGUI>()};
+    main.modes.gameplayUI = main.hud;
+    main.modes.panel = main.menu.GetComponent<UIPanel>();
+    modes.AddComponent<DriveAndMenuButton>();
+    modes.AddComponent<TurnOffGameplayGUI>().gui = main.hud;
+    main.menu.AddComponent<TurnOffMenuGUI>();
+    return main;
+}
+
+void AddGarageButton(MainScene& main) {
+    const Slot corner = kit::Dock(main.hud, "GarageDock", kit::kTopLeft, {64, 64});
+    UIButton& button = kit::IconButton(corner, "Garage", "home", kit::Look::Glass, "Garage");
+    button.onClick.Subscribe(&main.modes, &MainMenuButtons::MainMenu);
+    main.modes.mainMenu = button;
+}
+
+/// The controls move the hints for the wheel and the throttle onto themselves.
+void AddDrivingHints(MainScene& main) {
+    const Slot middle(kit::Layer(main.hud, "Hints"), Vector2());
+    const auto add = [&](std::string name, std::string text) -> Node& {
+        Node& hint = kit::Hint(middle, std::move(name), std::move(text), kit::kBottom);
+        hint.SetActive(false);
+        return hint;
+    };
+    main.hints.winchTutorial = add("WinchHint", "Tap something solid to hook on");
+    main.hints.wheelTutorial = add("WheelHint", "Drag to steer");
+    main.hints.throttleTutorial = add("ThrottleHint", "Slide up");
+    main.hints.photoModeTutorial = add("PhotoModeHint", "Tap to bring the controls back");
+}
+
+void AddSaveNotice(MainScene& main) {
+    kit::DialogParts dialog = kit::Dialog(main.overlay, "SaveNotice", "Your saved game", {560, 320});
+    auto& notice = main.AddManager<SaveNoticeGUI>("SaveNotices");
+    UIButton& ok = kit::Button(dialog.body.BottomRow(), "OK", "OK", kit::Look::Primary);
+    ok.onClick.Subscribe(&dialog.node, [&node = dialog.node] { node.SetActive(false); });
+    notice.dialog = dialog.node;
+    notice.message = kit::Text(dialog.body, "Message", "", GetTheme().paragraph);
+}
+
+}  // namespace
+
+void BuildMainScene(Node& scene) {
+    MainScene main = AddLayers(scene);
+    AddShellSounds(main);
+    AddScreenFade(scene);
+    AddLoadingScreen(scene).SetActive(false);
+
+    AddDrivingHints(main);
+    AddGarageButton(main);
+    AddTabBar(main);
+    AddSaveNotice(main);
+}
+
+}  // namespace quib

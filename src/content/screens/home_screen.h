@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/scenes/main_scene.h"
+
+namespace quib {
+
+/// The first tab: the logo, how the game is played, the links and the sponsors.
+void BuildHomeScreen(MainScene& main, Node& holder);
+
+}  // namespace quib
