@@ -2,6 +2,7 @@
 // this writes only a fragment main(), which ends in Finish(Shade(...)).
 #include "common.glsl"
 
+VARYING vec3 vLocal;
 VARYING vec3 vWorld;
 VARYING vec3 vNormal;
 VARYING vec2 vUv;
@@ -14,6 +15,7 @@ VARYING vec3 vShadow;
 #ifdef VERTEX
 void main() {
     mat4 placement = Placement();
+    vLocal = position;
     vWorld = (placement * vec4(position, 1.0)).xyz;
     // Dividing by the squared scale keeps normals true on stretched things.
     mat3 axes = mat3(placement);

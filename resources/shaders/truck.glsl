@@ -1,0 +1,64 @@
+// Everything on a truck. A vertex says what it is made of (content/trucks/coatings.h): uv.x picks
+// plain colour, one of the four paints, chrome or a lamp, and its alpha is its gloss. uv.y is how
+// well it is sheltered from dirt, from 0 at the sills to 1 on the roof.
+#include "surface.glsl"
+
+#ifdef FRAGMENT
+uniform vec4 _ColorR;
+uniform vec4 _ColorG;
+uniform vec4 _ColorB;
+uniform vec4 _ColorA;
+uniform float _Intensity;
+uniform float _DustAmount;
+uniform float _MudAmount;
+uniform float _MudThickness;
+uniform float _MudWetness;
+
+const int kChrome = 5;
+const int kLamp = 6;
+const vec3 kDust = vec3(0.66, 0.58, 0.45);
+const vec3 kDryMud = vec3(0.47, 0.37, 0.26);
+const vec3 kWetMud = vec3(0.27, 0.19, 0.12);
+
+// Blotches about a unit across, in -1..1.
+float Blotches(vec3 p) {
+    p += 1.3 * sin(p.yzx * 1.37 + 2.1 * p.zxy);
+    return dot(sin(p), cos(p.zxy * 0.83)) * 0.55;
+}
+
+void Soil(inout vec3 albedo, inout vec3 n, inout float gloss, inout float clean) {
+    float coarse = Blotches(vLocal * vec3(4.0, 5.0, 3.1));
+    float fine = Blotches(vLocal * vec3(31.0, 33.0, 19.0) + coarse);
+    float exposure = clamp(1.5 - vUv.y, 0.0, 1.0);
+
+    float dust = _DustAmount * exposure * (0.04 + 0.55 * smoothstep(0.5, -0.1, vUv.y + 0.07 * coarse));
+    float tide = 0.62 * _MudAmount + 0.35 * _MudThickness - 0.2 - vUv.y + 0.13 * coarse + 0.15 * fine;
+    float mud = max(smoothstep(-0.035, 0.02, tide), 0.45 * smoothstep(-0.3, 0.0, tide)) *
+                min(6.0 * _MudAmount, 1.0);
+
+    vec3 mudColor = mix(kDryMud, kWetMud, _MudWetness) * (1.0 + 0.07 * coarse + 0.06 * fine);
+    albedo = mix(mix(albedo, kDust, dust), mudColor, mud);
+    gloss = mix(gloss * (1.0 - dust), 0.1 + 0.6 * _MudWetness, mud);
+    n = normalize(n + vec3(fine, coarse * fine, -fine) * (mud * (0.05 + 0.2 * _MudThickness)));
+    clean = (1.0 - mud) * (1.0 - dust);
+}
+
+void main() {
+    int kind = int(vUv.x + 0.5);
+    vec4 paint = kind == 1 ? _ColorR : kind == 2 ? _ColorG : kind == 3 ? _ColorB : kind == 4 ? _ColorA : vec4(1.0);
+    // No real paint is quite black, and shapes would vanish in one that was.
+    vec3 albedo = vColor.rgb * mix(vec3(0.07), vec3(1.0), paint.rgb);
+    vec3 n = normalize(vNormal);
+    float gloss = vColor.a;
+    float clean = 1.0;
+    if (_DustAmount + _MudAmount > 0.0) Soil(albedo, n, gloss, clean);
+
+    vec3 light = Shade(albedo, n, gloss);
+    // Tinted by the surface, as flakes of metal in it would be.
+    float metal = clean * (kind == kChrome ? 0.75 : 0.22 * gloss * gloss);
+    float upwards = reflect(normalize(vWorld - eyeAndTime.xyz), n).y;
+    light = mix(light, Linear(albedo) * (0.06 + 1.5 * Surroundings(upwards)), metal);
+    if (kind == kLamp) light += Linear(albedo) * (_Intensity * _Intensity * clean);
+    fragment = vec4(Finish(light), 1.0);
+}
+#endif
