@@ -20,7 +20,7 @@ constexpr KeyAsControl kDesktopKeys[] = {
     {"w", "rightTrigger"},     {"s", "leftTrigger"},      {"a", "dpad/left"},
     {"d", "dpad/right"},       {"space", "buttonEast"},   {"escape", "start"},
     {"c", "leftShoulder"},     {"m", "select"},           {"f", "rightStickPress"},
-    {"r", "dpad/up"},          {"x", "dpad/down"},        {"e", "rightStick/y"},
+    {"r", "dpad/up"},          {"g", "dpad/down"},        {"e", "rightStick/y"},
     {"q", "rightStick/y", -1}, {"i", "rightStick/y"},     {"k", "rightStick/y", -1},
     {"l", "rightStick/x"},     {"j", "rightStick/x", -1},
 };

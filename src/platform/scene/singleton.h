@@ -7,8 +7,8 @@ namespace quib {
 
 /// The base of a component of which the loaded scenes hold one: `class Bank : public
 /// Singleton<Bank>`.
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
     /// The one that exists, awake or not; empty while there is none.
     static Handle<T> Instance() {

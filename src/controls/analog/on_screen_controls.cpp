@@ -1,0 +1,39 @@
+#include "controls/analog/on_screen_controls.h"
+
+#include "platform/input.h"
+#include "platform/ui/rect.h"
+
+namespace quib {
+
+void OnScreenControl::SendValueToControl(float value) const { Input::SetOnScreenControl(controlPath, value); }
+
+void OnScreenControl::SendValueToControl(Vector2 value) const {
+    Input::SetOnScreenControl(controlPath + "/x", value.x);
+    Input::SetOnScreenControl(controlPath + "/y", value.y);
+}
+
+void OnScreenStickX::OnPress(bool isDown) {
+    if (isDown) pointerDownPosition = PointerPosition();
+    Deflect({});
+}
+
+void OnScreenStickX::OnDrag(Vector2) {
+    Deflect(ClampLength(PointerPosition() - pointerDownPosition, movementRange));
+}
+
+Vector2 OnScreenStickX::PointerPosition() const {
+    return LocalPointOf(*GetNode().Parent(), UIPointer::Position());
+}
+
+void OnScreenStickX::Deflect(Vector2 offset) {
+    GetNode().SetLocalPosition(startPosition + Vector3(offset, 0));
+    SendValueToControl(offset / movementRange);
+}
+
+void OnScreenControlsToggle::Show(bool isShown) {
+    if (std::exchange(controlsActive, isShown) == isShown) return;
+    for (const Handle<Node>& control : controls) control->SetActive(isShown);
+    for (const Handle<Node>& hint : keyHints) hint->SetActive(!isShown);
+}
+
+}  // namespace quib

@@ -1,0 +1,62 @@
+#include "controls/buttons/control_buttons.h"
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "shell/tutorial_gui.h"
+
+namespace quib {
+namespace {
+
+constexpr float kHintDelay = 0.1f;  ///< Seconds for the screen to settle into its layout.
+
+}  // namespace
+
+Handle<ControlButtons> ControlButtons::Of(ControlType type) {
+    static std::array<Handle<ControlButtons>, static_cast<size_t>(ControlType::Count)> slots;
+    Handle<ControlButtons>& slot = slots.at(static_cast<size_t>(type));
+    if (slot) return slot;
+    for (const Handle<ControlButtons>& button : Scenes::FindAll<ControlButtons>(Search::All)) {
+        if (button->controlType == type) slot = button;
+    }
+    return slot;
+}
+
+void ControlButtons::SetShown(ControlType type, bool isShown) {
+    if (const Handle<ControlButtons> button = Of(type)) button->GetNode().SetActive(isShown);
+}
+
+void ControlButtons::OnEnable() {
+    if (controlType == ControlType::AnalogGas || controlType == ControlType::Wheel) {
+        After(kHintDelay, [this] { PlaceHint(); });
+    }
+}
+
+void ControlButtons::OnPress(bool down) {
+    Log::Info("{} pressed", GetNode().name);
+    // A button that was hidden under the finger has been let go of, not pressed.
+    if (!std::exchange(isDown, down) || down || !IsActiveAndEnabled()) return;
+    wasPressed = true;
+    StartRoutine(ClearWasPressedIE());
+    OnWasPressed();
+}
+
+Routine ControlButtons::ClearWasPressedIE() {
+    co_await NextFrame();
+    wasPressed = false;
+}
+
+void ControlButtons::Paint(bool isOn) {
+    if (const auto button = GetComponent<UIButton>()) button->SetDefaultColor(isOn ? onColor : offColor);
+}
+
+void ControlButtons::PlaceHint() {
+    const auto tutorial = TutorialGUI::Instance();
+    if (!tutorial) return;
+    const bool isWheel = controlType == ControlType::Wheel;
+    Node& hint = *(isWheel ? tutorial->wheelTutorial : tutorial->throttleTutorial);
+    const Rect area = GetComponent<UIRect>()->LocalRect();
+    hint.SetPosition(GetNode().Position() + kUp * area.Max().y);
+    if (isWheel ? tutorial->WheelTutorialIsNeeded() : tutorial->ThrottleTutorialIsNeeded()) hint.SetActive(true);
+}
+
+}  // namespace quib

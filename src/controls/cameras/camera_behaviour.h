@@ -1,0 +1,56 @@
+/// The bases of the behaviours that move a camera mount after a truck.
+#pragma once
+
+#include "platform/scene/node.h"
+
+namespace quib {
+
+class Rigidbody;
+
+class CameraBehaviour : public Component {
+public:
+    Handle<Node> targetNode;  ///< The player's truck, unless it is set.
+    Handle<Rigidbody> targetBody;
+
+    virtual void SetCameraTarget(Node& node);
+
+protected:
+    /// False while there is no truck to follow.
+    bool FindTarget();
+    /// The turn of a rotation about the vertical alone.
+    static Quaternion HeadingOf(Quaternion rotation) { return Euler(0, ToEuler(rotation).y, 0); }
+};
+
+/// Moves in the physics steps, and is shown between the last two as the truck is, so that it is
+/// smooth and in the same place at any frame rate.
+class ChaseCamera : public CameraBehaviour {
+public:
+    LayerMask layerMask = MaskOf(Layer::Ground);  ///< What it never goes into or behind.
+
+    void OnEnable() override { shownPosition.reset(); }
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+protected:
+    struct Shot {
+        Vector3 position;
+        Vector3 lookPoint;
+    };
+
+    /// The shot after one more step from `position`.
+    virtual Shot Step(Vector3 position) = 0;
+    /// Where a camera that has just been selected, or has lost its truck, begins.
+    virtual Vector3 RestPosition() = 0;
+    bool IsInReverseGear() const;
+    /// A metre above the highest of these surfaces, if one is over the point or just under it.
+    static Vector3 KeptAbove(Vector3 point, LayerMask surfaces);
+
+private:
+    Shot KeptInSight(Shot shot) const;
+
+    Shot previous;
+    Shot current;
+    std::optional<Vector3> shownPosition;  ///< Tells when someone else has moved the mount.
+};
+
+}  // namespace quib
