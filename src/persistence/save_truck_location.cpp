@@ -1,6 +1,6 @@
 #include "persistence/save_truck_location.h"
 
-#include "controls/menu_cameras.h"
+#include "controls/menu_cameras/menu_cameras.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
 #include "platform/physics.h"

@@ -1,7 +1,7 @@
 /// The map of the current world, with the trucks, the objectives and their counters.
 ///
-/// The world point (x, y, z) is drawn at (-x, -z) in the map layer. The layer's parent shrinks it to
-/// design units and turns it upside down, which puts north at the top.
+/// The world point (x, y, z) is drawn at (-x, -z) in the map layer. The layer's parent shrinks it
+/// to design units and turns it upside down, which puts north at the top.
 #pragma once
 
 #include <vector>
@@ -39,14 +39,14 @@ public:
     };
 
     static constexpr float kUnitsPerMetre = 0.25f;  ///< Fully zoomed out.
-    static constexpr float kExtent = 2000;          ///< The side of a map picture, about the origin, m.
+    static constexpr float kExtent = 2048;  ///< The side of a map picture, about the origin, m.
 
     Handle<Node> minimapObject;  ///< Everything that comes and goes with the map.
     Handle<Node> window;         ///< Clips the map, and takes the drags that pan it.
     Handle<Node> panner;         ///< A child of the window that carries the layer.
     Handle<Node> mapAndMarkers;  ///< The map layer.
     Handle<UITexture> mapSprite;
-    Handle<Node> navMarker;  ///< The waypoint's icon.
+    Handle<Node> navMarker;                ///< The waypoint's icon.
     std::vector<TruckMarkerArrow> arrows;  ///< One for each player that a room can hold.
     std::vector<MinimapMarker> timedGateMarkers;
     std::vector<MinimapMarker> challengeGateMarkers;

@@ -1,11 +1,10 @@
 #include "controls/menu_cameras/menu_camera_element.h"
 
 #include "controls/menu_cameras/menu_cameras.h"
-#include "garage/purchase_manager.h"
+#include "garage/cart/purchase_manager.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/main_menu_items.h"
 #include "shell/tutorial_gui.h"
-#include "world/levels/travel_level_selection.h"
 
 namespace quib {
 
@@ -19,12 +18,11 @@ void MenuCameraElement::OnPress(bool isDown) {
         DismissHint();
         ChangeCamera();
     }
-    if (const auto travel = TravelLevelSelection::Instance(); travel && GetNode().name != "Travel") travel->TurnOffCamera();
 }
 
 bool MenuCameraElement::IsBlockedByCart() const {
     const auto item = GetComponent<MainMenuItem>();
-    return item && item->canBeBlockedByFullCart && PurchaseManager::cart.totalCost > 0;
+    return item && item->canBeBlockedByFullCart && PurchaseManager::totalCost > 0;
 }
 
 void MenuCameraElement::DismissHint() {
