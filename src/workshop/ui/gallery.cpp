@@ -13,8 +13,10 @@ constexpr Vector2 kCardSize{302, 500};
 constexpr Vector2 kCardShift{0, -88};
 
 void AddBackdrop(Node& scene) {
-    scene.AddChild("Camera").AddComponent<Camera>();
-    auto& sign = scene.AddChild("Sign", {0, 3.05f, 6}, Euler(0, 35, 0)).AddComponent<WorldLabel>();
+    auto& camera = scene.AddChild("Camera").AddComponent<Camera>();
+    camera.clear = Camera::Clear::Color;
+    camera.backgroundColor = Color::Hex(0x6f93b4);
+    auto& sign = scene.AddChild("Sign", {0, 2.95f, 6}, Euler(0, 20, 0)).AddComponent<WorldLabel>();
     sign.text = "In the world";
     sign.size = {2, 0.4f};
 }
