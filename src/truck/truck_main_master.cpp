@@ -13,21 +13,37 @@ Handle<TruckMainSlave> TruckMainMaster::SelectedTruck() {
     return master ? master->selectedTruck : nullptr;
 }
 
-void TruckMainMaster::SetWheelOption(TruckMainSlave& truck, const CurrentWheelOption& option) {
+bool TruckMainMaster::IsSuspensionLoaded(FrontOrRear end) {
+    const Handle<TruckMainSlave> truck = SelectedTruck();
+    if (!truck) return false;
+    return end == FrontOrRear::Front ? truck->isFrontSuspensionLoaded : truck->isRearSuspensionLoaded;
+}
+
+void TruckMainMaster::Awake() {
+    if (Instance() != this) GetNode().Destroy();
+}
+
+void TruckMainMaster::Update() {}
+
+float TruckMainMaster::GetTireSize(const TruckMainSlave& truck) {
+    return truck.wheelOptions.heights.at(truck.wheelOption.heightIndex) * kInchesToUnits * 2;
+}
+
+void TruckMainMaster::SetWheelOption(TruckMainSlave& truck, CurrentWheelOption option) {
     truck.wheelOption = option;
 }
 
-void TruckMainMaster::SetPowertrainOption(TruckMainSlave&, const CurrentPowertrainOption& option) {
+void TruckMainMaster::SetPowertrainOption(TruckMainSlave&, CurrentPowertrainOption option) {
     currentPowertrainOption = option;
 }
 
 void TruckMainMaster::SetSuspensionOption(TruckMainSlave& truck,
-                                          const CurrentSuspensionOption& option) {
+                                          CurrentSuspensionOption option) {
     truck.suspensionOption = option;
 }
 
 void TruckMainMaster::SetSuspensionTuning(TruckMainSlave& truck,
-                                          const CurrentSuspensionTuning& tuning) {
+                                          CurrentSuspensionTuning tuning) {
     truck.suspensionTuning = tuning;
 }
 

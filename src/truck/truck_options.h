@@ -10,6 +10,7 @@ enum class FrontOrRear { Front, Rear, Both };
 enum class ColorType { Body, Metal, Tube, Axle, Ring, Spokes, Bolts };
 enum class Corner { FrontRight, FrontLeft, RearRight, RearLeft };
 
+inline constexpr FrontOrRear kBothEnds[] = {FrontOrRear::Front, FrontOrRear::Rear};
 inline constexpr int kColorTypeCount = 7;
 inline constexpr int kPowertrainLevels = 30;
 /// Metres per inch, as every truck is built.
