@@ -1,0 +1,153 @@
+#include "content/trucks/rig.h"
+
+#include "content/trucks/rig_suspension.h"
+#include "persistence/save_truck_location.h"
+#include "platform/audio.h"
+#include "platform/realtime.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "truck/truck_main_slave.h"
+#include "vehicle/chassis/axles.h"
+#include "vehicle/chassis/body_forces.h"
+#include "vehicle/chassis/car_dynamics.h"
+#include "vehicle/control/car_controller.h"
+#include "vehicle/control/force_feedback.h"
+#include "vehicle/drivetrain/drivetrain.h"
+#include "vehicle/effects/sound_controller.h"
+#include "vehicle/winch/winch.h"
+
+namespace quib {
+namespace {
+
+constexpr float kParkedSpeed = 0.15f;  ///< A little more than the wheels' holds let a truck creep.
+constexpr LayerMask kTerrain = MaskOf(Layer::Default, Layer::Ground, Layer::NoWinch);
+
+void AddChassis(Node& root, const RigDesign& design) {
+    Rigidbody& body = root.AddComponent<Rigidbody>();
+    body.SetMass(design.mass);
+    // The radii of gyration of a pickup, as shares of its wheelbase and its track.
+    const Vector3 radii(0.463f * design.wheelbase, 0.488f * design.wheelbase,
+                        0.412f * design.track);
+    body.SetInertia(design.mass * radii * radii);
+    body.SetCenterOfMass(design.centerOfMass);
+    body.forcesWake = false;
+    body.sleepSpeed = kParkedSpeed;
+
+    root.AddComponent<Axles>();
+    CarDynamics& chassis = root.AddComponent<CarDynamics>();
+    chassis.centerOfMass = root.AddChild("COG", design.centerOfMass);
+    chassis.frontRearHandBrakeBalance = 0.5f;
+    chassis.physicMaterials = design.surfaces;
+    chassis.enableForceFeedback = true;
+
+    auto& air = root.AddComponent<AerodynamicResistance>();
+    air.Cx = 1;
+    air.Area = design.dragArea;
+}
+
+void AddHulls(Node& body, const RigDesign& design) {
+    // Slippery, so that a truck slides off the rock that it lands on.
+    const auto skidPlate = std::make_shared<PhysicMaterial>(0.1f);
+    for (const RigDesign::Hull& hull : design.hulls) {
+        std::vector<Vector3> corners;
+        for (const Vector2 point : hull.profile) {
+            for (const float side : {-0.5f, 0.5f})
+                corners.emplace_back(side * hull.width, point.y, point.x);
+        }
+        Node& node = body.AddChild("Hull");
+        node.SetLayer(Layer::TruckBody);
+        node.AddComponent<MeshCollider>()
+            .SetMesh(std::make_shared<CollisionMesh>(corners, std::span<const uint32_t>(),
+                                                     CollisionMesh::Form::Hull))
+            .material = skidPlate;
+    }
+}
+
+void AddDrivetrain(Node& root, const RigDesign& design) {
+    const PowertrainOptions& ladders = design.powertrain;
+    Drivetrain& drivetrain = root.AddComponent<Drivetrain>();
+    drivetrain.maxPower = ladders.powerStart * ladders.powerToTorqueRatio;
+    drivetrain.maxTorque = ladders.powerStart / ladders.powerToTorqueRatio;
+    drivetrain.gearRatios = design.gearRatios;
+    drivetrain.finalDriveRatio = design.finalDrive;
+    drivetrain.shifter = false;
+    drivetrain.disengageRPM = 1200;  // The smoothed revs never quite come down to idle.
+    drivetrain.lockingTorqueMax = 100;
+    drivetrain.wheelBumpiness = 0.03f;
+}
+
+void AddDriver(Node& root) {
+    root.AddComponent<CarController>();
+    root.AddComponent<ForceFeedback>();
+}
+
+void AddSounds(Node& root, const RigDesign& design) {
+    const auto sound = [](const char* name, float volume, float pitch = 1) {
+        return SoundController::Sound{Resources::Load<AudioClip>(std::string("Sounds/") + name),
+                                      volume, pitch};
+    };
+    // The two engine loops agree in pitch on the stock engine, which upgrades then outgrow.
+    const PowertrainOptions& ladders = design.powertrain;
+    const float stockShare = ladders.powerStart * ladders.powerToTorqueRatio / ladders.powerEnd;
+    SoundController& sounds = root.AddComponent<SoundController>();
+    sounds.engineThrottle = sound("EngineThrottle", 1.1f / stockShare, 0.9f / stockShare);
+    sounds.engineNoThrottle = sound("EngineIdle", 1.6f, 0.9f);
+    sounds.startEngine = sound("EngineStart", 0.8f);
+    sounds.transmission = sound("Transmission", 0.12f);
+    sounds.brakeNoise = sound("Brake", 0.12f);
+    sounds.skid = sound("Skid", 0.3f);
+    sounds.rollingNoise = sound("Gravel", 0.35f);
+    sounds.crashHiSpeed = sound("CrashHigh", 0.75f);
+    sounds.crashLowSpeed = sound("CrashLow", 0.7f);
+    sounds.scrapeNoise = sound("Scrape", 0.5f);
+    sounds.ABSTrigger = sound("Abs", 0.12f);
+    sounds.shiftTrigger = sound("Shift", 0.4f);
+    sounds.enginePosition = {0, 0.6f, design.wheelbase / 2};
+    sounds.minDistance = 7;  // About where the chase camera rides.
+}
+
+Winch& AddWinch(Node& root, Vector3 position) {
+    Node& node = root.AddChild("Winch", position);
+    Winch& winch = node.AddComponent<Winch>();
+    winch.winchSpeed = 2;
+    winch.objectMask = kTerrain;
+    winch.winchPointMask = kTerrain | MaskOf(Layer::Scenery, Layer::RemoteBody);
+    winch.winchFlag = node.AddChild("Flag");
+    winch.proLinkModel = winch.winchFlag->AddChild("Hook");
+    winch.winchModelNoProlink = node.AddChild("Paid out");
+    winch.winchModelWithProlink = node.AddChild("Stowed");
+    winch.line = node.AddComponent<LineRenderer>();
+    winch.line->materials = {Material::Make("lit")};
+    winch.line->color = Color::Hex(0xf2a01e);
+    winch.line->width = 0.035f;
+    return winch;
+}
+
+}  // namespace
+
+TruckRig BuildRig(Node& root, const RigDesign& design) {
+    root.SetLayer(Layer::TruckBody);
+    root.AddComponent<NetworkView>();
+    AddChassis(root, design);
+    AddDrivetrain(root, design);
+    AddDriver(root);
+    AddSounds(root, design);
+    root.AddComponent<SaveTruckLocation>();
+
+    TruckRig rig{.truck = root.AddComponent<TruckMainSlave>(),
+                 .body = root.AddChild("Body", kUp * design.Sag())};
+    const WheelOptions& sizes = design.wheels;
+    rig.truck->wheelOptions = sizes;
+    rig.truck->wheelOption = {sizes.widthDefault, sizes.heightsDefault, sizes.rimsDefault,
+                              sizes.wheelTypesDefault, sizes.tireTypesDefault};
+    rig.truck->powertrainOptions = design.powertrain;
+    rig.truck->bodyParts = rig.body->AddChild("Parts");
+    rig.truck->gateCollider = root.AddChild("GateCollider");
+    AddHulls(*rig.body, design);
+    AddRunningGear(rig, design, FrontOrRear::Front);
+    AddRunningGear(rig, design, FrontOrRear::Rear);
+    rig.winch = AddWinch(root, rig.body->LocalPosition() + design.winch);
+    return rig;
+}
+
+}  // namespace quib

@@ -1,0 +1,24 @@
+/// Lets the player feel the steered wheels' aligning moment in a steering wheel or stick. Without
+/// such a device it does nothing.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace quib {
+
+class ForceFeedback : public Component {
+public:
+    static constexpr int kFullForce = 10000;
+
+    int clampValue = 20;      ///< The largest moment that counts, N·m.
+    float multiplier = 0.5f;  ///< Whole steps of force per N·m.
+    int factor = 1000;        ///< The size of a step, out of kFullForce.
+    bool invertForceFeedback = false;
+
+    int force = 0;  ///< The last that was sent.
+
+    void Update() override;
+    void OnDisable() override;
+};
+
+}  // namespace quib

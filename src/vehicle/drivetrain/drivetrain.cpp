@@ -1,0 +1,189 @@
+// The step as a whole, and the engine's part in it.
+#include "vehicle/drivetrain/drivetrain.h"
+
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "truck/truck_main_slave.h"
+#include "vehicle/chassis/axles.h"
+#include "vehicle/control/car_controller.h"
+#include "vehicle/drivetrain/fuel_tank.h"
+#include "vehicle/wheel/wheel.h"
+
+namespace quib {
+namespace {
+
+constexpr float kMphPerMs = 2.237f;
+constexpr float kStoppedRpm = 20;
+constexpr float kIdleFadeRpm = 500;  ///< Above idle by this much, the idle throttle would be gone.
+constexpr float kMaxReactionTorque = 2000;
+constexpr float kStartPulse = 0.1f;
+constexpr float kStartPause = 0.2f;
+
+}  // namespace
+
+void Drivetrain::Awake() {
+    body = GetComponent<Rigidbody>();
+    axles = GetComponent<Axles>();
+    truckMainSlave = GetComponentInParent<TruckMainSlave>();
+    fuelTanks = GetNode().GetComponentsInChildren<FuelTank>();
+}
+
+void Drivetrain::Start() {
+    carController = GetComponent<CarController>();
+    Recalculate();
+    SetTransmission(transmission);
+    DisengageClutch();
+    StartEngine();
+}
+
+void Drivetrain::Recalculate() {
+    CalcValues();
+    CalcIdleThrottle();
+    FindNeutral();
+    if (shiftUpRPM == 0) shiftUpRPM = maxPowerRPM;
+    if (shiftTime == 0) shiftTime = 0.5f;
+    lastGearRatio = gearRatios.at(gearRatios.size() - 1) * finalDriveRatio;
+    fuelConsumptionAtCostantSpeed = std::max(fuelConsumptionAtCostantSpeed, 0.0f);
+    fuelConsumptionSpeed = std::max(fuelConsumptionSpeed, 1.0f);
+}
+
+void Drivetrain::CalcIdleThrottle() {
+    const float friction = CalcEngineFrictionTorque(powerMultiplier, minRPM);
+    const float available = CalcEngineTorque(powerMultiplier, minRPM);
+    idleNetTorque = available - friction;
+    idlethrottle = idleBalance = friction <= 0 ? 0 : friction / std::max(available, friction);
+}
+
+void Drivetrain::StartEngine() {
+    engineAngularVelo = 1.5f * minRPM / kRpmPerRadian;
+}
+
+void Drivetrain::FixedUpdate() {
+    if (shifter) automatic = false;
+    if (axles->frontAxle.powered != (transmission == Transmissions::AWD)) {
+        SetTransmission(transmission);
+    }
+    UpdateRatio();
+    const float aboveIdle = std::max(rpm - minRPM, 0.0f);
+    idlethrottle = aboveIdle <= 0.05f * maxRPM ? idleBalance * (1 - aboveIdle / kIdleFadeRpm) : 0;
+    currentPower = CalcEnginePower(rpm, true, powerMultiplier);
+    const float speed = std::abs(Dot(body->Velocity(), GetNode().Forward()));
+    velo = Lerp(velo, speed * kMphPerMs, Time::fixedStep);
+
+    WorkClutch();
+    DoGearShifting();
+    ShiftAutomatically();
+
+    Driven driven = SumPoweredWheels();
+    if (rpm < kStoppedRpm && startTorque == 0) differentialSpeed = driven.impulse = 0;
+    BurnFuel();
+    RunEngine();
+    CoupleEngineAndDriveshaft(driven);
+    DriveWheels(driven);
+    TimeFuelCut();
+}
+
+void Drivetrain::RunEngine() {
+    torque = CalcEngineTorque(powerMultiplier, rpm) * (throttle + startThrottle);
+    frictionTorque = CalcEngineFrictionTorque(powerMultiplier, rpm);
+    netTorque = rpm < kStoppedRpm ? 0 : torque - frictionTorque;
+    startTorque = RunStarter();
+    netTorqueImpulse = (netTorque + startTorque) * Time::fixedStep;
+
+    LimitEngineSpin();
+    const float before = std::min(rpm, maxRPM);
+    const float target = engineAngularVelo * kRpmPerRadian;
+    rpm = SmoothDamp(before, target, rpmChange, rpmSmoothTime, Time::fixedStep);
+    if ((target > before) == (rpm > target)) {
+        rpm = target;
+        rpmChange = 0;
+    }
+}
+
+float Drivetrain::RunStarter() {
+    startThrottle = std::max(1 - rpm / minRPM, 0.0f);
+    const double now = Time::Now();
+    if (rpm >= minRPM || !startEngine || now <= nextStartPulse) {
+        startPulseEnd = 0;
+        return 0;
+    }
+    if (startPulseEnd == 0) startPulseEnd = now + kStartPulse;
+    if (now > startPulseEnd) nextStartPulse = now + kStartPause;
+    startThrottle = 1;
+    return idleNetTorque;
+}
+
+void Drivetrain::LimitEngineSpin() {
+    const float most = maxRPM / kRpmPerRadian;
+    if (engineAngularVelo < most) {
+        engineAngularVelo = std::max(engineAngularVelo, canStall ? 0 : minRPM / kRpmPerRadian);
+    } else if (newRevLimiter || (revLimiter && revLimiterTime == 0)) {
+        engineAngularVelo = most;
+    } else {
+        revLimiterTriggered = true;
+    }
+}
+
+void Drivetrain::CoupleEngineAndDriveshaft(const Driven& driven) {
+    const float inertia = engineInertia * InertiaFactor();
+    if (IsConnected()) {
+        const float driveInertia = drivetrainInertia * InertiaFactor() + driven.inertia;
+        clutchDragImpulse = clutch.GetDragImpulse(
+            {engineAngularVelo, inertia, netTorqueImpulse},
+            {differentialSpeed * ratio, driveInertia / Square(ratio), driven.impulse / ratio});
+        // A clutch that slips badly bites harder, which gives a launch its kick.
+        clutchDragImpulse *= Clamp(clutch.speedDiff / clutchSpeedDiffMax, 1, 2.5f);
+        differentialSpeed += (driven.impulse + clutchDragImpulse * ratio) / driveInertia;
+    } else {
+        clutchDragImpulse = 0;
+        differentialSpeed = averageWheelsAngularVelo;
+        if (autoClutch) DisengageClutch();
+        body->AddTorque(-engineOrientation *
+                        Clamp(netTorque, -kMaxReactionTorque, kMaxReactionTorque));
+    }
+    engineAngularVelo += (netTorqueImpulse - clutchDragImpulse) / inertia;
+    if (std::isnan(differentialSpeed)) differentialSpeed = 0;
+}
+
+void Drivetrain::TimeFuelCut() {
+    revLimiterReleased = false;
+    revLimiterTriggered &= revLimiter;
+    if (!revLimiterTriggered) return;
+    fuelCutTime += Time::fixedStep;
+    if (fuelCutTime < revLimiterTime) return;
+    fuelCutTime = 0;
+    revLimiterTriggered = false;
+    revLimiterReleased = true;
+}
+
+void Drivetrain::BurnFuel() {
+    if (fuelTanks.empty()) return;
+    if (const float cruisingRpm = CalcRPMAtSpeedInLastGear(fuelConsumptionSpeed);
+        cruisingRpm != 0) {
+        const float secondsPer100Km = 100 / fuelConsumptionSpeed * 3600;
+        const float pace = std::max(velo * kKmhPerMs, 50.0f) / fuelConsumptionSpeed;
+        instantConsumption = Square(pace) * rpm / cruisingRpm * throttle *
+                             fuelConsumptionAtCostantSpeed / secondsPer100Km;
+    }
+    currentConsumption = velo > 1 ? instantConsumption / velo * 100000 : 0;
+    if (rpm < kStoppedRpm) return;
+    for (const Handle<FuelTank>& tank : fuelTanks) {
+        tank->Drain(instantConsumption * Time::fixedStep / fuelTanks.size());
+    }
+}
+
+float Drivetrain::CalcRPMAtSpeedInLastGear(float kmh) const {
+    const float wheelSpin = std::max(kmh, 0.0f) / kKmhPerMs / axles->frontAxle.leftWheel->radius;
+    return wheelSpin * std::abs(lastGearRatio) * kRpmPerRadian;
+}
+
+float Drivetrain::GetEnginePowerSoundFactor() const {
+    const int most = truckMainSlave ? truckMainSlave->powertrainOptions.powerEnd : 0;
+    return most > 0 ? maxPower / most : 1;
+}
+
+float Drivetrain::ClutchPedal() const {
+    return carController ? carController->ClutchPedal() : 0;
+}
+
+}  // namespace quib

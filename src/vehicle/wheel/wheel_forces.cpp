@@ -1,0 +1,161 @@
+// What passes between a tyre and the ground that it touches.
+#include "platform/scene.h"
+#include "truck/truck_main_slave.h"
+#include "vehicle/chassis/axles.h"
+#include "vehicle/chassis/car_dynamics.h"
+#include "vehicle/drivetrain/drivetrain.h"
+#include "vehicle/wheel/wheel.h"
+
+namespace quib {
+namespace {
+
+constexpr float kMaxCurveLoad = 20;  ///< kN. Beyond it, load counts as grip.
+constexpr float kMaxSlipRatio = 1.5f;
+constexpr float kMaxSlipAngle = 45;
+constexpr float kMaxInclination = 15;
+constexpr float kLongitudinalRelaxation = 0.35f;  ///< The distance over which slip builds up, m.
+constexpr float kLateralRelaxation = 0.5f;
+constexpr float kSpinDamping = 0.85f;  ///< The share of a step's change of spin that is dropped.
+
+// Slip needs motion, so a truck that is nearly still is held on a slope by forces of its own.
+constexpr float kLateralHoldSpeed = 2;
+constexpr float kBrakedHoldSpeed = 1;
+constexpr float kLateralHoldGain = 5;
+constexpr float kLongitudinalHoldGain = 3;
+
+float ClampSize(float value, float limit) {
+    return Clamp(value, -limit, limit);
+}
+
+float FiniteOrZero(float value) {
+    return std::isfinite(value) ? value : 0;
+}
+
+}  // namespace
+
+void Wheel::StandOnGround(const Hub& hub, float frictionTorque) {
+    rimScraping = tirePuncture;
+    normalForce = TireForce(hub);
+    const Vector3 across = hub.steeredRight - groundNormal * Dot(hub.steeredRight, groundNormal);
+    Vector3 force = RoadForce(hub, across) + normalForce * groundNormal;
+
+    const float roadTorqueImpulse = Fx * radiusLoaded * Time::fixedStep;
+    wheelImpulse = CalcWheelImpulse(frictionTorque, roadTorqueImpulse);
+    angularVelocity = Lerp(SpinAfter(lockingTorqueImpulse - roadTorqueImpulse, frictionTorque),
+                           angularVelocity, kSpinDamping * Clamp01(RelativeStep()));
+
+    const float speed = Length(body->Velocity());
+    const bool isBraked = speed < kBrakedHoldSpeed && (brake != 0 || handbrake != 0);
+    if (speed <= kLateralHoldSpeed) force += LateralHold(hub, across, isBraked);
+    if (isBraked) force += LongitudinalHold(hub, frictionTorque);
+    body->AddForceAtPosition(force, hub.position);
+
+    slipVelo = Length(Vector2(wheelTireVelo - wheelRoadVelo, wheelRoadVeloLat));
+}
+
+float Wheel::TireForce(const Hub& hub) {
+    radiusLoaded = Clamp(Distance(groundPoint, hub.position), rimRadius, radius);
+    const float squash = Square(1 - radiusLoaded / radius);
+    const float perKilogram = verticalTireStiffness * squash - tireDampingRate * (1 - squash);
+    return std::max(body->Mass() * perKilogram, 0.0f);
+}
+
+Vector3 Wheel::RoadForce(const Hub& hub, Vector3 across) {
+    const Vector3 along = Cross(across, groundNormal);
+    const float lean = std::asin(ClampSize(Dot(hub.steeredRight, groundNormal), 1)) * kRadToDeg;
+    wheelRoadVelo = Dot(hub.velocity, along);
+    wheelRoadVeloLat = Dot(hub.velocity, across);
+    CalcForces(ClampSize(-(lean + camber), kMaxInclination));
+
+    // At a crawl little slip angle builds up, so what there is counts for more.
+    const float crawl = truckMainSlave ? truckMainSlave->sidewaysSlowSpeedSlipFactor : 0;
+    const float boost = 1 + std::max(crawl - SqrLength(body->Velocity()), 0.0f);
+    return (along * Fx + across * Fy * boost) * (joint ? joint->massScale : 1);
+}
+
+void Wheel::UpdateSlip(float load) {
+    const IdealSlip ideal = LookupIdealSlipRatioIdealSlipAngle(load);
+    idealSlipRatio = ideal.ratio;
+    idealSlipAngle = ideal.angle;
+    wheelTireVelo = angularVelocity * radiusLoaded;
+    absRoadVelo = std::abs(wheelRoadVelo);
+
+    // The lengths grow with the step and with speed, which keeps the integration stable.
+    const float stretch = RelativeStep() * std::max(0.02f * chassis->velo * kKmhPerMs, 1.0f);
+    const float rolling = std::max(absRoadVelo, chassis->dampAbsRoadVelo);
+    const auto relax = [&](float& slip, float slidingSpeed, float length) {
+        slip += (slidingSpeed - rolling * slip) / (length * stretch) * Time::fixedStep;
+    };
+    relax(differentialSlipRatio, wheelTireVelo - wheelRoadVelo, kLongitudinalRelaxation);
+    relax(tanSlipAngle, wheelRoadVeloLat, kLateralRelaxation);
+
+    // Near straight ahead the rear tyres bite harder, by the chassis' balance, so that it tracks.
+    const float softening =
+        IsFront() ? 1 : Lerp(chassis->factor, 1, std::abs(slipAngle) / (0.5f * idealSlipAngle));
+    slipRatio = ClampSize(differentialSlipRatio, kMaxSlipRatio);
+    slipAngle = ClampSize(-PseudoAtan(tanSlipAngle) * kRadToDeg / softening, kMaxSlipAngle);
+    longitudinalSlip = slipRatio / idealSlipRatio;
+    lateralSlip = slipAngle / idealSlipAngle;
+}
+
+void Wheel::CalcForces(float inclination) {
+    const float overload = Clamp(0.001f * normalForce / kMaxCurveLoad, 1, 2);
+    const float load = std::min(0.001f * normalForce, kMaxCurveLoad);
+    UpdateSlip(load);
+
+    const bool isSoft = pressure != 0 && chassis->tirePressureEnabled;
+    const float gripPressure = tirePuncture ? 0.1f : isSoft ? std::sqrt(0.5f) : 1;
+    grip = overload * (surface.grip + gripSlip + gripVelo) * gripPressure;
+
+    // Both directions draw on one reserve of grip: each curve is read at the combined slip.
+    const float combined = std::max(Length(Vector2(longitudinalSlip, lateralSlip)), 0.0001f);
+    Fx = FiniteOrZero(longitudinalSlip / combined *
+                      CalcLongitudinalForce(load, combined * idealSlipRatio));
+    Fy = FiniteOrZero(lateralSlip / combined *
+                      CalcLateralForce(load, combined * idealSlipAngle, inclination));
+    Mz = 0;
+    if (chassis->enableForceFeedback && maxSteeringAngle != 0) {
+        Mz = CalcAligningForce(load, slipAngle, inclination) - Fy * radiusLoaded * std::sin(caster);
+    }
+}
+
+float Wheel::CalcWheelImpulse(float frictionTorque, float roadTorqueImpulse) const {
+    if (!drivetrain || !drivetrain->IsConnected()) return 0;
+    const float momentum = (rotationalInertia + drivetrainInertia) * angularVelocity;
+    return -(ClampSize(momentum, frictionTorque * Time::fixedStep) + roadTorqueImpulse);
+}
+
+float Wheel::CalculateFractionalMass() const {
+    float frontShare = chassis->frontRearWeightRepartition;
+    if (frontShare == 0 || frontShare == 1) frontShare = 0.5f;
+    const Axle& axle = IsFront() ? chassis->axles->frontAxle : chassis->axles->rearAxle;
+    return body->Mass() * (IsFront() ? frontShare : 1 - frontShare) / axle.wheels.size();
+}
+
+Vector3 Wheel::LateralHold(const Hub& hub, Vector3 across, bool isBraked) const {
+    if (isBraked) {
+        const Vector3 unsteered = -Cross(hub.rotation * kForward, groundNormal);
+        across = Lerp(hub.steeredRight, unsteered, std::max(brake, handbrake));
+    }
+    const float weight = -CalculateFractionalMass() * Physics::kGravity.y;
+    const float limit = surface.staticFriction * grip * SidewaysGripFactor() * weight;
+    const float uphill = ClampSize(across.y * weight * Dot(groundNormal, hub.up), limit);
+    return across * uphill * kLateralHoldGain;
+}
+
+Vector3 Wheel::LongitudinalHold(const Hub& hub, float frictionTorque) const {
+    // Where one axle does nearly all the braking, it holds the other's share of the weight too.
+    const auto share = [this](float balance) { return 2 * (IsFront() ? balance : 1 - balance); };
+    const float balance = chassis->frontRearBrakeBalance;
+    const float byBrake = balance >= 0.9f || balance <= 0.1f ? share(balance) * brake : 1;
+    const float byHandbrake = share(chassis->frontRearHandBrakeBalance) * handbrake;
+
+    const Vector3 along = Cross(hub.rotation * kRight, groundNormal);
+    const float weight = -CalculateFractionalMass() * Physics::kGravity.y;
+    const float wanted =
+        along.y * weight * grip * forwardGripFactor * std::max({byBrake, byHandbrake, 1.0f});
+    return along * ClampSize(wanted, frictionTorque / radiusLoaded) * std::max(brake, handbrake) *
+           kLongitudinalHoldGain;
+}
+
+}  // namespace quib

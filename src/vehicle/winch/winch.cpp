@@ -1,0 +1,141 @@
+// Switching the winch, and choosing its anchor.
+#include "vehicle/winch/winch.h"
+
+#include "controls/buttons/winch_button.h"
+#include "platform/input.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/screen.h"
+#include "shell/main_menu_buttons.h"
+#include "shell/tutorial_gui.h"
+
+namespace quib {
+namespace {
+
+constexpr float kInterfaceHeight = 720;
+constexpr float kCursorSpeed = 390;  ///< Interface units per second.
+constexpr float kFlagLift = 0.05f;
+
+float PixelsPerUnit() {
+    return Screen::height / kInterfaceHeight;
+}
+
+/// A finger that lands on a pedal or a button is not pointing at the world behind it.
+std::optional<Vector2> NewTapOnWorld() {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != Touch::Phase::Began) continue;
+        const Handle<Node> under = UIPointer::NodeAt(touch.position);
+        if (!under || !under->GetComponent<ControlButtons>()) return touch.position;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Winch::WinchInput::Set(Vector2 delta) {
+    const Vector2 limit = Screen::Size() / PixelsPerUnit() / 2.0f;
+    positionController =
+        glm::clamp(positionController + delta * kCursorSpeed * Time::RealDelta(), -limit, limit);
+    ShowCursor(true);
+}
+
+void Winch::WinchInput::ShowCursor(bool isShown) {
+    isCursorShown = isShown;
+    if (!isShown) positionController = {};
+    if (const auto button = WinchButton::Instance()) {
+        button->isWinchCursorActive = isShown;
+        button->winchCursor->SetActive(isShown);
+        button->winchCursor->SetLocalPosition(Vector3(positionController, 0));
+    }
+}
+
+bool Winch::IsFitted() {
+    return true;
+}
+
+void Winch::Awake() {
+    truckBody = GetComponentInParent<Rigidbody>();
+    ShowRope(false);
+}
+
+void Winch::Start() {
+    DetachFlag();
+}
+
+void Winch::OnDisable() {
+    // The flag is not under the truck, and would stay in sight without it.
+    if (isActive) Drop();
+}
+
+void Winch::OnDestroy() {
+    if (winchFlag) winchFlag->Destroy();
+}
+
+void Winch::Toggle() {
+    if (IsFitted()) isActive ? EndWinch() : StartWinch();
+}
+
+void Winch::StartWinch() {
+    truckMass = GetTruckMass();
+    isActive = true;
+    if (const auto hints = TutorialGUI::Instance()) hints->EnableWinch();
+}
+
+void Winch::EndWinch() {
+    isActive = isPlaced = isProxyTruck = input.isSetByController = false;
+    anchorBody = nullptr;
+    ShowRope(false);
+    input.ShowCursor(false);
+    if (const auto hints = TutorialGUI::Instance()) {
+        hints->wheelTutorial->SetActive(false);
+        hints->winchTutorial->SetActive(false);
+    }
+}
+
+void Winch::Drop() {
+    EndWinch();
+    WinchButton::TurnOffWinch();
+}
+
+void Winch::Update() {
+    if (!isActive) return;
+    const bool isAnchorGone =
+        isProxyTruck && !(anchorBody && anchorBody->GetNode().IsActiveInHierarchy());
+    if (isAnchorGone || MainMenuButtons::IsGarageOpen()) return Drop();
+    if (!isPlaced) Aim();
+    if (!isPlaced) return;
+    if (anchorBody) winchFlag->SetPosition(anchorBody->GetNode().Position());
+    LayRope();
+}
+
+void Winch::Aim() {
+    const std::optional<Vector2> point =
+        std::exchange(input.isSetByController, false)
+            ? Screen::Size() / 2.0f + input.positionController * PixelsPerUnit()
+            : NewTapOnWorld();
+    const Handle<Camera> camera = point ? Camera::Main() : nullptr;
+    if (camera) PlaceAnchor(camera->ScreenPointToRay(*point));
+}
+
+void Winch::PlaceAnchor(Ray ray) {
+    if (!isActive || isPlaced) return;
+    const std::optional<RaycastHit> hit = Physics::Raycast(
+        ray.origin, ray.direction, maxWinchDistance, winchPointMask, Triggers::Ignore);
+    if (!hit) return;
+    input.ShowCursor(false);
+    const int layer = hit->collider->GetNode().GetLayer();
+    if (layer == Layer::NoWinch) return;
+
+    anchorBody = layer == Layer::RemoteBody ? hit->collider->AttachedRigidbody() : nullptr;
+    isProxyTruck = static_cast<bool>(anchorBody);
+    isPlaced = true;
+    if (const auto hints = TutorialGUI::Instance()) hints->SetWinchTutorialIsNeeded(false);
+    const float heading = truckBody->GetNode().EulerAngles().y;
+    winchFlag->SetPose(hit->point + kUp * kFlagLift, Euler(0, heading + 90, 0));
+    ShowRope(true);
+    ropeLength = Distance(GetNode().Position(), winchFlag->Position());
+    pastRelativeVelocity = truckBody->Velocity() - (anchorBody ? anchorBody->Velocity() : kZero);
+    LayRope();
+}
+
+}  // namespace quib

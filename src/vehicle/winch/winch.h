@@ -1,0 +1,78 @@
+/// The winch, on a child of the truck's body. It is off, aiming, or placed.
+///
+/// While it aims, a tap or the cursor picks an anchor in the world. The rope then has a length, and
+/// pulls in proportion to how far it is stretched beyond that: the throttle reels it in, in neutral
+/// or reverse the throttle pays it out, and otherwise it only keeps the truck from rolling away.
+/// Other players see nothing of it.
+#pragma once
+
+#include "platform/physics.h"
+#include "vehicle/winch/winch_fittings.h"
+
+namespace quib {
+
+class Winch : public Component, public WinchFittings {
+public:
+    /// The cursor with which a gamepad or the keys aim.
+    struct WinchInput {
+        Vector2 positionController;  ///< From the middle of the screen, in the interface's units.
+        bool isCursorShown = false;
+        bool isSetByController = false;  ///< The anchor is to go where the cursor is.
+
+        /// Moves the cursor for one frame of a stick held at `delta`.
+        void Set(Vector2 delta);
+        /// Hiding it also takes it back to the middle.
+        void ShowCursor(bool isShown);
+        void Place() { isSetByController = true; }
+    };
+
+    float maxWinchDistance = 100;  ///< The longest aim and the longest rope, m.
+    float winchSpeed = 5;          ///< Of reeling in, m/s.
+    float maxSpeed = 10;           ///< No pull above this squared speed, m²/s².
+    float forceOfWinch = 5;        ///< Scales the pull on another truck.
+    ForceMode forceMode = ForceMode::Impulse;
+    int lineSegments = 15;         ///< Points of the rope.
+    LayerMask objectMask = 0;      ///< What the rope is lifted over.
+    LayerMask winchPointMask = 0;  ///< What the aim can hit.
+
+    WinchInput input;
+    bool isActive = false;  ///< Aiming or placed.
+    bool isPlaced = false;
+
+    /// Whether the player has left the winch on the truck in the garage.
+    static bool IsFitted();
+
+    /// Does nothing unless the winch is fitted.
+    void Toggle();
+    void StartWinch();
+    void EndWinch();
+    /// Ends it, and shows its button as off.
+    void Drop();
+    /// While aiming, anchors the rope where the ray hits something that can hold it.
+    void PlaceAnchor(Ray ray);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    /// With the suspensions that are fitted, kg.
+    float GetTruckMass() const;
+    void Aim();
+    void LayRope();
+    void PullTowardsFixedAnchor(float distance);
+    void PullTowardsTruck(float distance);
+
+    Handle<Rigidbody> truckBody;
+    Handle<Rigidbody> anchorBody;  ///< Another player's truck.
+    bool isProxyTruck = false;     ///< The anchor is, or was, such a truck.
+    float truckMass = 0;
+    float ropeLength = 0;          ///< m.
+    Vector3 pullDirection;         ///< Along the rope where it leaves the winch.
+    Vector3 pastRelativeVelocity;  ///< Ours less the other truck's.
+};
+
+}  // namespace quib
