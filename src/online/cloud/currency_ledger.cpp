@@ -1,0 +1,131 @@
+#include "online/cloud/currency_ledger.h"
+
+#include "online/sign_in/sign_in_errors.h"
+#include "persistence/game_saves.h"
+#include "persistence/saved_fields.h"
+#include "platform/backend.h"
+#include "platform/crypto.h"
+#include "platform/log.h"
+
+namespace quib {
+namespace {
+
+using backend::ErrorCode;
+
+constexpr float kRetryDelay = 15;  ///< s.
+constexpr auto kForm = GameSaves::SaveType::Enciphered;
+
+std::string KeyOf(const CurrencyLedger::Purse& purse) {
+    return "Ledger" + purse.currency;
+}
+
+int ToBalance(int64_t amount) {
+    return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void CurrencyLedger::Awake() {
+    for (const Purse& purse : purses) {
+        const Page blank{Md5Hex(SecureRandom::Bytes(16)), 0, purse.startingBalance};
+        const std::string saved = GameSaves::LoadText(KeyOf(purse), kForm).value_or("");
+        pages.push_back(ParseSaved(KeyOf(purse), saved, ',', blank, [](const SavedFields& fields) {
+            return Page{fields.Text(0), fields.Int(1, 0), fields.Int(2, 0)};
+        }));
+        Save(pages.size() - 1);
+    }
+}
+
+void CurrencyLedger::Save(size_t index) const {
+    const Page& page = pages[index];
+    GameSaves::SaveText(KeyOf(purses[index]), fmt::format("{},{},{}", page.series, page.requests, page.confirmed), kForm);
+}
+
+bool CurrencyLedger::IsOpen() const {
+    return Backend::IsLoggedIn() && openFor == Backend::PlayerId();
+}
+
+void CurrencyLedger::Open() {
+    openFor = Backend::PlayerId();
+    Settle();
+}
+
+void CurrencyLedger::StartOver() {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        pages[i].confirmed = purses[i].startingBalance;
+        pages[i].isStale = true;
+        Save(i);
+    }
+}
+
+void CurrencyLedger::DropUnconfirmed() {
+    for (size_t i = 0; i < pages.size(); ++i) {
+        purses[i].set(pages[i].confirmed);
+        pages[i].isStale = true;
+    }
+}
+
+void CurrencyLedger::Settle() {
+    const Handle<CurrencyLedger> ledger = Instance();
+    if (ledger && !ledger->isBusy) ledger->SendNext();
+}
+
+void CurrencyLedger::Refresh(std::function<void()> done) {
+    const Handle<CurrencyLedger> ledger = Instance();
+    if (!ledger || !ledger->IsOpen()) return done();
+    for (Page& page : ledger->pages) page.isStale = true;
+    ledger->waiting.push_back(std::move(done));
+    Settle();
+}
+
+void CurrencyLedger::SendNext() {
+    const auto differenceOf = [this](size_t i) { return int64_t{purses[i].get()} - pages[i].confirmed; };
+    size_t index = 0;
+    while (index < pages.size() && !pages[index].isStale && differenceOf(index) == 0) ++index;
+    if (index == pages.size() || !IsOpen()) return Finish();
+
+    isBusy = true;
+    Page& page = pages[index];
+    // Until it is answered, this request may or may not have been carried out.
+    page.isStale = true;
+    const auto onSuccess = [this, index](const backend::CurrencyChange& change) {
+        ++pages[index].requests;
+        Confirm(index, change.balance, change.balanceChange);
+    };
+    const auto onError = [this, index](const backend::Error& error) {
+        OnBackendError(error);
+        const bool doesNotFit = error.code == ErrorCode::InsufficientFunds || error.code == ErrorCode::BalanceTooHigh;
+        doesNotFit ? TrimToFit(index) : Finish();
+    };
+    const std::string requestId = fmt::format("{}-{}-{}", page.series, purses[index].currency, page.requests);
+    Backend::Send(this, backend::ChangeCurrency{purses[index].currency, differenceOf(index), requestId}, onSuccess, onError);
+}
+
+void CurrencyLedger::Confirm(size_t index, int64_t balance, int64_t applied) {
+    const Purse& purse = purses[index];
+    Page& page = pages[index];
+    const int64_t stillToSend = int64_t{purse.get()} - page.confirmed - applied;
+    page.confirmed = ToBalance(balance);
+    page.isStale = false;
+    purse.set(ToBalance(balance + stillToSend));
+    Save(index);
+    SendNext();
+}
+
+/// Another device has spent the same money. The balance then ends at nothing.
+void CurrencyLedger::TrimToFit(size_t index) {
+    const auto onSuccess = [this, index](backend::Inventory inventory) {
+        Confirm(index, inventory.balances[purses[index].currency], 0);
+    };
+    Backend::Send(this, backend::GetInventory{}, onSuccess, [this](const backend::Error&) { Finish(); });
+}
+
+void CurrencyLedger::Finish() {
+    isBusy = false;
+    if (IsOpen() && !retry.IsRunning() && std::ranges::any_of(pages, &Page::isStale)) {
+        retry = After(kRetryDelay, Settle);
+    }
+    for (const std::function<void()>& done : std::exchange(waiting, {})) done();
+}
+
+}  // namespace quib

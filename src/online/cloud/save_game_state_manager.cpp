@@ -1,0 +1,214 @@
+#include "online/save_game_state_manager.h"
+
+#include "online/cloud/currency_ledger.h"
+#include "online/cloud/old_balances.h"
+#include "online/messaging_auth.h"
+#include "persistence/save_manager.h"
+#include "platform/backend.h"
+#include "platform/crypto.h"
+#include "platform/preferences.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+#include "world/levels/truck_and_level_manager.h"
+
+namespace quib {
+namespace {
+
+// In the cloud.
+constexpr const char* kCounterKey = "transactionIndex";
+constexpr const char* kMainKey = "MainSaves";
+constexpr const char* kTruckKeyPrefix = "TruckConfigurationSaves";
+
+// On the device.
+constexpr const char* kAccountKey = "CloudAccount";  ///< The player whom this game last synced with.
+constexpr const char* kTrucksDueKey = "CloudTrucksDue";  ///< A take-over has yet to fetch the trucks.
+constexpr const char* kDigestSuffix = "CloudDigest";  ///< Of a truck's record as the cloud has it.
+
+constexpr size_t kTrucksPerBatch = 10;
+constexpr float kSyncDelay = 0.5f;  ///< s.
+constexpr float kRetryDelay = 20;   ///< s.
+
+template <class Request>
+struct Answer {
+    std::optional<typename Request::Result> result;
+    std::optional<backend::Error> error;
+};
+
+/// Waits until the answer has been filled in.
+template <class Request>
+Wait Ask(const Component& owner, const Request& request, Answer<Request>& answer) {
+    Backend::Send(&owner, request, [&answer](const auto& result) { answer.result = result; },
+                  [&answer](const backend::Error& error) {
+                      Log::Error("Got error from {}: {}", error.operation, error.Report());
+                      answer.error = error;
+                  });
+    return Until([&answer] { return answer.result || answer.error; });
+}
+
+const std::vector<std::string>& TruckNames() {
+    return TruckAndLevelManager::Instance()->truckList;
+}
+
+int LocalCounter() {
+    return SaveManager::LoadTransactionIndex().value_or(0);
+}
+
+std::string TruckJson(const std::string& truckName) {
+    return TruckConfigurationSaves(truckName).ToJson();
+}
+
+void MarkAsInCloud(const std::string& truckName, const std::string& json) {
+    Preferences::SetString(truckName + kDigestSuffix, Md5Hex(json));
+}
+
+void ForgetWhatIsInCloud() {
+    for (const std::string& name : TruckNames()) Preferences::DeleteKey(name + kDigestSuffix);
+}
+
+void TakeOverTruck(const std::string& truckName, const std::string& json) {
+    const std::optional<TruckConfigurationSaves> record = TruckConfigurationSaves::FromJson(json);
+    if (!record) return Log::Warning("The cloud's record of {} is damaged", truckName);
+    record->SetPreferencesFromCloudData();
+    SaveGameStateManager::truckConfigurationSaves.insert_or_assign(truckName, *record);
+    MarkAsInCloud(truckName, TruckJson(truckName));
+}
+
+}  // namespace
+
+void SaveGameStateManager::Awake() {
+    Scenes::KeepAcrossLoads(GetNode());
+    SaveManager::SetTransactionIndices();
+}
+
+void SaveGameStateManager::OnEnable() {
+    MessagingAuth::OnBackendAuthorized.Subscribe(this, &SaveGameStateManager::SyncData);
+}
+
+void SaveGameStateManager::OnDisable() {
+    MessagingAuth::OnBackendAuthorized.Unsubscribe(this);
+}
+
+void SaveGameStateManager::SyncCloudData() {
+    const Handle<SaveGameStateManager> manager = Instance();
+    if (manager && Backend::IsLoggedIn()) manager->StartRoutine(manager->SyncCloudDataIE());
+}
+
+Routine SaveGameStateManager::SyncCloudDataIE() {
+    co_await Seconds(kSyncDelay);
+    SyncData(false);
+}
+
+void SaveGameStateManager::SaveToCloud() {
+    if (const Handle<SaveGameStateManager> manager = Instance()) manager->SyncData(false);
+}
+
+void SaveGameStateManager::SyncData(bool isFromStart) {
+    Log::Info("SyncData: {}", BoolText(isFromStart));
+    isFromGameStart |= isFromStart;
+    isAnotherDue = true;
+    if (!syncing.IsRunning()) syncing = StartRoutine(SyncIE());
+}
+
+Routine SaveGameStateManager::SyncIE() {
+    while (std::exchange(isAnotherDue, false) && Backend::IsLoggedIn()) co_await SyncOnceIE();
+    EndStartUp();
+}
+
+Routine SaveGameStateManager::SyncOnceIE() {
+    Answer<backend::GetUserData> read;
+    co_await Ask(*this, backend::GetUserData{.keys = {kOldMoneyKey, kOldMultiplierKey, kCounterKey, kMainKey}}, read);
+    if (!read.result) co_return RetryLater();
+
+    ApplyOldCurrenciesToCloud(*this, read.result->data);
+    const bool isTakenOver = TakeOverIfNewer(read.result->data);
+    CurrencyLedger::Instance()->Open();
+
+    if (Preferences::HasKey(kTrucksDueKey)) {
+        co_await SyncTruckData();
+        const bool hasTrucks = !Preferences::HasKey(kTrucksDueKey);
+        if (!isFromGameStart && (hasTrucks || isTakenOver)) ReloadGame();
+        // Until they have come, the trucks here are older than the cloud's and must stay here.
+        if (!hasTrucks) co_return RetryLater();
+    }
+    if (!isTakenOver) co_await UploadIE();
+}
+
+bool SaveGameStateManager::TakeOverIfNewer(const CloudData& cloud) {
+    CurrencyLedger& ledger = *CurrencyLedger::Instance();
+    const bool isNewToAccount = Preferences::GetString(kAccountKey) != Backend::PlayerId();
+    if (isNewToAccount) {
+        Preferences::SetString(kAccountKey, Backend::PlayerId());
+        ForgetWhatIsInCloud();
+        ledger.StartOver();
+    }
+    if (!cloud.contains(kCounterKey) || !cloud.contains(kMainKey)) return false;
+    const int counter = ParseInt(cloud.at(kCounterKey)).value_or(0);
+    if (!isNewToAccount && counter <= LocalCounter()) return false;
+
+    // Also for a damaged copy, so that the local game can replace that.
+    SaveManager::SetTransactionIndex(std::to_string(counter));
+    const std::optional<MainSaves> record = MainSaves::FromJson(cloud.at(kMainKey));
+    if (!record) {
+        Log::Warning("The cloud copy of the saved game is damaged");
+        return false;
+    }
+    Log::Info("SyncDataSuccess-remoteIsNewer: {}", BoolText(isFromGameStart));
+    mainSaves = *record;
+    record->SetPreferencesFromCloudData();
+    ledger.DropUnconfirmed();
+    ForgetWhatIsInCloud();
+    Preferences::SetInt(kTrucksDueKey, 1);
+    return true;
+}
+
+Routine SaveGameStateManager::SyncTruckData() {
+    const std::vector<std::string> names = TruckNames();
+    for (size_t first = 0; first < names.size(); first += kTrucksPerBatch) {
+        const auto batch = std::span(names).subspan(first, std::min(kTrucksPerBatch, names.size() - first));
+        backend::GetUserData request;
+        for (const std::string& name : batch) request.keys.push_back(kTruckKeyPrefix + name);
+        Answer<backend::GetUserData> read;
+        co_await Ask(*this, request, read);
+        if (!read.result) co_return;
+
+        for (const std::string& name : batch) {
+            const auto record = read.result->data.find(kTruckKeyPrefix + name);
+            if (record != read.result->data.end()) TakeOverTruck(name, record->second);
+        }
+    }
+    Preferences::DeleteKey(kTrucksDueKey);
+}
+
+Routine SaveGameStateManager::UploadIE() {
+    // The backend refuses both uploads if another device has got ahead since the read.
+    const int counter = LocalCounter();
+    backend::UpdateUserData trucks{.isPublic = true, .counterKey = kCounterKey, .counter = counter};
+    for (const std::string& name : TruckNames()) {
+        const std::string json = TruckJson(name);
+        if (Preferences::GetString(name + kDigestSuffix) != Md5Hex(json)) trucks.data[kTruckKeyPrefix + name] = json;
+    }
+    MainSaves::SetConfigurationFromLocal();
+    const backend::UpdateUserData game{{{kCounterKey, std::to_string(counter)}, {kMainKey, mainSaves.ToJson()}}, false, kCounterKey, counter};
+
+    // The counter goes last, so that whoever sees it finds the trucks that belong to it.
+    for (const backend::UpdateUserData* upload : {&std::as_const(trucks), &game}) {
+        if (upload->data.empty()) continue;
+        Answer<backend::UpdateUserData> written;
+        co_await Ask(*this, *upload, written);
+        if (written.error) co_return RetryLater();
+    }
+    for (const auto& [key, json] : trucks.data) MarkAsInCloud(key.substr(std::strlen(kTruckKeyPrefix)), json);
+    Log::Info("Successfully updated user data");
+}
+
+void SaveGameStateManager::ReloadGame() {}
+
+void SaveGameStateManager::RetryLater() {
+    if (!retry.IsRunning()) retry = After(kRetryDelay, SyncCloudData);
+}
+
+void SaveGameStateManager::EndStartUp() {
+    if (std::exchange(isFromGameStart, false)) Scenes::Load("Splash1");
+}
+
+}  // namespace quib

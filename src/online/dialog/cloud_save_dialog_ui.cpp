@@ -1,0 +1,187 @@
+#include "online/dialog/cloud_save_dialog_ui.h"
+
+#include "online/backend_authentication.h"
+#include "online/dialog/account_checks.h"
+#include "online/messaging_auth.h"
+#include "platform/backend.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+
+namespace quib {
+namespace {
+
+using Hub = MessagingAuth;
+
+constexpr Color kErrorInk{1, 0, 0};
+
+}  // namespace
+
+void CloudSaveDialogUI::OnEnable() {
+    using Self = CloudSaveDialogUI;
+    Hub::OnBackendAuthorized.Subscribe(this, [this](bool isFromStart) {
+        if (isFromStart) HideAllPanels();
+    });
+    Hub::OnCreateAccountSuccessful.Subscribe(this, &Self::HideAllPanels);
+    Hub::OnBackendAuthorizedButNoUsername.Subscribe(this, &Self::ShowCreateUsernamePanel);
+    Hub::OnFailedToAuthorize.Subscribe(this, &Self::ShowPlayerSelection);
+    Hub::OnCreateAccountFromMultiplayerMenuPressed.Subscribe(this, [this] { Switch({}, createPanel); });
+    Hub::OnLoginEmailRecoverySuccess.Subscribe(this, [this](Hub::Text) { loginEmailRecoverySuccess->GetNode().SetActive(true); });
+    for (const Explanation& explanation : explanations) {
+        explanation.error->Subscribe(this, [this, explanation] { ShowError(explanation); });
+    }
+}
+
+void CloudSaveDialogUI::OnDisable() {
+    const auto leave = [this](auto&... events) { (events.Unsubscribe(this), ...); };
+    leave(Hub::OnBackendAuthorized, Hub::OnCreateAccountSuccessful, Hub::OnBackendAuthorizedButNoUsername,
+          Hub::OnFailedToAuthorize, Hub::OnCreateAccountFromMultiplayerMenuPressed, Hub::OnLoginEmailRecoverySuccess);
+    for (const Explanation& explanation : explanations) leave(*explanation.error);
+}
+
+void CloudSaveDialogUI::Start() {
+    BindNavigation();
+    BindForms();
+}
+
+void CloudSaveDialogUI::BindNavigation() {
+    struct Way {
+        Handle<UIButton> button;
+        Handle<Node> from;
+        Handle<Node> to;
+        const Event<>* request = nullptr;
+    };
+    const Way ways[] = {
+        {returningPlayerButton, playerSelection, backendSplash},
+        {newPlayerButton, playerSelection, {}, &Hub::OnCreateAccount},
+        {backendSplashBackButton, backendSplash, playerSelection},
+        {loginButton, backendSplash, loginPanel},
+        {loginBackButton, loginPanel, backendSplash},
+        {facebookLoginButton, backendSplash, loginFacebookPanel},
+        {loginFacebookButton, {}, {}, &Hub::OnLoginFacebookPressed},
+        {loginFacebookBackButton, loginFacebookPanel, backendSplash},
+        {facebookLoginCancelledOkayButton, facebookLoginCancelledPanel, {}},
+        {cloudSaveSkippedConfirmButton, cloudSaveSkippedPanel, {}, &Hub::OnCreateAccount},
+        {cloudSaveGoBackButton, cloudSaveSkippedPanel, backendSplash},
+        {multiplayerCreateBackButton, createPanel, {}, &Hub::OnCreateAccountFromMultiplayerMenuBackPressed},
+        {signupButton, createPanel, signupPanel},
+        {signupBackButton, signupPanel, createPanel},
+        {facebookSignupButton, createPanel, signupFacebookPanel},
+        {signupFacebookBackButton, signupFacebookPanel, createPanel},
+    };
+    for (const Way& way : ways) {
+        way.button->onClick.Subscribe(this, [this, way] {
+            Switch(way.from, way.to);
+            if (way.request) (*way.request)();
+        });
+    }
+}
+
+void CloudSaveDialogUI::Switch(Handle<Node> from, Handle<Node> to) {
+    ResetText();
+    if (from) from->SetActive(false);
+    if (to) to->SetActive(true);
+}
+
+void CloudSaveDialogUI::ShowCloudSaveSkipped() {
+    Switch(backendSplash, cloudSaveSkippedPanel);
+}
+
+void CloudSaveDialogUI::ShowPlayerSelection() {
+    if (!Backend::IsLoggedIn() && BackendAuthentication::Instance()->isFromStart) {
+        playerSelection->SetActive(true);
+    }
+}
+
+void CloudSaveDialogUI::ShowCreateUsernamePanel() {
+    Log::Info("ShowCreateUsernamePanel");
+    Switch(loginFacebookPanel, createUsernamePanel);
+}
+
+void CloudSaveDialogUI::HideAllPanels() {
+    for (const Handle<Node>& panel : {cam, playerSelection, backendSplash, cloudSaveSkippedPanel, loginPanel, loginFacebookPanel, createPanel,
+                                      createUsernamePanel, facebookLoginCancelledPanel, signupFacebookPanel, signupPanel}) {
+        Switch(panel, {});
+    }
+    for (const Handle<UIInput>& password : InputsOf(kPassword)) password->SetValue("");
+}
+
+void CloudSaveDialogUI::BindForms() {
+    for (const Handle<UIInput>& input : InputsOf(kEmail | kPassword | kUsername)) {
+        input->onChange.Subscribe(this, &CloudSaveDialogUI::ResetText);
+    }
+    // Enter in a form's last input does what its button does.
+    const auto bind = [this](UIButton& button, UIInput& last, const std::function<void()>& submit) {
+        button.onClick.Subscribe(this, submit);
+        last.onSubmit.Subscribe(this, submit);
+    };
+    bind(*loginLoginButton, *loginPasswordField, [this] { VerifyEmailLogin(); });
+    bind(*signupSignupButton, *signupPassword2Field, [this] { VerifySignup(); });
+    bind(*signupFacebookSignupButton, *signupFacebookUsernameField,
+         [this] { VerifyUsername(*signupFacebookUsernameField, Hub::OnRegisterFacebookUserPressed); });
+    bind(*createUsernameButton, *createUsernameField,
+         [this] { VerifyUsername(*createUsernameField, Hub::OnCreateUsernamePressed); });
+    loginResetPasswordButton->onClick.Subscribe(this, [this] { Hub::OnRecoveryPasswordPressed(loginEmailField->Value()); });
+}
+
+void CloudSaveDialogUI::VerifyEmailLogin() {
+    ResetText();
+    if (!IsEmailAddress(loginEmailField->Value())) return Hub::OnAddUsernamePasswordErrorInvalidEmailAddress();
+    Hub::OnLoginEmailUserPressed(loginEmailField->Value(), loginPasswordField->Value());
+}
+
+void CloudSaveDialogUI::VerifySignup() {
+    ResetText();
+    const std::string name = signupUsernameField->Value();
+    const std::string email = signupEmailField->Value();
+    const std::string password = signupPassword1Field->Value();
+    if (!IsEmailAddress(email)) return Hub::OnRegisterBackendUserErrorSignupInvalidEmailAddress();
+    if (password != signupPassword2Field->Value()) return RegisterBackendUserErrorSignupNonMatchingPasswords();
+    switch (CheckUsername(name)) {
+        case UsernameProblem::TooShort: return RegisterBackendUserErrorSignupInvalidUsernameTooShort();
+        case UsernameProblem::TooLong: return RegisterBackendUserErrorSignupInvalidUsernameTooLong();
+        case UsernameProblem::InvalidCharacters: return Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters();
+        case UsernameProblem::None: return Hub::OnRegisterEmailUserPressed(name, email, password);
+    }
+}
+
+void CloudSaveDialogUI::VerifyUsername(const UIInput& input, const Event<const std::string&>& request) {
+    ResetText();
+    switch (CheckUsername(input.Value())) {
+        case UsernameProblem::TooShort: return Hub::OnAddUsernamePasswordErrorInvalidUsernameTooShort();
+        case UsernameProblem::TooLong: return Hub::OnAddUsernamePasswordErrorInvalidUsernameTooLong();
+        case UsernameProblem::InvalidCharacters: return Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters();
+        case UsernameProblem::None: return request(input.Value());
+    }
+}
+
+void CloudSaveDialogUI::ShowError(const Explanation& explanation) {
+    if (explanation.isAboutDevice) {
+        deviceErrorLabel->text = explanation.text;
+        return;
+    }
+    for (const Handle<UILabel>& label : errorLabels) label->text = explanation.text;
+    for (const Handle<UIInput>& input : InputsOf(explanation.fields)) {
+        if (!input->GetNode().IsActiveInHierarchy()) continue;
+        input->Select();
+        input->activeTextColor = kErrorInk;
+    }
+    if (explanation.error == &Hub::OnLoginWithFacebookErrorLoginCancelled) facebookLoginCancelledPanel->SetActive(true);
+}
+
+void CloudSaveDialogUI::ResetText() {
+    for (const Handle<UILabel>& label : errorLabels) label->text.clear();
+    for (const Handle<UIInput>& input : InputsOf(kEmail | kPassword | kUsername)) input->activeTextColor = kBlack;
+}
+
+std::vector<Handle<UIInput>> CloudSaveDialogUI::InputsOf(int fields) const {
+    std::vector<Handle<UIInput>> inputs;
+    const auto add = [&](Fields kind, std::initializer_list<Handle<UIInput>> group) {
+        if (fields & kind) inputs.insert(inputs.end(), group);
+    };
+    add(kEmail, {loginEmailField, signupEmailField});
+    add(kPassword, {loginPasswordField, signupPassword1Field, signupPassword2Field});
+    add(kUsername, {signupFacebookUsernameField, signupUsernameField, createUsernameField});
+    return inputs;
+}
+
+}  // namespace quib

@@ -1,0 +1,100 @@
+/// The account dialog: new or returning player, log-in, sign-up, user name and password recovery.
+/// It talks to the sign-in only through MessagingAuth. One sits in "Preload" for the start-up, and
+/// one in "MainScene" for signing up from the multiplayer menu.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/scene/node.h"
+
+namespace quib {
+
+class UIButton;
+class UIInput;
+class UILabel;
+
+class CloudSaveDialogUI : public Component {
+public:
+    /// The inputs that an error turns red.
+    enum Fields { kNoField = 0, kEmail = 1, kPassword = 2, kUsername = 4 };
+
+    struct Explanation {
+        Event<>* error;
+        std::string text;
+        int fields = kNoField;
+        bool isAboutDevice = false;  ///< Shown with the first choice, and never cleared.
+    };
+
+    // The errors that only the sign-up form finds.
+    static inline Event<> RegisterBackendUserErrorSignupNonMatchingPasswords;
+    static inline Event<> RegisterBackendUserErrorSignupInvalidUsernameTooShort;
+    static inline Event<> RegisterBackendUserErrorSignupInvalidUsernameTooLong;
+
+    std::vector<Explanation> explanations;
+    std::vector<Handle<UILabel>> errorLabels;  ///< One on each form.
+    Handle<UILabel> deviceErrorLabel;
+    Handle<Node> cam;  ///< Optional; what is seen behind the dialog.
+
+    Handle<Node> playerSelection;
+    Handle<UIButton> returningPlayerButton, newPlayerButton;
+
+    Handle<Node> backendSplash;  ///< The ways to log in.
+    Handle<UIButton> loginButton, facebookLoginButton, backendSplashBackButton;
+
+    Handle<Node> createPanel;  ///< The ways to sign up.
+    Handle<UIButton> signupButton, facebookSignupButton, multiplayerCreateBackButton;
+
+    Handle<Node> loginPanel;
+    Handle<UIInput> loginEmailField, loginPasswordField;
+    Handle<UIButton> loginLoginButton, loginResetPasswordButton, loginBackButton;
+    Handle<UILabel> loginEmailRecoverySuccess;
+
+    Handle<Node> loginFacebookPanel;
+    Handle<UIButton> loginFacebookButton, loginFacebookBackButton;
+
+    Handle<Node> signupPanel;
+    Handle<UIInput> signupUsernameField, signupEmailField, signupPassword1Field, signupPassword2Field;
+    Handle<UIButton> signupSignupButton, signupBackButton;
+
+    Handle<Node> signupFacebookPanel;
+    Handle<UIInput> signupFacebookUsernameField;
+    Handle<UIButton> signupFacebookSignupButton, signupFacebookBackButton;
+
+    Handle<Node> cloudSaveSkippedPanel;
+    Handle<UIButton> cloudSaveSkippedConfirmButton, cloudSaveGoBackButton;
+
+    Handle<Node> facebookLoginCancelledPanel;
+    Handle<UIButton> facebookLoginCancelledOkayButton;
+
+    Handle<Node> createUsernamePanel;
+    Handle<UIInput> createUsernameField;
+    Handle<UIButton> createUsernameButton;
+
+    /// Asks a returning player whether he would rather start afresh.
+    void ShowCloudSaveSkipped();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    void BindNavigation();
+    /// Either may be empty.
+    void Switch(Handle<Node> from, Handle<Node> to);
+    void ShowPlayerSelection();
+    void ShowCreateUsernamePanel();
+    void HideAllPanels();
+
+    void BindForms();
+    void VerifyEmailLogin();
+    void VerifySignup();
+    /// Raises `request` with the input's text, if that is a user name.
+    void VerifyUsername(const UIInput& input, const Event<const std::string&>& request);
+    void ShowError(const Explanation& explanation);
+    void ResetText();
+    std::vector<Handle<UIInput>> InputsOf(int fields) const;
+};
+
+}  // namespace quib

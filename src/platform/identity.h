@@ -1,0 +1,50 @@
+/// The outside accounts with which a player may sign in. The classes here are the desktop's, which
+/// has neither and says so at once; a port or a test puts its own in their place.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quib {
+
+class FacebookClient {
+public:
+    struct Answer {
+        bool isCancelled = false;
+        std::string accessToken;  ///< Empty when there is none.
+    };
+
+    static std::unique_ptr<FacebookClient> current;
+
+    virtual ~FacebookClient() = default;
+
+    virtual bool IsAvailable() const { return false; }
+    virtual bool IsInitialized() const { return false; }
+    virtual bool IsLoggedIn() const { return false; }
+    virtual void Initialize(std::function<void()> done) { done(); }
+    virtual void LogIn(const std::vector<std::string>& /*permissions*/, std::function<void(const Answer&)> answer) {
+        answer({});
+    }
+    virtual void LogOut() {}
+};
+
+class PlayGamesClient {
+public:
+    using Answer = std::function<void(bool isSuccess, const std::string& error)>;
+
+    static std::unique_ptr<PlayGamesClient> current;
+
+    virtual ~PlayGamesClient() = default;
+
+    /// Asks for the player's e-mail, an id token, a server auth code and these OAuth scopes.
+    virtual void Activate(const std::vector<std::string>& /*scopes*/) {}
+    virtual void Authenticate(Answer answer) { answer(false, "unavailable"); }
+    virtual std::string ServerAuthCode() const { return {}; }
+};
+
+inline std::unique_ptr<FacebookClient> FacebookClient::current = std::make_unique<FacebookClient>();
+inline std::unique_ptr<PlayGamesClient> PlayGamesClient::current = std::make_unique<PlayGamesClient>();
+
+}  // namespace quib
