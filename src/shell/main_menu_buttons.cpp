@@ -1,6 +1,8 @@
 #include "shell/main_menu_buttons.h"
 
 #include "garage/cart/purchase_manager.h"
+#include "online/messaging_auth.h"
+#include "online/save_game_state_manager.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_truck_location.h"
 #include "platform/physics.h"
@@ -83,6 +85,7 @@ void MainMenuButtons::Start() {
 }
 
 void MainMenuButtons::MainMenu() {
+    MessagingAuth::OnRequestRefreshTitleData();
     panel->GetNode().SetActive(true);
     mainMenu->GetNode().SetActive(false);
     driveAndMenuButton->DelayOn(drive->GetNode(), kButtonDelay);
@@ -163,6 +166,7 @@ Routine MainMenuButtons::DriveIE() {
 
     ReleaseTruck();
     StartRoutine(DelayOff(panel->GetNode()));
+    SaveGameStateManager::SyncCloudData();
 }
 
 void MainMenuButtons::LeaveMenu() {

@@ -1,6 +1,7 @@
 #include "content/scenes/main_scene.h"
 
 #include "content/scenes/shell_sounds.h"
+#include "content/screens/account/account_dialog.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/tab_bar.h"
 #include "content/ui/kit.h"
@@ -56,7 +57,8 @@ void AddDrivingHints(MainScene& main) {
 }
 
 void AddSaveNotice(MainScene& main) {
-    kit::DialogParts dialog = kit::Dialog(main.overlay, "SaveNotice", "Your saved game", {560, 320});
+    kit::DialogParts dialog =
+        kit::Dialog(main.overlay, "SaveNotice", "Your saved game", {560, 320});
     auto& notice = main.AddManager<SaveNoticeGUI>("SaveNotices");
     UIButton& ok = kit::Button(dialog.body.BottomRow(), "OK", "OK", kit::Look::Primary);
     ok.onClick.Subscribe(&dialog.node, [&node = dialog.node] { node.SetActive(false); });
@@ -75,6 +77,7 @@ void BuildMainScene(Node& scene) {
     AddDrivingHints(main);
     AddGarageButton(main);
     AddTabBar(main);
+    AddAccountDialog(main.overlay);
     AddSaveNotice(main);
 }
 

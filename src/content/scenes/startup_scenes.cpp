@@ -1,5 +1,6 @@
 #include "content/scenes/startup_scenes.h"
 
+#include "content/scenes/account_services.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/logo.h"
 #include "content/ui/kit.h"
@@ -14,12 +15,6 @@
 
 namespace quib {
 namespace {
-
-/// Stands in for the start-up cloud sync, which loads the first splash when it is through.
-class SkipSignIn : public Component {
-public:
-    void Start() override { Scenes::Load("Splash1"); }
-};
 
 Node& DarkScreen(Node& scene) {
     Node& screen = kit::Screen(scene, "Splash");
@@ -54,7 +49,7 @@ void BuildPreload(Node& scene) {
     auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
     catalogue.truckList = {"ZEre"};
     catalogue.levels = {{.name = "Level1"}};
-    scene.AddChild("SignIn").AddComponent<SkipSignIn>();
+    AddAccountServices(scene);
 }
 
 void BuildMakerSplash(Node& scene) {
@@ -73,9 +68,11 @@ void BuildMakerSplash(Node& scene) {
     auto& rule = lines.Row(4).Inset(70, 0).Add<UIPanel>("Rule");
     rule.clips = true;
     kit::Box(rule, "Line", theme.accent.Scaled(0.75f), 0);
-    UISprite& gleam = kit::Box(Slot(rule).Aligned({90, 80}).Moved({-kSize.x / 2, 0}), "Gleam", kWhite);
+    UISprite& gleam =
+        kit::Box(Slot(rule).Aligned({90, 80}).Moved({-kSize.x / 2, 0}), "Gleam", kWhite);
     gleam.softness = 60;
-    kit::Text(lines.Row(40), "Games", "GAMES", theme.value, Align::Center).style.letterSpacing = 0.8f;
+    kit::Text(lines.Row(40), "Games", "GAMES", theme.value, Align::Center).style.letterSpacing =
+        0.8f;
 
     const std::vector<Slot> halves = Slot(window).Cells(2, 1, 0);
     const Vector2 aside(kSize.x / 2, 0);
