@@ -1,12 +1,27 @@
 #include "truck/truck_main_master.h"
 
+#include "controls/menu_cameras/menu_cameras.h"
+#include "controls/control_settings.h"
+#include "objectives/statistics_manager.h"
+#include "persistence/save_manager.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
-#include "platform/text.h"
-#include "truck/suspension_model.h"
-#include "truck/truck_main_slave.h"
+#include "shell/main_menu_buttons.h"
+#include "truck/body_parts.h"
+#include "truck/configure/steps.h"
+#include "vehicle/control/car_controller.h"
+#include "world/levels/level_manager.h"
 
 namespace quib {
+namespace {
+
+
+// As ControlSettings counts its choices.
+constexpr int kWheelSteering = 0;
+constexpr int kTiltSteering = 2;
+constexpr int kAnalogThrottle = 1;
+
+}  // namespace
 
 Handle<TruckMainSlave> TruckMainMaster::SelectedTruck() {
     const Handle<TruckMainMaster> master = Instance();
@@ -15,84 +30,62 @@ Handle<TruckMainSlave> TruckMainMaster::SelectedTruck() {
 
 bool TruckMainMaster::IsSuspensionLoaded(FrontOrRear end) {
     const Handle<TruckMainSlave> truck = SelectedTruck();
-    if (!truck) return false;
-    return end == FrontOrRear::Front ? truck->isFrontSuspensionLoaded : truck->isRearSuspensionLoaded;
+    return truck && OfEnd(end, truck->isFrontSuspensionLoaded, truck->isRearSuspensionLoaded);
 }
 
 void TruckMainMaster::Awake() {
     if (Instance() != this) GetNode().Destroy();
 }
 
-void TruckMainMaster::Update() {}
-
-float TruckMainMaster::GetTireSize(const TruckMainSlave& truck) {
-    return truck.wheelOptions.heights.at(truck.wheelOption.heightIndex) * kInchesToUnits * 2;
+void TruckMainMaster::Update() {
 }
 
-void TruckMainMaster::SetWheelOption(TruckMainSlave& truck, CurrentWheelOption option) {
-    truck.wheelOption = option;
+void TruckMainMaster::SetupTruckConnections(TruckMainSlave& truck) {
+    if (const auto levels = LevelManager::Instance()) levels->settings = SaveManager::LoadSettings();
+    selectedTruck = truck;
+    isTruckLoaded = true;
+    currentTruckName = truck.GetNode().name;
+    categories = LoadPartsCatalogue(truck.GetNode());
+    upgradePrices = UpgradePricesJson::Load(currentTruckName);
+
+    LoadSavedConfiguration();
+    PrepareScreens();
+    SetupControls();
 }
 
-void TruckMainMaster::SetPowertrainOption(TruckMainSlave&, CurrentPowertrainOption option) {
-    currentPowertrainOption = option;
+void TruckMainMaster::LoadSavedConfiguration() {
+    SaveManager::LoadColors();
+    SaveManager::LoadSuspensions();
+    SaveManager::LoadSuspensionsTuning();
+    SaveManager::LoadWheels();
+    SaveManager::LoadPowertrain();
+    SaveManager::LoadParts(currentTruckName);
+    SaveManager::LoadTruckStatistics(currentTruckName);
+    SaveManager::LoadOverallStatistics();
 }
 
-void TruckMainMaster::SetSuspensionOption(TruckMainSlave& truck,
-                                          CurrentSuspensionOption option) {
-    truck.suspensionOption = option;
+void TruckMainMaster::PrepareScreens() {
+    if (const auto cameras = MenuCameras::Instance()) cameras->Load(currentTruckName);
 }
 
-void TruckMainMaster::SetSuspensionTuning(TruckMainSlave& truck,
-                                          CurrentSuspensionTuning tuning) {
-    truck.suspensionTuning = tuning;
+void TruckMainMaster::SetupControls() {
+    const ControlSettings settings = SaveManager::LoadControlSettings();
+    CarController& controller = *selectedTruck->carController;
+    controller.useAnalogThrottle = settings.throttleIndex == kAnalogThrottle;
+    controller.useWheel = settings.steeringIndex == kWheelSteering;
+    controller.useAccelerometer = settings.steeringIndex == kTiltSteering;
 }
 
-std::string TruckMainMaster::GetWheelOption(const TruckMainSlave& truck) {
-    const auto& [width, height, rimSize, rimType, tireType] = truck.wheelOption;
-    return fmt::format("{},{},{},{},{}", width, height, rimSize, rimType, tireType);
+MultiplayerTruckAttributes TruckMainMaster::GetMultiplayerTruckAttributes(const TruckMainSlave& truck) {
+    return {truck.truckID, truck.suspensionOption, truck.wheelOption, truck.colors, truck.suspensionTuning, MainMenuButtons::IsGarageOpen(), FittedBodyParts(*truck.bodyParts)};
 }
 
-std::string TruckMainMaster::GetPowertrainOption() const {
-    const auto& [power, traction, brakes] = currentPowertrainOption;
-    return fmt::format("{},{},{}", power, traction, brakes);
-}
-
-std::string TruckMainMaster::GetSuspensionOption(const TruckMainSlave& truck) {
-    const auto& [frontType, rearType, frontLift, rearLift, frontWidth, rearWidth] =
-        truck.suspensionOption;
-    return fmt::format("{},{},{},{},{},{}", frontType, rearType, frontLift, rearLift, frontWidth,
-                       rearWidth);
-}
-
-std::string TruckMainMaster::GetSuspensionTuning(const TruckMainSlave& truck) {
-    const auto& [frontSpring, rearSpring, frontDamp, rearDamp] = truck.suspensionTuning;
-    return Join(
-        {FloatText(frontSpring), FloatText(rearSpring), FloatText(frontDamp), FloatText(rearDamp)},
-        ",");
-}
-
-Node& TruckMainMaster::GetCurrentSuspensionNode(const TruckMainSlave& truck, FrontOrRear end) {
-    const CurrentSuspensionOption& option = truck.suspensionOption;
-    return end == FrontOrRear::Front
-               ? truck.frontSuspensions.at(option.frontSuspTypeIndex)->GetNode()
-               : truck.rearSuspensions.at(option.rearSuspTypeIndex)->GetNode();
-}
-
-void TruckMainMaster::LiftAboveGround(TruckMainSlave& truck) const {
-    constexpr float kProbeHeight = 7.5f;
-    constexpr float kProbeRadius = 1.25f;
-    constexpr float kClearance = 0.55f;
-
-    float nearest = kProbeHeight;
-    for (const FrontOrRear end : {FrontOrRear::Front, FrontOrRear::Rear}) {
-        const Vector3 origin = GetCurrentSuspensionNode(truck, end).Position() + kUp * kProbeHeight;
-        if (const auto hit = Physics::SphereCast(origin, kProbeRadius, -kUp, kProbeHeight,
-                                                 resetPositionMask, Triggers::Ignore)) {
-            nearest = std::min(nearest, hit->distance);
-        }
-    }
-    Node& node = truck.GetNode();
-    node.SetPosition(node.Position() + kUp * (kProbeHeight - nearest + kClearance));
+void TruckMainMaster::SetupTruckConnectionsForOtherPlayers(TruckMainSlave& truck, const MultiplayerTruckAttributes& attributes) {
+    FitBodyParts(*truck.bodyParts, attributes.parts);
+    SetSuspensionOption(truck, attributes.suspension);
+    SetSuspensionTuning(truck, attributes.tuning);
+    SetWheelOption(truck, attributes.wheels);
+    truck.SetColors(attributes.colors);
 }
 
 }  // namespace quib

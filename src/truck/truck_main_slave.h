@@ -80,6 +80,8 @@ public:
     const std::vector<Handle<SuspensionModel>>& Suspensions(FrontOrRear end) const;
     SuspensionModel& ActiveSuspension(FrontOrRear end) const;
     CombineMeshes& Combiner() const;
+    /// For the configurator, while a suspension that it has just fitted is at rest.
+    void NoteRestPoses(FrontOrRear end);
 
     // Paint.
     const MaterialColorId& PaintSlot(ColorType type) const;
@@ -106,10 +108,17 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     using MaterialCopies = std::map<std::shared_ptr<Material>, std::shared_ptr<Material>>;
+
+    struct RestPose {
+        Handle<Node> node;
+        Vector3 position;
+        Quaternion rotation;
+    };
 
     Routine InitIE();
     void FindOwner();
@@ -137,6 +146,7 @@ private:
     std::shared_ptr<Material> partsMaterial;  ///< Of the bolt-on parts, if they have their own.
     std::shared_ptr<Material> tireMaterial;   ///< None until a tyre has been loaded.
     std::shared_ptr<Material> rimMaterial;    ///< None until a rim has been loaded.
+    std::array<std::vector<RestPose>, 2> restPoses;  ///< Of the joints, front and rear.
     bool isInitiated = false;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/scene.h"
 #include "platform/text.h"
 #include "truck/truck_main_slave.h"
+#include "truck/wheel_model.h"
 
 namespace quib {
 namespace {
@@ -64,6 +65,11 @@ void TruckMainSlave::FitRimMaterials(const std::array<MaterialColorId, 3>& ringS
 }
 
 void TruckMainSlave::DressWheels() const {
+    for (const Handle<WheelModel>& wheel : wheels) {
+        if (!wheel->wheelRenderer) continue;
+        if (tireMaterial) wheel->wheelRenderer->materials.at(0) = tireMaterial;
+        if (rimMaterial) wheel->wheelRenderer->materials.at(1) = rimMaterial;
+    }
     ShowDirt();
 }
 

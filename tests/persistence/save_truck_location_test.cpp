@@ -10,7 +10,7 @@ namespace {
 class TruckLocationTest : public SavedGameTest {
 protected:
     Node& node = truck->GetNode();
-    SaveTruckLocation& location = node.AddComponent<SaveTruckLocation>();
+    SaveTruckLocation& location = *node.GetComponent<SaveTruckLocation>();
 };
 
 TEST_F(TruckLocationTest, TheTruckReturnsUprightToWhatIsUsableOfItsPlace) {
@@ -46,6 +46,7 @@ TEST_F(TruckLocationTest, APlaceUnderTheGroundIsLiftedClearOfIt) {
 
 TEST_F(TruckLocationTest, APauseSavesOnlyThePlayersTruckAndOnlyWhileDriving) {
     auto& mode = Scenes::CreateNode("Mode").AddComponent<MainMenuButtons>();
+    mode.isInMainMenu = false;
     Scenes::CreateNode("Friend", [](Node& copy) {
         copy.AddComponent<TruckMainSlave>();
         copy.AddComponent<SaveTruckLocation>();

@@ -1,6 +1,8 @@
-/// A small catalogue and a selected truck that has options but nothing to drive with.
+/// A small catalogue and a selected truck with few options and nothing to look at.
 #pragma once
 
+#include "content/content.h"
+#include "content/trucks/rig.h"
 #include "platform/physics.h"
 #include "support/runtime_test.h"
 #include "truck/suspension_model.h"
@@ -18,6 +20,7 @@ protected:
     SavedGameTest() { BuildScene(); }
 
     void BuildScene() {
+        RegisterContent();
         Scenes::CreateNode("Catalogue").AddComponent<TruckAndLevelManager>([](auto& catalogue) {
             catalogue.truckList = {"ZEre", "Mule"};
             catalogue.socialIAP = {"Link", "Video"};
@@ -26,7 +29,7 @@ protected:
         });
         master = Scenes::CreateNode("Configurator").AddComponent<TruckMainMaster>();
         truck = Scenes::CreateNode("ZEre", BuildTruck).GetComponent<TruckMainSlave>();
-        master->selectedTruck = truck;
+        truck->Init();
         master->currentTruckName = "ZEre";
     }
 
@@ -35,16 +38,14 @@ protected:
 
 private:
     static void BuildTruck(Node& root) {
-        root.AddComponent<Rigidbody>();
-        TruckMainSlave& truck = root.AddComponent<TruckMainSlave>();
-        truck.wheelOptions = {1, {10, 12}, 0, {15, 17}, 1, {31, 33, 35}, 0, {0, 1}, 0, {0, 1}};
-        for (const float z : {1.5f, -1.5f}) {
-            auto& model = root.AddChild("Axle", {0, 0, z}).AddComponent<SuspensionModel>();
-            model.suspensionOptions = {.lifts = {0, 2, 4}, .widths = {0, 2}};
-            model.defaultHeightIndex = 1;
-            (z > 0 ? truck.frontSuspensions : truck.rearSuspensions).emplace_back(model);
-        }
-        truck.bodyParts = root.AddChild("Parts");
+        RigDesign design = RigDesign::Standard();
+        design.wheelbase = 3;
+        design.wheels = {1, {10, 12}, 0, {15, 17}, 1, {31, 33, 35}, 0, {0, 1}, 0, {0, 1}};
+        design.suspensions.resize(1);
+        design.suspensions[0].lifts = {0, 2, 4};
+        design.suspensions[0].widths = {0, 2};
+        TruckMainSlave& truck = *BuildRig(root, design).truck;
+        for (const FrontOrRear end : kBothEnds) truck.ActiveSuspension(end).defaultHeightIndex = 1;
         for (const char* name : {"1_rack", "03_bumper", "12abc", "p13_bar"}) {
             truck.bodyParts->AddChild(name).SetActive(name[0] == '1');
         }

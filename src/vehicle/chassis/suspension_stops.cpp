@@ -1,17 +1,13 @@
 #include "vehicle/chassis/suspension_stops.h"
 
 #include "platform/scene.h"
-#include "truck/suspension_model.h"
 
 namespace quib {
 
 void SuspensionStops::SetStarting() {
-    const ConfigurableJoint& joint = *GetComponent<ConfigurableJoint>();
-    const Handle<SuspensionModel> model = GetNode().Parent()->GetComponent<SuspensionModel>();
     body = GetComponent<Rigidbody>();
-    chassis = joint.connectedBody;
-    startingPosition =
-        model && model->isIFS ? GetNode().LocalPosition() : joint.ConnectedAnchor() - joint.anchor;
+    chassis = GetComponent<ConfigurableJoint>()->connectedBody;
+    startingPosition = GetNode().LocalPosition();
     isOn = true;
 }
 

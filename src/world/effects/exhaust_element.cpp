@@ -6,6 +6,11 @@
 
 namespace quib {
 
+void ExhaustElement::OnEnable() {
+    if (!netView) netView = GetComponentInParent<NetworkView>();
+    RegisterExhaust();
+}
+
 void ExhaustElement::RegisterExhaust() {
     if (netView && !netView->IsMine()) return;
     exhaustManager = GetNode().Root().GetComponentInChildren<ExhaustManager>();

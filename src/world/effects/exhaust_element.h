@@ -16,6 +16,9 @@ public:
     void RegisterExhaust();
     void DeregisterExhaust();
 
+    void OnEnable() override;
+    void OnDisable() override { DeregisterExhaust(); }
+
 private:
     Handle<ExhaustManager> exhaustManager;
 };

@@ -1,0 +1,113 @@
+// The configurator's choice of suspension type, lift and width.
+#include "platform/physics.h"
+#include "truck/configure/steps.h"
+#include "truck/configure/suspension_fit.h"
+#include "truck/suspension_model.h"
+#include "truck/truck_main_master.h"
+
+namespace quib {
+namespace {
+
+constexpr float kMiddleTuning = 0.5f;
+
+/// The choices of one end.
+template <class Option>
+struct End {
+    End(Option& option, FrontOrRear side)
+        : type(OfEnd(side, option.frontSuspTypeIndex, option.rearSuspTypeIndex)),
+          lift(OfEnd(side, option.frontLiftIndex, option.rearLiftIndex)),
+          width(OfEnd(side, option.frontWidthIndex, option.rearWidthIndex)) {}
+
+    decltype((std::declval<Option&>().frontLiftIndex)) type, lift, width;
+};
+
+void ReplaceStrayIndices(TruckMainSlave& truck, FrontOrRear side) {
+    const End end(truck.suspensionOption, side);
+    end.type = IndexOr(end.type, truck.Suspensions(side), 0);
+    const SuspensionModel& model = truck.ActiveSuspension(side);
+    end.lift = IndexOr(end.lift, model.suspensionOptions.lifts, model.defaultHeightIndex);
+    end.width = IndexOr(end.width, model.suspensionOptions.widths, model.defaultWidthIndex);
+}
+
+
+}  // namespace
+
+void TruckMainMaster::SetSuspensionOption(TruckMainSlave& truck, CurrentSuspensionOption option) {
+    truck.suspensionOption = option;
+    for (const FrontOrRear side : kBothEnds) ReplaceStrayIndices(truck, side);
+    for (const FrontOrRear side : kBothEnds) SuspensionSelect(truck, 0, side, true);
+}
+
+void TruckMainMaster::SuspensionSelect(TruckMainSlave& truck, int increment, FrontOrRear side, bool isFromSave) {
+    CurrentSuspensionTuning& tuning = truck.suspensionTuning;
+    float& spring = OfEnd(side, tuning.frontSuspSpringAmount, tuning.rearSuspSpringAmount);
+    float& damper = OfEnd(side, tuning.frontSuspDampAmount, tuning.rearSuspDampAmount);
+    if (!isFromSave) {
+        const End end(truck.suspensionOption, side);
+        end.type = StepAround(end.type, increment, truck.Suspensions(side));
+        end.lift = truck.ActiveSuspension(side).defaultHeightIndex;
+        end.width = truck.ActiveSuspension(side).defaultWidthIndex;
+        spring = damper = kMiddleTuning;
+    }
+    SuspensionDamp(truck, damper, side);
+    SuspensionSpring(truck, spring, side);
+    FitSuspension(truck, side, layerMask);
+}
+
+void TruckMainMaster::SuspensionLift(TruckMainSlave& truck, int increment, FrontOrRear side, bool) {
+    const End end(truck.suspensionOption, side);
+    end.lift = StepWithin(end.lift, increment, truck.ActiveSuspension(side).suspensionOptions.lifts);
+    FitSuspension(truck, side, layerMask);
+}
+
+void TruckMainMaster::SuspensionWidth(TruckMainSlave& truck, int increment, FrontOrRear side, bool) {
+    const End end(truck.suspensionOption, side);
+    end.width = StepWithin(end.width, increment, truck.ActiveSuspension(side).suspensionOptions.widths);
+    FitSuspension(truck, side, layerMask);
+}
+
+bool TruckMainMaster::SuspensionLiftAtBeginning(const TruckMainSlave& truck, FrontOrRear side) {
+    return side != FrontOrRear::Both && End(truck.suspensionOption, side).lift == 0;
+}
+
+bool TruckMainMaster::SuspensionWidthAtBeginning(const TruckMainSlave& truck, FrontOrRear side) {
+    return side != FrontOrRear::Both && End(truck.suspensionOption, side).width == 0;
+}
+
+bool TruckMainMaster::SuspensionLiftAtEnd(const TruckMainSlave& truck, FrontOrRear side) {
+    const std::vector<int>& lifts = truck.ActiveSuspension(side).suspensionOptions.lifts;
+    return side != FrontOrRear::Both && IsLast(End(truck.suspensionOption, side).lift, lifts);
+}
+
+bool TruckMainMaster::SuspensionWidthAtEnd(const TruckMainSlave& truck, FrontOrRear side) {
+    const std::vector<int>& widths = truck.ActiveSuspension(side).suspensionOptions.widths;
+    return side != FrontOrRear::Both && IsLast(End(truck.suspensionOption, side).width, widths);
+}
+
+std::string TruckMainMaster::GetSuspensionOption(const TruckMainSlave& truck) {
+    const auto& [frontType, rearType, frontLift, rearLift, frontWidth, rearWidth] = truck.suspensionOption;
+    return fmt::format("{},{},{},{},{},{}", frontType, rearType, frontLift, rearLift, frontWidth, rearWidth);
+}
+
+Node& TruckMainMaster::GetCurrentSuspensionNode(const TruckMainSlave& truck, FrontOrRear end) {
+    return truck.ActiveSuspension(end).GetNode();
+}
+
+void TruckMainMaster::LiftAboveGround(TruckMainSlave& truck) const {
+    constexpr float kProbeHeight = 7.5f;
+    constexpr float kProbeRadius = 1.25f;
+    constexpr float kClearance = 0.55f;
+
+    float nearest = kProbeHeight;
+    for (const FrontOrRear end : kBothEnds) {
+        const Vector3 origin = GetCurrentSuspensionNode(truck, end).Position() + kUp * kProbeHeight;
+        if (const auto hit = Physics::SphereCast(origin, kProbeRadius, -kUp, kProbeHeight,
+                                                 resetPositionMask, Triggers::Ignore)) {
+            nearest = std::min(nearest, hit->distance);
+        }
+    }
+    Node& node = truck.GetNode();
+    node.SetPosition(node.Position() + kUp * (kProbeHeight - nearest + kClearance));
+}
+
+}  // namespace quib

@@ -1,0 +1,151 @@
+// The configurator's tyres and rims.
+#include "platform/physics.h"
+#include "platform/render/renderer.h"
+#include "platform/resources.h"
+#include "truck/configure/steps.h"
+#include "truck/configure/suspension_fit.h"
+#include "truck/truck_main_master.h"
+#include "truck/wheel_model.h"
+#include "vehicle/chassis/car_dynamics.h"
+#include "vehicle/wheel/wheel.h"
+
+namespace quib {
+namespace {
+
+/// How much more than the tyre the rim may be scaled up before it would swallow the sidewall.
+constexpr float kMostRimExcess = 0.5f;
+
+
+int ChooseSize(int& index, int increment, bool isFromSave, const auto& list, int fallback) {
+    return index = isFromSave ? IndexOr(increment, list, fallback) : StepWithin(index, increment, list);
+}
+
+int ChooseType(int& index, int increment, bool isFromSave, const auto& list, int fallback) {
+    return index = isFromSave ? IndexOr(increment, list, fallback) : StepAround(index, increment, list);
+}
+
+void SetBoneWidth(const Handle<Node>& bone, float scale) {
+    if (bone) bone->SetLocalScale({scale, bone->LocalScale().y, bone->LocalScale().z});
+}
+
+void SetBoneHeight(const Handle<Node>& bone, float scale) {
+    if (bone) bone->SetLocalScale({bone->LocalScale().x, scale, scale});
+}
+
+void RefreshWheels(const TruckMainSlave& truck) {
+    truck.carDynamics->SetWheelsParams();
+    for (const Handle<WheelModel>& model : truck.wheels) model->wheel->Init();
+    truck.body->WakeUp();
+}
+
+bool IsRimTooBig(const TruckMainSlave& truck) {
+    const float rim = truck.wheelOptions.rims.at(truck.wheelOption.wheelSizeIndex);
+    const float tire = truck.wheelOptions.heights.at(truck.wheelOption.heightIndex);
+    return rim / WheelModel::kModelRimHeight - tire / WheelModel::kModelTireHeight > kMostRimExcess;
+}
+
+
+}  // namespace
+
+void TruckMainMaster::SetWheelOption(TruckMainSlave& truck, CurrentWheelOption option) {
+    // The width comes after the sizes: it seats the wheels, and needs their radius for that.
+    TireHeight(truck, option.heightIndex, true);
+    WheelSize(truck, option.wheelSizeIndex, true);
+    TireWidth(truck, option.widthIndex, true);
+    WheelSelect(truck, option.wheelIndex, true);
+    TireSelect(truck, option.tireIndex, true);
+}
+
+int TruckMainMaster::TireWidth(TruckMainSlave& truck, int increment, bool isFromSave) {
+    const WheelOptions& lists = truck.wheelOptions;
+    const int index = ChooseSize(truck.wheelOption.widthIndex, increment, isFromSave, lists.widths, lists.widthDefault);
+    const float inches = lists.widths.at(index);
+    for (const Handle<WheelModel>& model : truck.wheels) {
+        const float scale = inches / WheelModel::kModelTireWidth * (model->hasHalfWidthTires ? 0.5f : 1);
+        SetBoneWidth(model->wheelBone, scale);
+        SetBoneWidth(model->tireBone, scale);
+        model->wheel->width = inches * kInchesToUnits;
+    }
+    for (const FrontOrRear side : kBothEnds) FitSuspension(truck, side, layerMask);
+    RefreshWheels(truck);
+
+    return index + 1;
+}
+
+int TruckMainMaster::TireHeight(TruckMainSlave& truck, int increment, bool isFromSave) {
+    const WheelOptions& lists = truck.wheelOptions;
+    const int index = ChooseSize(truck.wheelOption.heightIndex, increment, isFromSave, lists.heights, lists.heightsDefault);
+    const float inches = lists.heights.at(index);
+    for (const Handle<WheelModel>& model : truck.wheels) {
+        SetBoneHeight(model->tireBone, inches / WheelModel::kModelTireHeight);
+        model->wheel->radius = inches * kInchesToUnits / WheelModel::kTireVisualMultiplier;
+    }
+    RefreshWheels(truck);
+
+    if (IsCharged(truck, isFromSave)) {
+        if (IsRimTooBig(truck) && !WheelSizeAtBeginning(truck)) WheelSize(truck, -1, false);
+    }
+    return index + 1;
+}
+
+int TruckMainMaster::WheelSize(TruckMainSlave& truck, int increment, bool isFromSave) {
+    const WheelOptions& lists = truck.wheelOptions;
+    const int index = ChooseSize(truck.wheelOption.wheelSizeIndex, increment, isFromSave, lists.rims, lists.rimsDefault);
+    const float inches = lists.rims.at(index);
+    for (const Handle<WheelModel>& model : truck.wheels) {
+        SetBoneHeight(model->wheelBone, inches / WheelModel::kModelRimHeight);
+        Wheel& wheel = *model->wheel;
+        wheel.rimRadius = inches * kInchesToUnits / WheelModel::kRimVisualMultiplier;
+        wheel.GetComponent<SphereCollider>()->SetRadius(WheelModel::kSphereColliderMultiplier * wheel.rimRadius);
+    }
+    RefreshWheels(truck);
+
+    if (IsCharged(truck, isFromSave)) {
+        if (IsRimTooBig(truck) && !TireHeightAtEnd(truck)) TireHeight(truck, 1, false);
+    }
+    return index + 1;
+}
+
+int TruckMainMaster::WheelSelect(TruckMainSlave& truck, int increment, bool isFromSave) {
+    const WheelOptions& lists = truck.wheelOptions;
+    const int index = ChooseType(truck.wheelOption.wheelIndex, increment, isFromSave, lists.wheelTypes, lists.wheelTypesDefault);
+    if (!isFromSave) StartRoutine(ReleaseFormerModel(wheelIsProcessing));
+    return index + 1;
+}
+
+int TruckMainMaster::TireSelect(TruckMainSlave& truck, int increment, bool isFromSave) {
+    const WheelOptions& lists = truck.wheelOptions;
+    const int index = ChooseType(truck.wheelOption.tireIndex, increment, isFromSave, lists.tireType, lists.tireTypesDefault);
+    if (!isFromSave) StartRoutine(ReleaseFormerModel(tireIsProcessing));
+    return index + 1;
+}
+
+Routine TruckMainMaster::ReleaseFormerModel(bool& isProcessing) {
+    isProcessing = true;
+    co_await NextFrame();
+    Resources::ReleaseUnused();
+    isProcessing = false;
+}
+
+bool TruckMainMaster::TireWidthAtBeginning(const TruckMainSlave& truck) { return truck.wheelOption.widthIndex == 0; }
+
+bool TruckMainMaster::TireHeightAtBeginning(const TruckMainSlave& truck) { return truck.wheelOption.heightIndex == 0; }
+
+bool TruckMainMaster::WheelSizeAtBeginning(const TruckMainSlave& truck) { return truck.wheelOption.wheelSizeIndex == 0; }
+
+bool TruckMainMaster::TireWidthAtEnd(const TruckMainSlave& truck) { return IsLast(truck.wheelOption.widthIndex, truck.wheelOptions.widths); }
+
+bool TruckMainMaster::TireHeightAtEnd(const TruckMainSlave& truck) { return IsLast(truck.wheelOption.heightIndex, truck.wheelOptions.heights); }
+
+bool TruckMainMaster::WheelSizeAtEnd(const TruckMainSlave& truck) { return IsLast(truck.wheelOption.wheelSizeIndex, truck.wheelOptions.rims); }
+
+float TruckMainMaster::GetTireSize(const TruckMainSlave& truck) {
+    return truck.wheelOptions.heights.at(truck.wheelOption.heightIndex) * kInchesToUnits * 2;
+}
+
+std::string TruckMainMaster::GetWheelOption(const TruckMainSlave& truck) {
+    const auto& [width, height, rimSize, rimType, tireType] = truck.wheelOption;
+    return fmt::format("{},{},{},{},{}", width, height, rimSize, rimType, tireType);
+}
+
+}  // namespace quib
