@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "world/levels/truck_and_level_manager.h"
+#include "persistence/save_manager.h"
 
 namespace quib {
 namespace {
@@ -34,6 +35,18 @@ Statistics& StatisticsManager::GetTruckStatistics(const std::string& name) {
 
 void StatisticsManager::SetTruckStatistics(const std::string& name, const Statistics& stats) {
     GetTruckStatistics(name) = stats;
+}
+
+void StatisticsManager::AddToTruckMoneySpent(const std::string& name, int amount) {
+    GetTruckStatistics(name).moneySpent += amount;
+    overallStatistics.moneySpent += amount;
+    SaveManager::SaveStatistics(name);
+}
+
+void StatisticsManager::AddToTruckMoneyEarned(const std::string& name, int amount) {
+    GetTruckStatistics(name).moneyEarned += amount;
+    overallStatistics.moneyEarned += amount;
+    SaveManager::SaveStatistics(name);
 }
 
 float StatisticsManager::GetTruckDistanceTraveled(const std::string& name) {

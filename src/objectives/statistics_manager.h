@@ -25,6 +25,9 @@ public:
     static void SetupStatisticsList();
     static Statistics& GetTruckStatistics(const std::string& name);
     static void SetTruckStatistics(const std::string& name, const Statistics& stats);
+    /// These add to the truck's figures and the overall ones, and save them.
+    static void AddToTruckMoneySpent(const std::string& name, int amount);
+    static void AddToTruckMoneyEarned(const std::string& name, int amount);
     /// In miles or kilometres, by the player's system of units.
     static float GetTruckDistanceTraveled(const std::string& name);
     static float GetOverallDistanceTraveled();

@@ -5,6 +5,7 @@
 #include "platform/json.h"
 #include "platform/text.h"
 #include "world/levels/truck_and_level_manager.h"
+#include "garage/screens/truck_selection_gui.h"
 
 namespace quib {
 namespace {
@@ -102,6 +103,7 @@ void MainSaves::SetPreferencesFromCloudData() const {
 
     // The figures in memory would otherwise be saved over those that just arrived.
     if (TruckAndLevelManager::Instance()) SaveManager::LoadAllStatistics();
+    if (auto trucks = TruckSelectionGUI::Instance()) trucks->SetTruckLocksOnInGameSaveUpdate();
 }
 
 std::string MainSaves::ToJson() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "persistence/save_keys.h"
+#include "truck/truck_options.h"
 
 namespace quib {
 
@@ -158,7 +159,10 @@ public:
 
     // The selected truck's configuration. A load applies it to the truck.
 
+    /// Everything below but the winch.
+    static void SaveTruckConfiguration();
     static void SaveColors();
+    /// With nothing saved, the truck gets the colours that it came with.
     static void LoadColors();
     static void SaveWinch(bool isOn);
     static bool LoadWinch();
@@ -171,7 +175,9 @@ public:
     static void LoadPowertrain();
     static void SaveSuspensions();
     static void LoadSuspensions();
-    static void SaveSuspensionTuning();
+    /// The other end keeps what is saved for it.
+    static void SaveSuspensionTuningOf(FrontOrRear end);
+    static void SaveSuspensionTuning() { SaveSuspensionTuningOf(FrontOrRear::Both); }
     static void LoadSuspensionsTuning();
 
 private:

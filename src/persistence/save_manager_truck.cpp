@@ -5,6 +5,8 @@
 #include "truck/suspension_model.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
+#include "garage/paint/color_selection_gui.h"
+#include "platform/text.h"
 
 namespace quib {
 namespace {
@@ -74,12 +76,23 @@ CurrentSuspensionTuning ReadTuning(const SavedFields& fields) {
 
 }  // namespace
 
+void SaveManager::SaveTruckConfiguration() {
+    SaveColors();
+    SaveParts();
+    SaveSuspensions();
+    SaveSuspensionTuning();
+    SaveWheels();
+    SavePowertrain();
+}
+
 void SaveManager::SaveColors() {
     Save(keys::kColors, Truck().GetColorsString());
 }
 
 void SaveManager::LoadColors() {
-    Truck().SetColors(Load(keys::kColors, Truck().colors, ReadColors, '|'));
+    if (!Truck().stockColors) Truck().stockColors = Truck().colors;
+    Truck().SetColors(Load(keys::kColors, *Truck().stockColors, ReadColors, '|'));
+    if (auto paintShop = ColorSelectionGUI::Instance()) paintShop->SetupMenuColors();
 }
 
 void SaveManager::SaveWinch(bool isOn) {
@@ -139,8 +152,11 @@ void SaveManager::LoadSuspensions() {
     Master().SetSuspensionOption(Truck(), Load(keys::kSuspension, stock, ReadSuspensions));
 }
 
-void SaveManager::SaveSuspensionTuning() {
-    Save(keys::kTuning, TruckMainMaster::GetSuspensionTuning(Truck()));
+void SaveManager::SaveSuspensionTuningOf(FrontOrRear end) {
+    const CurrentSuspensionTuning saved = Load(keys::kTuning, CurrentSuspensionTuning(), ReadTuning);
+    const CurrentSuspensionTuning& front = end == FrontOrRear::Rear ? saved : Truck().suspensionTuning;
+    const CurrentSuspensionTuning& rear = end == FrontOrRear::Front ? saved : Truck().suspensionTuning;
+    Save(keys::kTuning, Join({FloatText(front.frontSuspSpringAmount), FloatText(rear.rearSuspSpringAmount), FloatText(front.frontSuspDampAmount), FloatText(rear.rearSuspDampAmount)}, ","));
 }
 
 void SaveManager::LoadSuspensionsTuning() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
 
     // What has been chosen.
     Colors colors;  ///< At first the model's own.
+    std::optional<Colors> stockColors;  ///< The model's own, kept when saved ones are first loaded.
     CurrentWheelOption wheelOption;
     CurrentSuspensionOption suspensionOption;
     CurrentSuspensionTuning suspensionTuning;

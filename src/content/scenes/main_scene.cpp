@@ -9,6 +9,7 @@
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/save_notice_gui.h"
 #include "shell/tutorial_gui.h"
+#include "content/screens/garage/garage_screens.h"
 
 namespace quib {
 namespace {
@@ -78,6 +79,7 @@ void BuildMainScene(Node& scene) {
     AddGarageButton(main);
     AddTabBar(main);
     AddAccountDialog(main.overlay);
+    AddCart(main);
     AddSaveNotice(main);
 }
 

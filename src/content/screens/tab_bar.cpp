@@ -10,6 +10,8 @@
 #include "shell/menu/ui_on_screen_control_transitions.h"
 #include "shell/menu/ui_on_screen_controls.h"
 #include "shell/sound/menu_sounds.h"
+#include "content/screens/garage/garage_screens.h"
+#include "controls/menu_cameras/menu_camera_element.h"
 
 namespace quib {
 namespace {
@@ -33,12 +35,12 @@ struct TabSpec {
 constexpr TabSpec kTabs[] = {
     {"Home",        "Home",       "home",           "Home",           Needs::Nothing,   Cart::Allowed, BuildHomeScreen},
 
-    {"Trucks",      "Trucks",     "local_shipping", "TruckSelection", Needs::Nothing,   Cart::Blocks,  nullptr},
-    {"Parts",       "Parts",      "build",          "Parts",          Needs::OwnTruck,  Cart::Allowed, nullptr},
-    {"Paint",       "Paint",      "format_paint",   "Paint",          Needs::OwnTruck,  Cart::Allowed, nullptr},
-    {"Suspension",  "Suspension", "swap_vert",      "Suspension",     Needs::OwnTruck,  Cart::Allowed, nullptr},
-    {"Tires",       "Tires",      "album",          "Tires",          Needs::OwnTruck,  Cart::Allowed, nullptr},
-    {"Powertrain",  "Power",      "flash_on",       "Powertrain",     Needs::OwnTruck,  Cart::Allowed, nullptr},
+    {"Trucks",      "Trucks",     "local_shipping", "TruckSelection", Needs::Nothing,   Cart::Blocks,  BuildTrucksScreen},
+    {"Parts",       "Parts",      "build",          "Parts",          Needs::OwnTruck,  Cart::Allowed, BuildPartsScreen},
+    {"Paint",       "Paint",      "format_paint",   "Paint",          Needs::OwnTruck,  Cart::Allowed, BuildPaintScreen},
+    {"Suspension",  "Suspension", "swap_vert",      "Suspension",     Needs::OwnTruck,  Cart::Allowed, BuildSuspensionScreen},
+    {"Tires",       "Tires",      "album",          "Tires",          Needs::OwnTruck,  Cart::Allowed, BuildTiresScreen},
+    {"Powertrain",  "Power",      "flash_on",       "Powertrain",     Needs::OwnTruck,  Cart::Allowed, BuildPowertrainScreen},
 
     {"Travel",      "Travel",     "explore",        "Travel",         Needs::OwnTruck,  Cart::Blocks,  nullptr},
 
@@ -112,6 +114,8 @@ MainMenuItem& AddTab(MainScene& main, const Slot& cell, const TabSpec& spec) {
     colors.uiSprite = face.badge;
     colors.uiLogoSprite = face.icon;
     node.GetComponent<MenuSoundsElement>()->soundType = MenuSoundsElement::MenuSoundType::Woosh;
+
+    node.AddComponent<MenuCameraElement>().cameraName = spec.view;
 
     auto& item = node.AddComponent<MainMenuItem>();
     item.canBeBlockedByFullCart = spec.cart == Cart::Blocks;

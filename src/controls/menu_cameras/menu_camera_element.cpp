@@ -22,7 +22,7 @@ void MenuCameraElement::OnPress(bool isDown) {
 
 bool MenuCameraElement::IsBlockedByCart() const {
     const auto item = GetComponent<MainMenuItem>();
-    return item && item->canBeBlockedByFullCart && PurchaseManager::totalCost > 0;
+    return item && item->canBeBlockedByFullCart && PurchaseManager::shoppingCart.TotalCost() > 0;
 }
 
 void MenuCameraElement::DismissHint() {

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/tutorial_gui.h"
+#include "garage/screens/parts_category_gui.h"
 
 namespace quib {
 namespace {
@@ -50,7 +51,8 @@ void Winch::WinchInput::ShowCursor(bool isShown) {
 }
 
 bool Winch::IsFitted() {
-    return true;
+    const auto parts = PartsCategoryGUI::Instance();
+    return !parts || parts->isWinchActive;
 }
 
 void Winch::Awake() {

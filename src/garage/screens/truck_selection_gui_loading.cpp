@@ -1,0 +1,115 @@
+// Replacing the truck in the world, behind the screen fade.
+#include "controls/cameras/gameplay_camera.h"
+#include "controls/menu_cameras/menu_cameras.h"
+#include "garage/cart/purchase_manager.h"
+#include "garage/flexy_ramps.h"
+#include "garage/parking.h"
+#include "garage/screens/parts_category_gui.h"
+#include "garage/screens/powertrain_selector_gui.h"
+#include "garage/screens/truck_selection_gui.h"
+#include "platform/clock.h"
+#include "platform/physics.h"
+#include "platform/realtime.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "shell/screen_fade.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+
+namespace quib {
+namespace {
+
+// Seconds.
+constexpr float kFadeDuration = 0.5f;
+constexpr float kPauseAfterFade = 0.2f;
+
+// Metres.
+constexpr float kNearClip = 0.3f;
+constexpr float kShadowDistance = 30;
+constexpr float kShadowBias = 0.1f;
+
+void RemoveSelectedTruck() {
+    const auto truck = TruckMainMaster::SelectedTruck();
+    if (!truck) return;
+    // Whatever was changed since the load was asked for goes with the truck as well.
+    truck->GetNode().SetActive(false);
+    PurchaseManager::shoppingCart.Empty();
+    if (Realtime::InRoom() && !truck->GetComponent<NetworkView>()->IsSceneView()) {
+        Realtime::Destroy(truck->GetNode());
+    } else {
+        truck->GetNode().Destroy();
+    }
+}
+
+TruckMainSlave& SpawnTruck(const std::string& name) {
+    const std::string path = name + "/" + name;
+    Node& node = *(Realtime::InRoom() ? Realtime::Instantiate(path) : Resources::Instantiate(path));
+    node.name = name;
+    TruckMainSlave& truck = *node.GetComponent<TruckMainSlave>();
+    TruckMainMaster& master = *TruckMainMaster::Instance();
+    master.selectedTruck = truck;
+    truck.Init();
+    master.SetupTruckConnections(truck);
+    ParkAboveStartingPoint(truck);
+    return truck;
+}
+
+void SetUpView() {
+    if (const auto camera = GameplayCamera::Instance()) camera->cameraMain->nearClipPlane = kNearClip;
+    // No distance means that the player has switched shadows off.
+    if (qualitySettings.shadowDistance > 0) qualitySettings.shadowDistance = kShadowDistance;
+    if (const auto sun = Light::Instance()) sun->shadowBias = kShadowBias;
+}
+
+}  // namespace
+
+void TruckSelectionGUI::RequestLoad(int index) {
+    truckIndex = index;
+    isLoadWanted = true;
+    isTruckLoaded = false;
+    PurchaseManager::shoppingCart.Empty();
+    if (!loading.IsRunning()) loading = StartRoutine(LoadTruckIE());
+}
+
+Routine TruckSelectionGUI::LoadTruckIE() {
+    while (isLoadWanted) {
+        ScreenFade::Instance()->FadeOut(false, kFadeDuration, 0);
+        if (const auto camera = GameplayCamera::Instance()) camera->RideOn({});
+        co_await NextFrame();
+
+        progress->GetNode().SetActive(true);
+        RemoveSelectedTruck();
+        co_await NextFrame();
+        co_await Until(Realtime::IsSettled);
+
+        isLoadWanted = false;
+        ShowOwnership();
+        const Handle<TruckMainSlave> truck = SpawnTruck(ShownName());
+        if (const auto cameras = MenuCameras::Instance()) cameras->ChangeCamera("TruckSelection");
+        PartsCategoryGUI::Instance()->SetWinch();
+        co_await NextFrame();
+        co_await HoldTruck(truck);
+    }
+    SetUpView();
+    scrollView->SetActive(true);
+    isTruckLoaded = true;
+}
+
+Routine TruckSelectionGUI::HoldTruck(Handle<TruckMainSlave> truck) {
+    FlexyRamps::Instance()->rampsAreOn = false;
+    FlexyRamps::Instance()->CheckIfRampsButtonOn();
+    co_await NextFrame();
+
+    // A truck of a room is destroyed with the room.
+    if (truck) truck->GetComponent<Rigidbody>()->SetKinematic(false);
+    progress->GetNode().SetActive(false);
+    PowertrainSelectorGUI::Instance()->SetLabels();
+    Resources::ReleaseUnused();
+    ScreenFade::Instance()->FadeIn();
+
+    const double shown = Time::Now() + kFadeDuration + kPauseAfterFade;
+    co_await Until([this, shown] { return isLoadWanted || Time::Now() >= shown; });
+}
+
+}  // namespace quib
