@@ -1,0 +1,68 @@
+/// A fixture with a real server, and any number of devices that start the game against it in turn.
+#pragma once
+
+#include "content/scenes/account_services.h"
+#include "online/backend_authentication.h"
+#include "online/cloud/currency_ledger.h"
+#include "online/dialog/cloud_save_dialog_ui.h"
+#include "online/messaging_auth.h"
+#include "online/save_game_state_manager.h"
+#include "platform/backend.h"
+#include "support/fingers.h"
+#include "support/local_server.h"
+#include "world/levels/truck_and_level_manager.h"
+
+namespace quib {
+
+class OnlineTest : public FingerTest {
+protected:
+    static constexpr const char* kEmail = "ada@example.org";
+    static constexpr const char* kPassword = "correct horse";
+    static constexpr int kTruckCount = 12;  ///< More than one request's worth.
+
+    /// Quits the game, and runs "Preload" on this device until nothing more happens by itself.
+    void StartOn(const std::string& device, bool hasServer = true) {
+        application.reset();
+        UsePlayerHome(home.Path() / device);
+        ClientSettings::StoreServer(hasServer ? server.Address().Text() : "none");
+        SaveGameStateManager::mainSaves = {};
+        SaveGameStateManager::truckConfigurationSaves.clear();
+        Restart();
+
+        Scenes::Register("Splash1", [](Node&) {});
+        Scenes::Register("Preload", [](Node& scene) {
+            auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
+            for (int i = 0; i < kTruckCount; ++i) catalogue.truckList.push_back(Truck(i));
+            catalogue.levels = {{.name = "Level1"}};
+            AddAccountServices(scene);
+        });
+        Scenes::Load("Preload");
+        Settle();
+    }
+
+    /// Longer than the delay before a sync, and shorter than that before a retry.
+    void Settle() {
+        RunSeconds(2);
+        ASSERT_TRUE(RunUntil(Backend::IsIdle));
+    }
+
+    void SignUpOn(const std::string& device) {
+        StartOn(device);
+        MessagingAuth::OnCreateAccount();
+        Settle();
+        MessagingAuth::OnRegisterEmailUserPressed("Ada", kEmail, kPassword);
+        Settle();
+    }
+    void LogInOn(const std::string& device) {
+        StartOn(device);
+        MessagingAuth::OnLoginEmailUserPressed(kEmail, kPassword);
+        Settle();
+    }
+
+    static std::string Truck(int index) { return "Truck" + std::to_string(index); }
+    static bool HasStarted() { return Scenes::IsLoaded("Splash1"); }
+
+    LocalServer server;
+};
+
+}  // namespace quib
