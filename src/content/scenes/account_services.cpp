@@ -1,6 +1,7 @@
 #include "content/scenes/account_services.h"
 
 #include "content/screens/account/account_dialog.h"
+#include "content/screens/loading_screen.h"
 #include "content/ui/kit.h"
 #include "online/backend_authentication.h"
 #include "online/cloud/currency_ledger.h"
@@ -22,9 +23,10 @@ void AddAccountServices(Node& scene) {
     // Without a server the scene lasts a frame or two, in which nothing should flash up.
     if (!Backend::HasServer()) return;
     Node& screen = kit::Screen(scene, "SigningIn", 1);
-    const Slot middle = kit::Dock(screen, "Waiting", kit::kMiddle, {400, 40});
-    UILabel& waiting = kit::Text(middle, "Label", "Signing in…", GetTheme().caption, Align::Center);
-    AddAccountDialog(screen).cam = waiting.GetNode();
+    Node& backdrop = AddDusk(screen, "Backdrop");
+    const Slot middle = kit::Dock(backdrop, "Waiting", kit::kMiddle, {400, 40});
+    kit::Text(middle, "Label", "Signing in…", GetTheme().body, Align::Center);
+    AddAccountDialog(screen).cam = backdrop;
 }
 
 }  // namespace quib

@@ -36,11 +36,16 @@ Node& AddTicks(const Slot& slot) {
 
 }  // namespace
 
-Node& AddLoadingBackdrop(Node& screen) {
-    Node& layer = kit::Layer(screen, "LoadingWorld");
+Node& AddDusk(Node& screen, std::string name) {
+    Node& layer = kit::Layer(screen, std::move(name));
     kit::Cover(layer, "Sky", Color::Hex(0x2b3a52)).gradient = Color::Hex(0xd09a80);
     AddHills(layer, 210, Color::Hex(0x181d29), 3);
     AddHills(layer, 120, kNight, 8);
+    return layer;
+}
+
+Node& AddLoadingBackdrop(Node& screen) {
+    Node& layer = AddDusk(screen, "LoadingWorld");
     AddLogo(kit::Dock(layer, "Heading", kit::kMiddle, {0, 140}, {0, 130}));
     return layer;
 }
