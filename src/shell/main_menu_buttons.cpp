@@ -17,6 +17,14 @@
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/level_manager.h"
+#include "controls/analog/analog_throttle.h"
+#include "controls/buttons/drivetrain_buttons.h"
+#include "controls/cameras/camera_pan.h"
+#include "controls/cameras/truck_cameras.h"
+#include "controls/hud/minimap.h"
+#include "controls/menu_cameras/menu_cameras.h"
+#include "vehicle/control/car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
 
 namespace quib {
 namespace {
@@ -29,6 +37,7 @@ constexpr float kShortPause = 0.1f;
 constexpr float kSettleDuration = 1;
 
 constexpr float kDropHeight = 2;  ///< Above the starting point, m.
+constexpr Vector3 kFirstCameraOffset{5, 5, 5};  ///< From where the first drive's camera swoops in, m.
 constexpr int kParked = Freeze::PositionX | Freeze::PositionZ | Freeze::RotationY;
 
 /// Asked for anew after every wait, since the truck may have been replaced meanwhile.
@@ -48,6 +57,15 @@ void StopTruck() {
     if (Body().IsKinematic()) return;
     Body().SetVelocity(kZero);
     Body().SetAngularVelocity(kZero);
+}
+
+void HoldClutch(bool isHeld) {
+    if (const auto truck = TruckMainMaster::SelectedTruck()) truck->GetComponent<CarController>()->isClutchHeldByGame = isHeld;
+}
+
+void CloseThrottle() {
+    ControlButtons::Of(ControlButtons::ControlType::AnalogGas)->GetComponent<AnalogThrottle>()->ZeroThrottle();
+    if (const auto truck = TruckMainMaster::SelectedTruck()) truck->GetComponent<CarController>()->throttleInput = 0;
 }
 
 void SetAllActive(const std::vector<Handle<Node>>& objects, bool active) {
@@ -89,6 +107,9 @@ void MainMenuButtons::MainMenu() {
     panel->GetNode().SetActive(true);
     mainMenu->GetNode().SetActive(false);
     driveAndMenuButton->DelayOn(drive->GetNode(), kButtonDelay);
+    HoldClutch(true);
+    Drivetrain::transmission = Drivetrain::Transmissions::AWD;
+    DriveWheelsButton::Instance()->SetButtons(true);
     // The routine's first step saves the truck's place, which works only in the drive mode.
     StartRoutine(MainMenuIE());
     isInMainMenu = true;
@@ -97,6 +118,7 @@ void MainMenuButtons::MainMenu() {
 Routine MainMenuButtons::MainMenuIE() {
     co_await UntilTruckExists();
     Truck().GetComponent<SaveTruckLocation>()->SaveLocation();
+    Minimap::Instance()->Hide();
     if (!std::exchange(isFromLaunch, false)) {
         ScreenFade::Instance()->FadeOut(true, kFadeDuration, kCoveredDuration);
         co_await Seconds(kFadeDuration);
@@ -118,6 +140,7 @@ Routine MainMenuButtons::MainMenuIE() {
     co_await Seconds(kSettleDuration);
 
     ShowSponsors(true);
+    CloseThrottle();
 }
 
 void MainMenuButtons::ParkTruck() {
@@ -129,6 +152,9 @@ void MainMenuButtons::ParkTruck() {
 }
 
 void MainMenuButtons::ShowGarage() {
+    MenuCameras::Instance()->TurnOn();
+    Truck().truckCameras->offboardCameras->SetActive(false);
+    Truck().truckCameras->cameraMain->SetActive(false);
     StartRoutine(DelayOff(gameplayUI));
     StartRoutine(TurnOnDefault());
 }
@@ -143,11 +169,13 @@ void MainMenuButtons::Drive() {
 
 Routine MainMenuButtons::DriveIE() {
     if (PurchaseManager::OpenCartIfUnpaid()) co_return;
+    HoldClutch(false);
     ScreenFade::Instance()->FadeOut(true, kFadeDuration, kCoveredDuration);
     co_await NextFrame();
 
     gameplayUI->SetActive(true);
     co_await NextFrame();
+    Minimap::Instance()->Init();
     co_await Seconds(kShortPause);
 
     co_await UntilTruckExists();
@@ -179,7 +207,16 @@ void MainMenuButtons::LeaveMenu() {
 }
 
 void MainMenuButtons::ShowTruckCameras() {
-    firstDrive = false;
+    TruckCameras& cameras = *Truck().truckCameras;
+    MenuCameras::Instance()->TurnOff();
+    cameras.offboardCameras->SetActive(true);
+    // An onboard mount has its place on the truck, and would never find back to it.
+    if (std::exchange(firstDrive, false) && cameras.selectedCamera->IsUnder(*cameras.offboardCameras)) {
+        cameras.selectedCamera->SetPosition(Truck().GetNode().Position() + kFirstCameraOffset);
+    }
+    cameras.cameraMain->SetActive(true);
+    cameras.SetCurrentCamera();
+    UIPanCamera::Instance()->CancelPanCamera(false);
 }
 
 void MainMenuButtons::ReleaseTruck() {

@@ -10,6 +10,8 @@
 #include "shell/menu/save_notice_gui.h"
 #include "shell/tutorial_gui.h"
 #include "content/screens/garage/garage_screens.h"
+#include "content/cameras.h"
+#include "content/screens/hud/hud.h"
 
 namespace quib {
 namespace {
@@ -36,13 +38,6 @@ MainScene AddLayers(Node& scene) {
     return main;
 }
 
-void AddGarageButton(MainScene& main) {
-    const Slot corner = kit::Dock(main.hud, "GarageDock", kit::kTopLeft, {64, 64});
-    UIButton& button = kit::IconButton(corner, "Garage", "home", kit::Look::Glass, "Garage");
-    button.onClick.Subscribe(&main.modes, &MainMenuButtons::MainMenu);
-    main.modes.mainMenu = button;
-}
-
 /// The controls move the hints for the wheel and the throttle onto themselves.
 void AddDrivingHints(MainScene& main) {
     const Slot middle(kit::Layer(main.hud, "Hints"), Vector2());
@@ -54,7 +49,6 @@ void AddDrivingHints(MainScene& main) {
     main.hints.winchTutorial = add("WinchHint", "Tap something solid to hook on");
     main.hints.wheelTutorial = add("WheelHint", "Drag to steer");
     main.hints.throttleTutorial = add("ThrottleHint", "Slide up");
-    main.hints.photoModeTutorial = add("PhotoModeHint", "Tap to bring the controls back");
 }
 
 void AddSaveNotice(MainScene& main) {
@@ -75,8 +69,10 @@ void BuildMainScene(Node& scene) {
     AddScreenFade(scene);
     AddLoadingScreen(scene).SetActive(false);
 
+    AddMenuCameras(scene);
+    AddGameplayCamera(scene);
     AddDrivingHints(main);
-    AddGarageButton(main);
+    AddHud(main);
     AddTabBar(main);
     AddAccountDialog(main.overlay);
     AddCart(main);

@@ -4,6 +4,7 @@
 #include "content/ui/kit.h"
 #include "shell/menu/settings_gui.h"
 #include "shell/sound/sound_settings_gui.h"
+#include "content/screens/controls_screen.h"
 
 namespace quib {
 namespace {
@@ -22,6 +23,8 @@ struct BlockSpec {
 };
 
 constexpr BlockSpec kBlocks[] = {
+    {"Controls", "sports_esports", BuildControlsBlock},
+    {"Cameras", "videocam", BuildCamerasBlock},
     {"Sound", "volume_up", BuildSoundBlock},
     {"Statistics", "equalizer", BuildStatisticsBlock},
 };

@@ -27,7 +27,7 @@ class ChaseCamera : public CameraBehaviour {
 public:
     LayerMask layerMask = MaskOf(Layer::Ground);  ///< What it never goes into or behind.
 
-    void OnEnable() override { shownPosition.reset(); }
+    void OnEnable() override;
     void FixedUpdate() override;
     void LateUpdate() override;
 
@@ -50,7 +50,8 @@ private:
 
     Shot previous;
     Shot current;
-    std::optional<Vector3> shownPosition;  ///< Tells when someone else has moved the mount.
+    Vector3 shownPosition;  ///< Tells when someone else has moved the mount.
+    bool hasShot = false;   ///< Has made a step since it was enabled.
 };
 
 }  // namespace quib

@@ -6,6 +6,7 @@
 #include "objectives/on_screen_message_manager.h"
 #include "platform/log.h"
 #include "platform/realtime.h"
+#include "platform/ui/widgets/label.h"
 
 namespace quib {
 
@@ -35,6 +36,9 @@ void TruckCameras::SetCamera(Node& mount) {
     if (cameraIndex == kCabCameraIndex) SetCabEffects(true);
     if (const auto rig = GameplayCamera::Instance()) rig->RideOn(mount);
     OnScreenMessageManager::CameraNumber = cameraIndex + 1;
+    if (const auto hud = OnScreenMessageManager::Instance(); hud && hud->cameraNumberLabel) {
+ hud->cameraNumberLabel->text = std::to_string(cameraIndex + 1);
+}
 }
 
 void TruckCameras::SetCurrentCamera() {

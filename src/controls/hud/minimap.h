@@ -38,7 +38,7 @@ public:
         Color cashedOut;
     };
 
-    static constexpr float kUnitsPerMetre = 0.25f;  ///< Fully zoomed out.
+    static constexpr float kUnitsPerMetre = 0.2f;  ///< Fully zoomed out.
     static constexpr float kExtent = 2048;  ///< The side of a map picture, about the origin, m.
 
     Handle<Node> minimapObject;  ///< Everything that comes and goes with the map.

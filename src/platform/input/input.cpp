@@ -37,6 +37,8 @@ constexpr NamedAxis kNamedAxes[] = {
     {"Vertical", "upArrow", "downArrow", "leftStick/y"},
     {"rightstickleftright", "l", "j", "rightStick/x"},
     {"rightstickupdown", "i", "k", "rightStick/y"},
+    {"Throttle", "w", "", "rightTrigger"},
+    {"Brake", "s", "", "leftTrigger"},
     {"LeftBumper", "q", "", "leftShoulder"},
     {"RightBumper", "e", "", "rightShoulder"},
     {"Camera", "c", "", "buttonNorth"},

@@ -60,9 +60,12 @@ void Node::DestroyComponentsOfTree() {
     for (const Handle<Component>& component : GetComponents<Component>()) {
         if (component) component->DestroyNow();
     }
-    for (const Handle<Node>& child : Children()) {
-        if (child) child->DestroyComponentsOfTree();
-    }
+    // An OnDestroy may move a node from deeper down to here, and then that goes too.
+    do {
+        for (const Handle<Node>& child : Children()) {
+            if (child && child->parent == this) child->DestroyComponentsOfTree();
+        }
+    } while (std::ranges::any_of(children, [](const auto& child) { return !child->isDying; }));
 }
 
 Handle<Node> Node::Parent() const {

@@ -6,8 +6,16 @@
 #include "platform/ui.h"
 #include "shell/menu/selected_menu_item.h"
 #include "shell/menu/ui_on_screen_controls.h"
+#include "controls/menu_cameras/menu_camera_element.h"
 
 namespace quib {
+namespace {
+
+void LookAt(const MainMenuItem& tab) {
+    if (const auto view = tab.GetComponent<MenuCameraElement>()) view->ChangeCamera();
+}
+
+}  // namespace
 
 void MainMenuItem::Awake() {
     tweens = GetNode().GetComponentsInChildren<UITween>();
@@ -69,12 +77,14 @@ void MainMenuItems::Close(const std::string& name) {
 void MainMenuItems::TurnOnDefualtItem() {
     if (const auto group = UIGroupOnScreenControls::Instance()) group->HideAll();
     defaultItem->Open(defaultItem->GetNode().name);
+    LookAt(*defaultItem);
 }
 
 void MainMenuItems::OpenAndLookAt(const std::string& name) {
     for (const Handle<MainMenuItem>& item : items) {
         if (item->GetNode().name != name) continue;
         item->Open(name);
+        LookAt(*item);
     }
 }
 

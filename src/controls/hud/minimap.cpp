@@ -1,0 +1,108 @@
+#include "controls/hud/minimap.h"
+
+#include "controls/own_truck.h"
+#include "platform/realtime.h"
+#include "platform/ui.h"
+
+namespace quib {
+namespace {
+
+constexpr float kMaxZoom = 4;
+constexpr float kMinOpacity = 0.01f;
+
+Handle<Node> LoadedTruckOf(int actor) {
+    return actor == Realtime::LocalActor() ? OwnTruck() : nullptr;
+}
+
+}  // namespace
+
+void Minimap::Start() {
+    zoomIn->onClick.Subscribe(this, &Minimap::ZoomIn);
+    zoomOut->onClick.Subscribe(this, &Minimap::ZoomOut);
+    lockToArrow->onClick.Subscribe(this, &Minimap::LockToArrow);
+    playerNamesButton->onClick.Subscribe(this, &Minimap::PlayerNamesShowHide);
+    playerMarkersButton->onClick.Subscribe(this, &Minimap::PlayerMarkersShowHide);
+    slider->SetValueSilently(mapSprite->color.a);
+    slider->onChange.Subscribe(this, &Minimap::SliderChanged);
+    SetZoom(1);
+}
+
+void Minimap::Update() {
+    if (!IsShown()) return;
+    const Realtime::Room* room = Realtime::CurrentRoom();
+    playerNamesButton->GetNode().SetActive(room);
+    playerMarkersButton->GetNode().SetActive(room);
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        if (room && i < room->players.size()) {
+            const RoomPlayer& player = room->players[i];
+            arrows[i].playerNameLabel->text = player.nickname;
+            ShowArrow(arrows[i], LoadedTruckOf(player.actor), player.actor == Realtime::LocalActor(), playerNamesAreOn);
+        } else {
+            ShowArrow(arrows[i], !room && i == 0 ? OwnTruck() : nullptr, /*isOwn=*/true, /*isNamed=*/false);
+        }
+    }
+}
+
+void Minimap::ShowArrow(const TruckMarkerArrow& arrow, Handle<Node> truck, bool isOwn, bool isNamed) {
+    Node& name = arrow.playerNameLabel->GetNode();
+    arrow.arrow->SetActive(truck && (isOwn || playerMarkersAreOn));
+    name.SetActive(truck && isNamed);
+    if (!truck) return;
+
+    const Vector3 place = ToLayer(truck->Position());
+    arrow.arrow->SetLocalPose(place, Euler(0, 0, -90 - truck->EulerAngles().y));
+    name.SetLocalPosition(place - kUp * playerNameOffset / currentScale);
+    if (isOwn && lockedToArrow) PanTo(-place * kUnitsPerMetre * currentScale);
+}
+
+void Minimap::SetZoom(float scale) {
+    const float before = std::exchange(currentScale, Clamp(scale, 1, kMaxZoom));
+    zoomIn->SetEnabled(currentScale < kMaxZoom);
+    zoomOut->SetEnabled(currentScale > 1);
+    lockToArrow->GetNode().SetActive(currentScale > 1);
+    mapAndMarkers->SetLocalScale(Vector3(currentScale));
+    PanTo(-panner->LocalPosition() * currentScale / before);
+    ShowNumbers();
+
+    // These keep their size on the screen.
+    const Vector3 constantSize(1 / (kUnitsPerMetre * currentScale));
+    navMarker->SetLocalScale(constantSize);
+    for (const TruckMarkerArrow& arrow : arrows) {
+        arrow.arrow->SetLocalScale(constantSize);
+        arrow.playerNameLabel->GetNode().SetLocalScale(constantSize);
+    }
+}
+
+void Minimap::PanTo(Vector2 offset) {
+    const float reach = currentScale > 1 ? kExtent / 2 * kUnitsPerMetre * currentScale : 0;
+    panner->SetLocalPosition({-glm::clamp(offset, -reach, reach), 0});
+}
+
+bool Minimap::WantsDrag() const {
+    const Handle<Node> pressed = UIPointer::PressedNode();
+    return pressed && pressed->IsUnder(*window);
+}
+
+void Minimap::OnDrag(Vector2 delta) {
+    PanTo(-Vector2(panner->LocalPosition()) - delta / UIRoot::Of(GetNode()).PixelsPerUnit());
+}
+
+void Minimap::LockToArrow() {
+    lockedToArrow = !lockedToArrow;
+    locked->SetActive(lockedToArrow);
+    unlocked->SetActive(!lockedToArrow);
+}
+
+void Minimap::SliderChanged() { mapSprite->color = kWhite.WithAlpha(Clamp(slider->Value(), kMinOpacity, 1)); }
+
+void Minimap::PlayerNamesShowHide() {
+    playerNamesAreOn = !playerNamesAreOn;
+    playerNamesX->SetActive(!playerNamesAreOn);
+}
+
+void Minimap::PlayerMarkersShowHide() {
+    playerMarkersAreOn = !playerMarkersAreOn;
+    playerMarkersX->SetActive(!playerMarkersAreOn);
+}
+
+}  // namespace quib

@@ -1,0 +1,182 @@
+#include "content/cameras.h"
+
+#include "controls/cameras/camera_pan.h"
+#include "controls/cameras/chase_cameras.h"
+#include "controls/cameras/gameplay_camera.h"
+#include "controls/cameras/truck_cameras.h"
+#include "controls/menu_cameras/menu_cameras.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "support/runtime_test.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "vehicle/drivetrain/drivetrain.h"
+
+namespace quib {
+namespace {
+
+void AddRock(Vector3 center, Vector3 size, int layer = Layer::Ground) {
+    Node& rock = Scenes::CreateNode("Rock");
+    rock.SetLayer(layer);
+    rock.SetPosition(center);
+    rock.AddComponent<BoxCollider>().SetSize(size);
+}
+
+/// A truck that glides over flat ground at whatever speed it is given.
+class Cameras : public RuntimeTest {
+protected:
+    Cameras() { Build(); }
+
+    void Build() {
+        AddRock(-kUp * 5.5f, {2000, 10, 2000});
+        camera = AddGameplayCamera(Scenes::CreateNode("Scene")).GetNode();
+        camera->SetActive(true);
+        truck = Scenes::CreateNode("Truck");
+        body = truck->AddComponent<Rigidbody>();
+        body->useGravity = false;
+        AddTruckCameras(*truck, {-0.4f, 1.2f, 0});
+        Scenes::CreateNode("Master").AddComponent<TruckMainMaster>().selectedTruck = truck->AddComponent<TruckMainSlave>();
+        cameras = truck->GetComponentInChildren<TruckCameras>();
+        cameras->Init();
+        RunFrames(2);
+    }
+    Vector3 Offset() const { return camera->Position() - truck->Position(); }
+
+    Handle<Node> camera;
+    Handle<Node> truck;
+    Handle<Rigidbody> body;
+    Handle<TruckCameras> cameras;
+};
+
+TEST_F(Cameras, TheFollowCameraHoldsStillBehindASteadyTruckAtAnyFrameRate) {
+    std::vector<Vector3> offsets;
+    for (const int rate : {30, 60, 144}) {
+        options.fixedFrameTime = 1.0f / rate;
+        Restart();
+        Build();
+        body->SetVelocity(kForward * 25.0f);
+        RunSeconds(4);
+        offsets.push_back(Offset());
+        for (int frame = 0; frame < rate; ++frame) {
+            RunFrames();
+            ASSERT_THAT(Offset(), IsNear(offsets.back(), 0.003f)) << rate << " frames per second";
+        }
+    }
+    EXPECT_LT(offsets[0].z, -6);
+    EXPECT_THAT(offsets, testing::Each(IsNear(offsets[0], 0.003f)));
+}
+
+TEST_F(Cameras, NoChaseCameraEntersACliffThatTheTruckSpinsBeside) {
+    AddRock({0, 0, -23}, {100, 60, 40});
+    for (const char* name : {"Follow", "Wheel", "Speed"}) {
+        cameras->SetCamera(name);
+        RunFrames(2);
+        for (int frame = 0; frame < 200; ++frame) {
+            body->SetAngularVelocity(kUp * 3.0f);
+            RunFrames();
+            ASSERT_GT(camera->Position().z, -2.8f) << name;
+            ASSERT_GT(camera->Position().y, -0.3f) << name;
+        }
+    }
+}
+
+TEST_F(Cameras, TheFollowCameraRidesOverThickMudAndCutsToATruckThatWasMoved) {
+    AddRock({500, 0, -10}, {20, 8, 12}, Layer::ThickMud);
+    truck->SetPosition({500, 0, 0});
+    RunFrames(2);
+    EXPECT_NEAR(Offset().x, 0, 0.01f);
+    EXPECT_NEAR(camera->Position().y, 5, 0.01f);
+}
+
+TEST_F(Cameras, EveryCameraShowsTheTruckAndLeavesTheViewAsItFoundIt) {
+    const Camera& lens = *camera->GetComponent<Camera>();
+    ASSERT_EQ(cameras->allCameras.size(), kCameraCaptions.size());
+    for (int index = 0; index < std::ssize(kCameraCaptions); ++index) {
+        ASSERT_EQ(cameras->cameraIndex, index);
+        RunSeconds(1);
+        const bool isCab = index == TruckCameras::kCabCameraIndex;
+        EXPECT_EQ(lens.nearClipPlane, isCab ? 0.1f : 0.3f);
+        const Vector3 nose = lens.WorldToScreenPoint(truck->TransformPoint({0, 0.8f, 2}));
+        EXPECT_TRUE(nose.z > 0 && lens.PixelRect().Contains(nose)) << kCameraCaptions[index];
+        cameras->IncrementCamera();
+    }
+    EXPECT_EQ(cameras->cameraIndex, 0);
+    EXPECT_EQ(lens.fieldOfView, 60);
+
+    cameras->SetCamera("Cab");
+    cameras->SetCamera("Follow");
+    EXPECT_EQ(qualitySettings.shadowDistance, 30);
+}
+
+TEST_F(Cameras, PanningStartsWithTheFirstDragAndTurnsWithTheNext) {
+    auto& area = Scenes::CreateNode("Area").AddComponent<UIPanCamera>();
+    const Vector3 behind = Offset();
+    area.OnDrag({450, 0});
+    RunFrames();
+    EXPECT_THAT(Offset(), IsNear(behind, 0.01f));
+    area.OnDrag({450, 0});
+    RunFrames();
+    EXPECT_THAT(Offset(), IsNear(Vector3(behind.z, behind.y, 0), 0.01f));
+
+    for (const float pull : {-5000, 5000}) {
+        area.OnDrag({0, pull});
+        RunFrames();
+        EXPECT_LT(Offset().x, 0) << "it went over the top";
+        EXPECT_GT(camera->Position().y, 0);
+    }
+    area.CancelPanCamera(false);
+    RunFrames();
+    EXPECT_THAT(Offset(), IsNear(behind, 0.01f));
+}
+
+TEST_F(Cameras, TheCameraOutlivesTheTruckOnAnyMount) {
+    for (const char* name : {"Follow", "Cab", "Orbit"}) {
+        Restart();
+        Build();
+        cameras->SetCamera(name);
+        const Handle<Node> offboard = cameras->offboardCameras;
+        truck->Destroy();
+        RunFrames(2);
+        EXPECT_TRUE(camera) << name;
+        EXPECT_FALSE(offboard) << name;
+    }
+}
+
+TEST_F(Cameras, TheTracksideCameraIsPutUpAgainOnceTheTruckHasLeftIt) {
+    cameras->SetCamera("Trackside");
+    const Vector3 first = camera->Position();
+    body->SetVelocity(kForward * 10.0f);
+    RunSeconds(3);
+    EXPECT_EQ(camera->Position(), first);
+    EXPECT_LT(Angle(camera->Forward(), -Offset()), 5);
+    RunSeconds(2);
+    EXPECT_LT(Length(Offset()), 20);
+}
+
+TEST_F(Cameras, TheMenuRigGlidesToTheViewLastAskedForAndStaysAboveTheGround) {
+    Resources::RegisterText("Van/views", [] {
+        return MenuViewsText("Van", {{"Side", {0, 90, 0}, {}, -5, kUp}, {"Back", {}, {}, -12.5f, kUp}, {"Under", {}, {-40, 0, 0}, -8, kZero}});
+    });
+    AddMenuCameras(Scenes::CreateNode("Garage"));
+    MenuCameras& rig = *MenuCameras::Instance();
+    rig.Load("Van");
+
+    rig.ChangeCamera("Side");
+    RunFrames(5);
+    rig.ChangeCamera("Back");
+    RunSeconds(3);
+    EXPECT_THAT(rig.cam->Position(), IsNear(Vector3(0, 1, -12.5f), 0.1f));
+    rig.ChangeCamera("Nowhere");
+    RunSeconds(1);
+    EXPECT_THAT(rig.cam->Position(), IsNear(Vector3(0, 1, -12.5f), 0.1f));
+    rig.ChangeCamera("Under");
+    RunSeconds(3);
+    EXPECT_NEAR(rig.cam->Position().y, -0.3f, 0.01f);
+
+    EXPECT_ANY_THROW(ParseMenuViews(R"({"MenuViews": [{"ViewName": "A", "HorizontalRotation": "1,2",
+        "VerticalRotation": "0,0,0", "Zoom": "1", "TargetPosition": "0,0,0"}]})"));
+}
+
+}  // namespace
+}  // namespace quib
