@@ -111,7 +111,7 @@ Shape Bolts(int count, float circle, float x, float radius) {
 }  // namespace
 
 TireStyle TireStyle::Read(const Description& from) {
-    TireStyle style{from.Get<int>("pitches"), from.Get<float>("depth"),
+    TireStyle style{from.Get<std::string>("name"), from.Get<int>("pitches"), from.Get<float>("depth"),
                     from.Get("directional", false), from.Get("lettering", kClear)};
     for (const Description& lug : from["lugs"].Items()) {
         Path& stations = style.lugs.emplace_back();
@@ -138,7 +138,7 @@ Shape TireStyle::Build(const WheelSize& size) const {
 }
 
 RimStyle RimStyle::Read(const Description& from) {
-    return {from.Get<int>("spokes"), from.Get<float>("hubShare"), from.Get<float>("rimShare"),
+    return {from.Get<std::string>("name"), from.Get<int>("spokes"), from.Get<float>("hubShare"), from.Get<float>("rimShare"),
             from.Get("fork", 0.0f),  from.Get("twist", 0.0f),     from.Get<float>("dish"),
             from.Get("ringBolts", 0)};
 }

@@ -15,10 +15,11 @@ struct WheelSize {
     float rimRadius = 0;
     float width = 0;
 
-    bool operator==(const WheelSize&) const = default;
+    auto operator<=>(const WheelSize&) const = default;
 };
 
 struct TireStyle {
+    std::string name;
     int pitches = 0;  ///< How often the pattern repeats around the tyre.
     float depth = 0;  ///< Of the tread, m.
     /// The other half of the tread is the mirror image of this one, and not this one turned round.
@@ -34,6 +35,7 @@ struct TireStyle {
 
 /// The ring takes the paint R, the spokes G and the bolts B.
 struct RimStyle {
+    std::string name;
     int spokes = 0;
     float hubShare = 0;  ///< How much of the circle the spokes fill at the hub.
     float rimShare = 0;  ///< The same at their outer ends.

@@ -1,0 +1,21 @@
+/// The trucks of resources/trucks, as the game asks for them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quib {
+
+struct TruckOffer {
+    std::string name;
+    int price = 0;
+};
+
+/// The cheapest first.
+std::vector<TruckOffer> TruckOffers();
+
+/// For each truck NAME the model "NAME/NAME" and the texts "NAME/setup", "NAME/prices" and
+/// "NAME/views"; and the tyres and rims.
+void RegisterTrucks();
+
+}  // namespace quib
