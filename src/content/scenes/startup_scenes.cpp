@@ -1,5 +1,6 @@
 #include "content/scenes/startup_scenes.h"
 
+#include "content/trucks/trucks.h"
 #include "content/scenes/account_services.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/logo.h"
@@ -47,7 +48,10 @@ void BuildFirstScene(Node& scene) {
 
 void BuildPreload(Node& scene) {
     auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
-    catalogue.truckList = {"ZEre"};
+    for (const auto& [name, price] : TruckOffers()) {
+        catalogue.truckList.push_back(name);
+        catalogue.truckPriceList.push_back(price);
+    }
     catalogue.levels = {{.name = "Level1"}};
     AddAccountServices(scene);
 }

@@ -91,7 +91,7 @@ std::vector<TruckOffer> TruckOffers() {
     for (const std::string& name : Description::NamesIn("trucks")) {
         offers.push_back({name, Description::Load("trucks/" + name + ".json").Get<int>("price")});
     }
-    std::ranges::stable_sort(offers, {}, &TruckOffer::price);
+    std::ranges::sort(offers, {}, &TruckOffer::price);
     return offers;
 }
 
