@@ -77,7 +77,10 @@ void AddDrivetrain(Node& root, const RigDesign& design) {
 }
 
 void AddDriver(Node& root) {
-    root.AddComponent<CarController>();
+    CarController& driver = root.AddComponent<CarController>();
+    // Enough to catch a slide, without taking the speed out of every bend.
+    driver.TCSAllowedSlip = 0.5f;
+    driver.ESPStrength = 1.5f;
     root.AddComponent<ForceFeedback>();
 }
 

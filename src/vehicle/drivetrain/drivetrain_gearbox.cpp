@@ -45,6 +45,8 @@ void Drivetrain::UpdateRatio() {
 void Drivetrain::WorkClutch() {
     if (!autoClutch) return;
     const bool isHeld = ClutchPedal() != 0 || (carController && carController->handbrakeInput != 0);
+    // Left half closed, the clutch would let an engine that cannot stall drag the truck along.
+    if (isHeld) isEngaging = false;
     if ((rpm >= engageRPM || isEngaging) && !isHeld && clutch.position != 1 && ratio != 0) {
         EngageClutch();
     }

@@ -86,7 +86,8 @@ void Winch::PullTowardsTruck(float distance) {
 
     const float pull = forceOfWinch * Time::fixedStep * anchorBody->Mass() *
                        (jerk + Length(Physics::kGravity)) * Clamp01(distance - ropeLength);
-    const float limit = TruckMainMaster::Instance()->maxWinchForceLocal;
+    const Handle<TruckMainMaster> master = TruckMainMaster::Instance();
+    const float limit = master ? master->maxWinchForceLocal : kInfinity;
     truckBody->AddForceAtPosition(pullDirection * std::min(pull, limit), GetNode().Position(),
                                   forceMode);
 }

@@ -1,0 +1,154 @@
+#include "platform/input.h"
+#include "vehicle/driving_test.h"
+
+namespace quib {
+namespace {
+
+using testing::ElementsAre;
+
+class RoadTest : public DrivingTest {
+protected:
+    RoadTest() { AddPlain(ground, 2000); }
+};
+
+TEST_F(RoadTest, SettlesFromADropOnEitherKindOfSuspension) {
+    for (const bool isIndependent : {false, true}) {
+        SCOPED_TRACE(isIndependent);
+        RigDesign design = RigDesign::Standard();
+        if (isIndependent) std::ranges::reverse(design.suspensions);
+        TestDriver driver(*application, kUp * 2.0f, kIdentity, design);
+        driver.Hold({}, 3);
+
+        EXPECT_LT(Length(driver.body.Velocity()), 0.02f);
+        EXPECT_LT(Angle(driver.node.Up(), kUp), 0.5f);
+        const float quarterWeight = (design.mass + 2 * design.axleMass) * 9.81f / 4;
+        for (const Handle<Wheel>& wheel : driver.axles.allWheels) {
+            EXPECT_NEAR(wheel->normalForce, quarterWeight, 0.03f * quarterWeight);
+            EXPECT_NEAR(wheel->GetNode().Position().y, driver.rig.body->Position().y, 0.015f);
+        }
+    }
+}
+
+TEST_F(RoadTest, TracksStraightUpThroughTheGearsThenStopsAndBacksUp) {
+    TestDriver driver(*application);
+    std::vector<int> gears;
+    const auto noteGear = [&] {
+        const int gear = driver.drivetrain.gear - driver.drivetrain.neutral;
+        if (gear != 0 && (gears.empty() || gears.back() != gear)) gears.push_back(gear);
+        return driver.Kmh();
+    };
+    ASSERT_TRUE(driver.HoldUntil({.throttle = 1}, [&] { return noteGear() > 100; }, 14));
+    EXPECT_THAT(gears, ElementsAre(1, 2, 3, 4));
+    EXPECT_LT(std::abs(driver.Position().x), 0.5f);
+
+    gears.clear();
+    ASSERT_TRUE(driver.HoldUntil({.brake = 1}, [&] { return noteGear() < -30; }, 7));
+    EXPECT_THAT(gears, ElementsAre(4, 3, 2, 1, -1));
+    EXPECT_FALSE(driver.controller.brakeKey);
+    EXPECT_TRUE(driver.HoldUntil({.throttle = 1}, [&] { return driver.Kmh() > 30; }, 5));
+}
+
+TEST_F(RoadTest, ATapOnTheBrakeDuringAShiftDoesNotKillTheThrottle) {
+    TestDriver driver(*application);
+    driver.drivetrain.gear = driver.drivetrain.first + 1;
+    driver.drivetrain.Shift(driver.drivetrain.first);
+    driver.Hold({.brake = 1}, 0.05f);
+    driver.Hold({}, 1);
+    EXPECT_TRUE(driver.HoldUntil({.throttle = 1}, [&] { return driver.Kmh() > 20; }, 3));
+}
+
+TEST_F(RoadTest, TheHandbrakeStopsItWheneverInALaunchItIsPulled) {
+    for (float delay = 0.1f; delay < 1; delay += 0.1f) {
+        TestDriver driver(*application);
+        driver.Hold({}, 2);
+        driver.Hold({.throttle = 1}, delay);
+        driver.Hold({.handbrake = true}, 3);
+        EXPECT_LT(std::abs(driver.Kmh()), 0.5f) << delay;
+    }
+}
+
+TEST_F(RoadTest, AHeldClutchLetsTheEngineRevAndTheTruckStand) {
+    TestDriver driver(*application);
+    driver.controller.isClutchHeldByGame = true;
+    driver.Hold({.throttle = 1}, 2);
+    EXPECT_NEAR(driver.drivetrain.rpm, driver.drivetrain.maxRPM, 50);
+    EXPECT_LT(std::abs(driver.Kmh()), 0.5f);
+
+    driver.controller.isClutchHeldByGame = false;
+    driver.Hold({.throttle = 1}, 2);
+    EXPECT_GT(driver.Kmh(), 30);
+}
+
+TEST_F(RoadTest, AManualGearboxWaitsForTheDriver) {
+    TestDriver driver(*application);
+    driver.drivetrain.automatic = false;
+    const auto flick = [&](float direction) {
+        Input::SetOnScreenControl("<Gamepad>/rightStick/y", direction);
+        RunFrames();
+        Input::SetOnScreenControl("<Gamepad>/rightStick/y", 0);
+        RunSeconds(0.5f);
+    };
+    flick(-1);
+    driver.Hold({.throttle = 1}, 2);
+    EXPECT_LT(driver.Kmh(), -20);
+    driver.Hold({.brake = 1}, 3);
+    EXPECT_NEAR(driver.Kmh(), 0, 0.5f);
+
+    flick(1);
+    flick(1);
+    driver.Hold({.throttle = 1}, 8);
+    EXPECT_EQ(driver.drivetrain.gear, driver.drivetrain.first);
+    const float topOfFirst = driver.Kmh();
+    flick(1);
+    RunSeconds(3);
+    EXPECT_GT(driver.Kmh(), topOfFirst + 10);
+}
+
+// What a keyboard does: nothing but full lock.
+TEST_F(RoadTest, FullLockFromSideToSideNeitherSpinsNorRollsIt) {
+    for (const float kmh : {35, 70, 110}) {
+        SCOPED_TRACE(kmh);
+        TestDriver driver(*application);
+        ASSERT_TRUE(driver.DriveUntil(1, [&] { return driver.Kmh() > kmh; }, 20));
+        const auto isLost = [&] {
+            return Angle(driver.body.Velocity(), driver.node.Forward()) > 30 ||
+                   Angle(driver.node.Up(), kUp) > 10;
+        };
+        EXPECT_FALSE(driver.HoldUntil({.throttle = 1, .steer = 1}, isLost, 2));
+        EXPECT_GT(driver.node.Forward().x, 0.6f);
+        EXPECT_GT(driver.Kmh(), 0.85f * kmh);
+        EXPECT_FALSE(driver.HoldUntil({.throttle = 1, .steer = -1}, isLost, 2));
+        EXPECT_FALSE(driver.HoldUntil({.steer = 1}, isLost, 2));
+    }
+}
+
+TEST_F(RoadTest, AbsKeepsTheWheelsTurningOnASlickRoad) {
+    ground.GetComponentInChildren<Collider>()->material = MaterialOf(SurfaceType::oil);
+    for (const bool hasAbs : {false, true}) {
+        TestDriver driver(*application);
+        driver.controller.ABS = hasAbs;
+        ASSERT_TRUE(driver.DriveUntil(1, [&] { return driver.Kmh() > 50; }, 30));
+        driver.Hold({.brake = 1}, 2);
+        EXPECT_EQ(driver.drivetrain.wheelTireVelo * kKmhPerMs > 0.3f * driver.Kmh(), hasAbs);
+    }
+}
+
+TEST_F(RoadTest, AStalledEngineNeedsItsStarter) {
+    TestDriver driver(*application);
+    Drivetrain& drivetrain = driver.drivetrain;
+    drivetrain.canStall = true;
+    drivetrain.automatic = drivetrain.autoClutch = false;
+    drivetrain.gear = drivetrain.first + 4;
+    drivetrain.clutch.position = 1;
+    driver.Hold({.brake = 1}, 3);
+    driver.controller.clutchInput = 1;
+    driver.Hold({.brake = 1}, 2);
+    ASSERT_LT(drivetrain.rpm, 20);
+
+    driver.controller.startEngineInput = true;
+    driver.Hold({.brake = 1}, 2);
+    EXPECT_NEAR(drivetrain.rpm, drivetrain.minRPM, 200);
+}
+
+}  // namespace
+}  // namespace quib

@@ -1,0 +1,63 @@
+#include "bots/test_driver.h"
+
+#include "platform/input.h"
+#include "platform/scene.h"
+
+namespace quib {
+
+TestDriver::TestDriver(Application& application, Vector3 place, Quaternion rotation,
+                       const RigDesign& design)
+    : node(Scenes::CreateNode("ZEre",
+                              [&](Node& root) {
+                                  const float height = design.StockTireRadius() - design.Sag() / 2;
+                                  root.SetLocalPose(place + rotation * kUp * height, rotation);
+                                  rig = BuildRig(root, design);
+                              })),
+      body(*node.GetComponent<Rigidbody>()),
+      drivetrain(*node.GetComponent<Drivetrain>()),
+      controller(*node.GetComponent<CarController>()),
+      axles(*node.GetComponent<Axles>()),
+      application(application) {
+    controller.isClutchHeldByGame = false;
+    Drivetrain::transmission = Drivetrain::Transmissions::AWD;
+    Drivetrain::gearRange = Drivetrain::GearRange::High;
+    Drivetrain::diffLocker = Drivetrain::DiffLocker::None;
+    // A button that is already down when the truck appears would not count.
+    Press({});
+    application.RunFrame();
+}
+
+TestDriver::~TestDriver() {
+    node.DestroyNow();
+}
+
+void TestDriver::Press(const Controls& controls) {
+    Input::SetOnScreenControl("<Gamepad>/rightTrigger", controls.throttle);
+    Input::SetOnScreenControl("<Gamepad>/leftTrigger", controls.brake);
+    Input::SetOnScreenControl("<Gamepad>/leftStick/x", controls.steer);
+    Input::SetOnScreenControl("<Gamepad>/buttonEast", controls.handbrake);
+}
+
+void TestDriver::Hold(const Controls& controls, float seconds) {
+    HoldUntil(controls, [] { return false; }, seconds);
+}
+
+bool TestDriver::HoldUntil(const Controls& controls, const std::function<bool()>& isDone,
+                           float timeout) {
+    Press(controls);
+    for (const double end = Time::Now() + timeout; !isDone(); application.RunFrame()) {
+        if (Time::Now() >= end) return false;
+    }
+    return true;
+}
+
+bool TestDriver::DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout) {
+    const auto steerAndLook = [&] {
+        const float aside = node.TransformPoint(kForward * 6.0f).x;
+        Press({.throttle = throttle, .steer = Clamp(-0.4f * aside, -1, 1)});
+        return isDone();
+    };
+    return HoldUntil({.throttle = throttle}, steerAndLook, timeout);
+}
+
+}  // namespace quib

@@ -1,0 +1,55 @@
+/// A stock truck, and someone at its wheel who presses the real controls and watches the clock.
+#pragma once
+
+#include <functional>
+
+#include "content/trucks/rig.h"
+#include "platform/application.h"
+#include "platform/physics.h"
+#include "vehicle/chassis/axles.h"
+#include "vehicle/chassis/car_dynamics.h"
+#include "vehicle/control/car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
+
+namespace quib {
+
+class TestDriver {
+public:
+    struct Controls {
+        float throttle = 0;
+        float brake = 0;
+        float steer = 0;
+        bool handbrake = false;
+    };
+
+    /// The truck stands on ground that passes through `place`, in high range with open
+    /// differentials. The application must have the content registered, and a fixed frame time.
+    TestDriver(Application& application, Vector3 place = kZero, Quaternion rotation = kIdentity,
+               const RigDesign& design = RigDesign::Standard());
+    ~TestDriver();
+
+    /// The controls stay as they are until the next call.
+    void Hold(const Controls& controls, float seconds);
+    /// False when the time runs out first.
+    bool HoldUntil(const Controls& controls, const std::function<bool()>& isDone, float timeout);
+    /// The same, steering along the line x = 0 towards +Z.
+    bool DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout);
+
+    Vector3 Position() const { return body.Position(); }
+    /// Negative when backing up.
+    float Kmh() const { return Dot(body.Velocity(), node.Forward()) * kKmhPerMs; }
+
+    TruckRig rig;
+    Node& node;
+    Rigidbody& body;
+    Drivetrain& drivetrain;
+    CarController& controller;
+    Axles& axles;
+
+private:
+    static void Press(const Controls& controls);
+
+    Application& application;
+};
+
+}  // namespace quib
