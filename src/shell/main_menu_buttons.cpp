@@ -25,6 +25,9 @@
 #include "controls/menu_cameras/menu_cameras.h"
 #include "vehicle/control/car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "garage/flexy_ramps.h"
+#include "garage/parking.h"
+#include "garage/screens/truck_selection_gui.h"
 
 namespace quib {
 namespace {
@@ -36,9 +39,7 @@ constexpr float kButtonDelay = kFadeDuration + kCoveredDuration;
 constexpr float kShortPause = 0.1f;
 constexpr float kSettleDuration = 1;
 
-constexpr float kDropHeight = 2;  ///< Above the starting point, m.
 constexpr Vector3 kFirstCameraOffset{5, 5, 5};  ///< From where the first drive's camera swoops in, m.
-constexpr int kParked = Freeze::PositionX | Freeze::PositionZ | Freeze::RotationY;
 
 /// Asked for anew after every wait, since the truck may have been replaced meanwhile.
 TruckMainSlave& Truck() {
@@ -74,14 +75,6 @@ void SetAllActive(const std::vector<Handle<Node>>& objects, bool active) {
 
 void ShowSponsors(bool show) {
     if (auto sponsors = SponsorsScrollViewGUI::Instance()) sponsors->panel->SetEnabled(show);
-}
-
-void SaveTruckConfiguration() {
-    SaveManager::SaveWheels();
-    SaveManager::SaveSuspensions();
-    SaveManager::SavePowertrain();
-    SaveManager::SaveColors();
-    SaveManager::SaveParts();
 }
 
 }  // namespace
@@ -129,7 +122,7 @@ Routine MainMenuButtons::MainMenuIE() {
     StopTruck();
     co_await NextFrame();
     co_await UntilTruckExists();
-    ParkTruck();
+    ParkAboveStartingPoint(Truck());
     ShowGarage();
     co_await Seconds(kShortPause);
 
@@ -143,15 +136,9 @@ Routine MainMenuButtons::MainMenuIE() {
     CloseThrottle();
 }
 
-void MainMenuButtons::ParkTruck() {
-    const LevelManager::StartingPoint start = LevelManager::GetLevelStartingPoint();
-    Body().SetKinematic(true);
-    panel->SetEnabled(true);
-    Truck().GetNode().SetPose(start.pos + kUp * kDropHeight, Euler(start.rot));
-    Body().SetConstraints(kParked);
-}
-
 void MainMenuButtons::ShowGarage() {
+    panel->SetEnabled(true);
+    FlexyRamps::Instance()->CheckIfRampsButtonOn();
     MenuCameras::Instance()->TurnOn();
     Truck().truckCameras->offboardCameras->SetActive(false);
     Truck().truckCameras->cameraMain->SetActive(false);
@@ -160,7 +147,7 @@ void MainMenuButtons::ShowGarage() {
 }
 
 void MainMenuButtons::Drive() {
-    if (SaveManager::IsFirstPlay() || !SaveManager::IsTruckUnlocked(Truck().GetNode().name)) {
+    if (SaveManager::IsFirstPlay() || !TruckSelectionGUI::Instance()->isSelectedTruckUnlocked) {
         MainMenuItems::Instance()->OpenAndLookAt("Trucks");
         return;
     }
@@ -189,7 +176,7 @@ Routine MainMenuButtons::DriveIE() {
     Body().SetConstraints(Freeze::None);
     panel->SetEnabled(false);
     ShowTruckCameras();
-    SaveTruckConfiguration();
+    SaveManager::SaveTruckConfiguration();
     co_await NextFrame();
 
     ReleaseTruck();
@@ -200,6 +187,7 @@ Routine MainMenuButtons::DriveIE() {
 void MainMenuButtons::LeaveMenu() {
     driveAndMenuButton->DelayOn(mainMenu->GetNode(), kButtonDelay);
     drive->GetNode().SetActive(false);
+    FlexyRamps::Instance()->RampsOff();
     startTutorial->SetActive(false);
     startTutorialIsNeeded = false;
     TutorialGUI::Instance()->SaveState();

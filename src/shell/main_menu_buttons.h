@@ -55,7 +55,6 @@ public:
 
 private:
     Routine MainMenuIE();
-    void ParkTruck();
     void ShowGarage();
 
     Routine DriveIE();

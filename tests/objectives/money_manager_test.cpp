@@ -1,0 +1,37 @@
+#include "objectives/money_manager.h"
+
+#include "objectives/statistics_manager.h"
+#include "persistence/save_manager.h"
+#include "persistence/saved_game_test.h"
+#include "persistence/simpler_aes.h"
+#include "platform/preferences.h"
+
+namespace quib {
+namespace {
+
+using MoneyTest = SavedGameTest;
+
+TEST_F(MoneyTest, OnlyRewardsAreMultipliedAndEachChangeCountsOnce) {
+    SaveManager::SetTransactionIndices();
+    MoneyManager::SetCurrentMoney(1000);
+    MoneyManager::AddMultiplierCurrency(25);
+    MoneyManager::EarnMoney(250);
+    MoneyManager::AddMoney(100);
+    MoneyManager::SpendMoney(400);
+
+    EXPECT_EQ(MoneyManager::CurrentMoney(), 1013);
+    EXPECT_EQ(StatisticsManager::overallStatistics.moneyEarned, 313);
+    EXPECT_EQ(SaveManager::LoadTransactionIndex(), 3);
+}
+
+TEST_F(MoneyTest, TheSavedBalanceIsReadPastAnyPrefixAndADamagedOneStartsAfresh) {
+    Preferences::SetString("CurrentMoney", SimplerAES::Encrypt("01234567892500"));
+    EXPECT_EQ(MoneyManager::CurrentMoney(), 2500);
+    for (const std::string& damaged : {std::string("2500"), SimplerAES::Encrypt("2500")}) {
+        Preferences::SetString("CurrentMoney", damaged);
+        EXPECT_EQ(MoneyManager::CurrentMoney(), MoneyManager::kStartingMoney);
+    }
+}
+
+}  // namespace
+}  // namespace quib
