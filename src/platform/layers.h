@@ -27,6 +27,7 @@ struct Layer {
         RearGateCollider = 15,
         Gate = 16,
         NoWinch = 17,  ///< Solid, but refused as a winch anchor.
+        Preview = 18,  ///< The travel screen's models, which only its own camera sees.
         Goat = 20,
         RemoteBody = 23,  ///< Other players' bodies.
         RemoteAxle = 24,  ///< Other players' axles and running gear.

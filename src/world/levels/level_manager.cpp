@@ -1,7 +1,17 @@
 #include "world/levels/level_manager.h"
 
 #include "persistence/save_manager.h"
+#include "platform/physics.h"
+#include "platform/realtime.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
 #include "platform/text.h"
+#include "shell/loading_world.h"
+#include "shell/menu/main_menu_items.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "world/levels/setup_level.h"
+#include "world/props/ball.h"
 #include "world/levels/truck_and_level_manager.h"
 
 namespace quib {
@@ -13,13 +23,84 @@ std::vector<LevelManager::Level>& Levels() {
 
 }  // namespace
 
+void LevelManager::Start() {
+    LoadLevelUnlocks();
+    LoadLevel(SaveManager::LoadCurrentLevel());
+    StartRoutine(LoadTruck());
+}
+
+void LevelManager::LoadLevelUnlocks() {
+    const std::vector<std::string> saved = Split(SaveManager::LoadLevelUnlocks(), ',');
+    bool isWhole = true;
+    for (size_t i = 0; i < Levels().size(); ++i) {
+        const std::optional<bool> flag = i < saved.size() ? ParseBool(saved[i]) : std::nullopt;
+        Levels()[i].isUnlocked = flag.value_or(i == 0);
+        isWhole &= flag.has_value();
+    }
+    if (!isWhole) SaveManager::SaveLevelUnlocks();
+}
+
+void LevelManager::LoadLevel(int index) {
+    const std::string previous = std::exchange(currentLevel, Levels().at(index).name);
+    currentLevelIndex = index;
+    if (!previous.empty()) Scenes::Unload(previous);
+    Scenes::Load(currentLevel, LoadMode::Additive);
+}
+
+void LevelManager::ShowLoadingScreen() const {
+    loadingWorld->SetActive(true);
+    loadingWorld->GetComponent<LoadingWorld>()->Show();
+}
+
+void LevelManager::SetTruckKinematic(bool isKinematic) {
+    if (const auto truck = TruckMainMaster::SelectedTruck()) truck->GetComponent<Rigidbody>()->SetKinematic(isKinematic);
+}
+
+Routine LevelManager::LoadTruck() {
+    const std::string name = SaveManager::GetCurrentTruck();
+    co_await Until(Realtime::IsSettled);
+    const std::string path = name + "/" + name;
+    const Handle<Node> truck = Realtime::InRoom() ? Realtime::Instantiate(path) : Resources::Instantiate(path);
+    if (!truck) co_return;
+
+    truck->name = name;
+    truck->GetComponent<Rigidbody>()->SetConstraints(Freeze::PositionX | Freeze::PositionZ | Freeze::RotationY);
+    TruckMainSlave& slave = *truck->GetComponent<TruckMainSlave>();
+    TruckMainMaster::Instance()->selectedTruck = slave;
+    slave.Init();
+    TruckMainMaster::Instance()->SetupTruckConnections(slave);
+    SetTruckKinematic(true);
+    co_await NextFrame();
+    StartRoutine(HoldTruck(truck));
+}
+
+// The player may replace the truck before this has ended, so it is checked after each wait.
+Routine LevelManager::HoldTruck(Handle<Node> truck) {
+    if (!truck) co_return;
+    SetTruckKinematic(true);
+    truck->SetActive(true);
+    co_await Until(SetupLevel::IsLoaded);
+    if (const auto menu = MainMenuItems::Instance()) menu->StartClose();
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await Seconds(0.5f);
+    if (truck) {
+        SetTruckKinematic(false);
+        truck->SetActive(true);
+    }
+    co_await Seconds(0.5f);
+    if (const auto spawner = SpawnBall::Instance()) spawner->MoveNetworkBall();
+}
+
+const LevelManager::Level& LevelManager::Named(const std::string& name) { return Levels().at(GetLevelIndex(name)); }
+
 int LevelManager::GetLevelIndex(const std::string& name) {
     const auto found = std::ranges::find(Levels(), name, &Level::name);
     return found == Levels().end() ? 0 : static_cast<int>(found - Levels().begin());
 }
 
 LevelManager::StartingPoint LevelManager::GetLevelStartingPoint() {
-    return Levels().at(GetLevelIndex(SaveManager::LoadCurrentLevel())).startingPoint;
+    return Named(SaveManager::LoadCurrentLevel()).startingPoint;
 }
 
 std::string LevelManager::GetLevelUnlocksSaveString() {

@@ -156,6 +156,7 @@ void ColliderShape::Rebuild() {
     }
     object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(bullet.get());
+    if (rigidbody) object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     object->setWorldTransform(ToBullet(WorldPose()));
     PhysicsWorld::Get().AddFixture(*object, layer, collider.IsTrigger());
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quib {
+
+/// Tells the physics which layers touch which.
+void SetLayerMatrix();
+
+}  // namespace quib

@@ -1,0 +1,46 @@
+/// What the land looks like: its colours, the light baked into it, and its meshes.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "content/worlds/land/land.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace quib {
+
+class Ground {
+public:
+    /// One pixel per point of the land's grid. Alpha is 1 where something grows.
+    Image colors;
+
+    explicit Ground(const Land& land);
+
+    /// Darkens the ground where something of this size would throw its shadow.
+    void ShadeBehind(Vector3 foot, float height, float radius);
+    /// 0 in the shadow of hills and trees.
+    float SunlightAt(Vector2 place) const { return sunlight[land.IndexOf(land.PointNear(place))]; }
+    /// The finished colour of a point, lit, for pictures of the land from afar.
+    Color SeenFromAbove(glm::ivec2 point) const;
+
+    /// A square of `cells` cells from `corner` on, using every `step`th point. A skirt hangs from
+    /// its edges and hides the gaps to a neighbour of another fineness.
+    MeshData Patch(glm::ivec2 corner, int cells, int step) const;
+    /// The mountains and the sea bed beyond the grid.
+    MeshData Surroundings() const;
+
+private:
+    Color ColorOf(glm::ivec2 point) const;
+    float TraceSun(glm::ivec2 point) const;
+
+    const Land& land;
+    Vector3 toSun;
+    std::vector<float> sunlight;
+};
+
+std::shared_ptr<Material> MakeGroundMaterial(const WorldPlan& plan, std::shared_ptr<Texture> colors);
+std::shared_ptr<Material> MakeWaterMaterial(const Land& land);
+std::shared_ptr<Material> MakeMudMaterial(const WorldPlan& plan);
+
+}  // namespace quib

@@ -1,0 +1,133 @@
+#include "content/worlds/scenery/props.h"
+
+#include "content/modeling/primitives.h"
+#include "content/worlds/land/ground.h"
+#include "platform/audio.h"
+#include "platform/physics.h"
+#include "platform/realtime.h"
+#include "platform/render/renderer.h"
+#include "platform/resources.h"
+#include "world/props/ball.h"
+#include "world/props/deform.h"
+#include "world/props/props.h"
+
+namespace quib {
+namespace {
+
+constexpr float kBallRadius = 1.6f;
+constexpr float kSightRange = 400;
+constexpr Color kTimber = Color::Hex(0x8a6240);
+constexpr Color kPaint = Color::Hex(0xf0ead8);
+constexpr Color kAmber = Color::Hex(0xf5a623);
+constexpr Color kRed = Color::Hex(0xc8452f);
+constexpr Color kBlue = Color::Hex(0x2f74b0);
+
+MeshRenderer& Show(Node& node, const Shape& shape, float gloss = 0.3f) {
+    MeshRenderer& renderer = MeshRenderer::Add(node, shape.ToMesh(), Material::Make("lit", {{"_Gloss", gloss}}));
+    renderer.maxDistance = kSightRange;
+    return renderer;
+}
+
+std::shared_ptr<const CollisionMesh> SurfaceOf(const Shape& shape) {
+    return std::make_shared<CollisionMesh>(shape.data.Positions(), shape.data.indices);
+}
+
+void AddMud(Node& site, const Land& land, const Feature& pit) {
+    const float level = Land::LevelAt(land.plan, pit.place) - Land::kMudInset - site.Position().y;
+    Shape surface = Polygon(Lift(Circle({}, pit.radius, 24), Axis::Y, level)).Face(kUp);
+    site.SetLayer(Layer::ThickMud);
+    MeshRenderer::Add(site, surface.ToMesh(), MakeMudMaterial(land.plan)).castsShadows = false;
+    site.AddComponent<MeshCollider>().SetMesh(SurfaceOf(surface));
+}
+
+/// Panels that tip over on their feet when they are loose.
+void AddFence(Node& site) {
+    constexpr int kPanels = 5;
+    constexpr Vector3 kSize{2.3f, 1.4f, 0.12f};
+    Shape panel = Block({-1.1f, 0, -0.03f}, {-0.92f, 1.4f, 0.03f}, 0.01f).Repeat(7, {0.337f, 0, 0}).Paint(kPaint);
+    panel += Block({-1.15f, 0.35f, -0.07f}, {1.15f, 0.5f, -0.03f}).Repeat(2, {0, 0.6f, 0}).Paint(kTimber);
+    site.AddComponent<BreakablePieces>();
+    for (int i = 0; i < kPanels; ++i) {
+        Node& piece = site.AddChild("Panel", {(i - 0.5f * (kPanels - 1)) * 2.4f, 0.12f, 0});
+        Show(piece, panel);
+        piece.AddComponent<BoxCollider>().SetSize(kSize).SetCenter({0, kSize.y / 2, 0});
+        piece.AddComponent<Rigidbody>().SetMass(25);
+        piece.AddComponent<ConfigurableJoint>().angular[0] = {JointMotion::Locked, -85, 85};
+    }
+}
+
+void AddContainers(Node& site) {
+    Shape box = Block({-1.2f, 0, -3}, {1.2f, 2.5f, 3});
+    box += Block({-1.25f, 0.15f, -2.7f}, {1.25f, 2.35f, -2.45f}).Repeat(11, {0, 0, 0.515f});
+    box.Slice(Axis::X, 0.5f).Slice(Axis::Y, 0.5f).Slice(Axis::Z, 0.75f);
+    for (const auto& [color, place] : {std::pair(kRed, Vector3(-3, 0, -2)), {kBlue, {2, 0, 1}}}) {
+        Node& container = site.AddChild("Container", place, Euler(0, 9 * place.x, 0));
+        container.SetLayer(Layer::Scenery);
+        Show(container, box.Paint(color), 0.5f);
+        container.AddComponent<BoxCollider>().SetSize({2.4f, 2.5f, 6}).SetCenter({0, 1.25f, 0});
+        auto& dents = container.AddComponent<Deform>();
+        dents.minForce = 2;
+        dents.multiplier = 2e-5f;
+        dents.randomFactor = 2e-6f;
+        dents.deformRadius = 1.2f;
+    }
+}
+
+void AddCannon(Node& site) {
+    Shape pad = Cylinder({0, -0.3f, 0}, {0, 0.05f, 0}, 3.4f, 24).Paint(Color::Hex(0x30343b));
+    pad += Lathe({{2.9f, 0.06f}, {2.4f, 0.06f}}, Axis::Y, 24).Face(kUp).Paint(kAmber);
+    pad += Cylinder(kZero, {0, 0.07f, 0}, 1.3f, 16).Paint(kRed);
+    Shape arrow = Cylinder(kZero, {0, 2.6f, 0}, 0.14f).Paint(kPaint);
+    arrow += Cone({0, 2.6f, 0}, {0, 3.6f, 0}, 0.5f, 0.01f).Paint(kAmber);
+    Show(site, pad += arrow.Move({3.6f, 0, 3.6f}).RepeatAround(4, kUp));
+    site.SetLayer(Layer::IgnoreRaycast);
+    site.AddComponent<BoxCollider>().SetSize({1.5f, 4, 1.5f}).SetTrigger();
+    site.AddComponent<AudioSource>().clip = Resources::Load<AudioClip>("Sounds/CrashHigh");
+    site.AddComponent<LevelCannon>();
+}
+
+void AddCableCrossing(Node& site, float halfSpan) {
+    constexpr float kHeight = 8;
+    for (const float side : {-halfSpan, halfSpan}) {
+        Node& pole = site.AddChild("Pole", {side, 0, 0});
+        pole.SetLayer(Layer::Scenery);
+        Show(pole, Cylinder(-2.0f * kUp, kUp * (kHeight + 0.6f), 0.17f).Paint(kTimber) +=
+                   Block({-0.08f, kHeight - 0.2f, -1}, {0.08f, kHeight, 1}).Paint(kTimber));
+        pole.AddComponent<BoxCollider>().SetSize({0.3f, 2 * kHeight, 0.3f});
+    }
+}
+
+}  // namespace
+
+void BuildBall(Node& node, bool isShared) {
+    constexpr int kGores = 6;
+    Shape ball;
+    for (int gore = 0; gore < kGores; ++gore) {
+        Shape slice = Sphere(kZero, kBallRadius, 24).Clip(kZero, kRight).Clip(kZero, Euler(0, 360.0f / kGores, 0) * -kRight);
+        ball += slice.Paint(std::array{kRed, kPaint, kAmber, kPaint, kBlue, kPaint}[gore]).Turn({0, gore * 360.0f / kGores, 0});
+    }
+    Show(node, ball, 0.8f);
+    node.SetLayer(Layer::Ball);
+    node.AddComponent<SphereCollider>().SetRadius(kBallRadius).material = std::make_shared<PhysicMaterial>(PhysicMaterial{0.4f, 1});
+    auto& body = node.AddComponent<Rigidbody>();
+    body.SetMass(40);
+    body.maxAngularVelocity = 20;
+    body.sleepSpeed = 0.2f;
+    node.AddComponent<BouncyBall>().isNetworkBall = isShared;
+    if (isShared) node.AddComponent<NetworkView>();
+}
+
+void AddFeatureProps(Node& parent, const Land& land, const Feature& feature) {
+    using enum Feature::Kind;
+    const Vector3 ground = land.GroundAt(feature.place);
+    if (feature.kind == Ball) return BuildBall(parent.AddChild("Ball", ground + kUp * kBallRadius), false);
+
+    Node& site = parent.AddChild(feature.name.empty() ? "Site" : feature.name, ground, Euler(0, HeadingOf(feature.direction), 0));
+    if (feature.kind == Mud) AddMud(site, land, feature);
+    if (feature.kind == Fence) AddFence(site);
+    if (feature.kind == Containers) AddContainers(site);
+    if (feature.kind == Cannon) AddCannon(site);
+    if (feature.kind == Cable) AddCableCrossing(site, feature.radius);
+}
+
+}  // namespace quib

@@ -1,0 +1,182 @@
+#include "content/worlds/world_scene.h"
+
+#include "content/modeling/primitives.h"
+#include "content/outdoors.h"
+#include "content/worlds/scenery/grass.h"
+#include "content/worlds/scenery/props.h"
+#include "platform/jobs.h"
+#include "platform/physics.h"
+#include "vehicle/wheel/surfaces.h"
+#include "world/cells/cell_baker.h"
+#include "world/levels/mesh_collider_scheduler.h"
+#include "world/levels/setup_level.h"
+#include "world/liquids/fluids.h"
+
+namespace quib {
+namespace {
+
+constexpr int kPointsPerCell = static_cast<int>(WorldScene::kCellSize / Land::kFineSpacing);
+constexpr int kCoarseStep = 4;
+constexpr float kFarPlantRange = 620;
+constexpr float kSmallThingRange = 130;
+constexpr float kWallDistance = WorldPlan::kHalfSize - 40;
+constexpr float kCeiling = 3000;
+
+std::shared_ptr<Mesh> DrawOnly(MeshData data) {
+    auto mesh = std::make_shared<Mesh>(std::move(data));
+    mesh->GetBounds();
+    mesh->DropDataAfterUpload();
+    return mesh;
+}
+
+Matrix4 PlacementOf(const Specimen& specimen) { return Compose(specimen.position, specimen.rotation, Vector3(specimen.size)); }
+
+}  // namespace
+
+WorldScene::WorldScene(WorldPlan plan)
+    : land(std::make_shared<Land>(std::move(plan))), nature(*land), cells(kCellsPerSide * kCellsPerSide), ground(std::make_unique<Ground>(*land)) {
+    const int count = static_cast<int>(cells.size());
+    ParallelFor(count, [this](int i) {
+        const Vector2 corner = Vector2(i % kCellsPerSide, i / kCellsPerSide) * kCellSize - WorldPlan::kHalfSize;
+        cells[i].area = {corner.x, corner.y, kCellSize, kCellSize};
+        cells[i].specimens = nature.Scatter(cells[i].area);
+    });
+    for (const Cell& cell : cells) {
+        for (const Specimen& specimen : cell.specimens) {
+            const Species& species = nature.species[specimen.species];
+            if (!species.far.indices.empty()) ground->ShadeBehind(specimen.position, specimen.size, species.shadeRadius * specimen.size);
+        }
+    }
+    ParallelFor(count, [this](int i) { MakeMeshes(cells[i]); });
+    surroundings = DrawOnly(ground->Surroundings());
+    groundColors = std::make_shared<Texture>(std::move(ground->colors));
+    groundMaterial = MakeGroundMaterial(land->plan, groundColors);
+    waterMaterial = MakeWaterMaterial(*land);
+    ground.reset();
+}
+
+void WorldScene::MakeMeshes(Cell& cell) const {
+    const glm::ivec2 corner = land->PointNear(cell.area.Min());
+    cell.detailedGround = DrawOnly(ground->Patch(corner, kPointsPerCell, 1));
+    cell.coarseGround = DrawOnly(ground->Patch(corner, kPointsPerCell, kCoarseStep));
+    MeshData plants;
+    for (const Specimen& specimen : cell.specimens) plants.Append(nature.species[specimen.species].far, PlacementOf(specimen));
+    cell.farPlants = DrawOnly(std::move(plants));
+}
+
+void WorldScene::Build(Node& scene) const {
+    SetupLevel& setup = AddSetup(scene);
+    AddGround(scene);
+    AddWater(scene);
+    AddCells(scene);
+    AddHomeBase(scene, *land, setup);
+    Node& props = scene.AddChild("Props");
+    for (const Feature& feature : land->plan.features) AddFeatureProps(props, *land, feature);
+}
+
+SetupLevel& WorldScene::AddSetup(Node& scene) const {
+    const WorldPlan::Sky& sky = land->plan.sky;
+    auto& setup = scene.AddChild("Setup").AddComponent<SetupLevel>();
+    setup.dirt = MaterialOf(SurfaceType::offroad);
+    setup.skyBox = MakeSky(sky.zenith, sky.cloudiness);
+    setup.sunLight = sky.sun;
+    setup.lightIntensity = sky.sunIntensity;
+    setup.ambientSkyLight = sky.ambientSky;
+    setup.ambientEquatorLight = sky.ambientEquator;
+    setup.ambientGroundLight = sky.ambientGround;
+    setup.fogColor = sky.haze;
+    return setup;
+}
+
+void WorldScene::AddGround(Node& scene) const {
+    Node& solids = scene.AddChild("Land");
+    solids.SetLayer(Layer::Ground);
+    solids.AddChild("Ground").AddComponent<CollisionSource>().mesh = std::make_shared<CollisionMesh>(land->Grid());
+    solids.AddComponent<MeshColliderScheduler>().parentObjects = {solids};
+    MeshRenderer::Add(scene.AddChild("Surroundings"), surroundings, groundMaterial).castsShadows = false;
+    scene.AddChild("Grass").AddComponent<Grass>().Plant(land, groundColors);
+
+    // The mountains can be winched up and the sea driven into, so there are walls behind both.
+    for (int side = 0; side < 4; ++side) {
+        Node& wall = scene.AddChild("Wall", kZero, Euler(0, 90.0f * side, 0));
+        wall.SetLayer(Layer::NoWinch);
+        wall.AddComponent<BoxCollider>().SetSize({2 * WorldPlan::kHalfSize, kCeiling, 40}).SetCenter({0, 0, kWallDistance + 20});
+    }
+}
+
+void WorldScene::AddWater(Node& scene) const {
+    constexpr float kDepth = 30;
+    Node& water = scene.AddChild("Water");
+    water.SetLayer(Layer::ClearWater);
+    const Shape sheet = Polygon(Lift(Rectangle(Vector2(-2600), Vector2(2600)), Axis::Y, 0)).Face(kUp);
+    MeshRenderer::Add(water, sheet.ToMesh(), waterMaterial);
+    water.AddComponent<BoxCollider>().SetSize({2 * WorldPlan::kHalfSize, kDepth, 2 * WorldPlan::kHalfSize}).SetCenter({0, -kDepth / 2, 0}).SetTrigger();
+    water.AddComponent<FluidDragObject>().fluidType = FluidType::Water;
+    water.AddComponent<Buoyancy>();
+    water.AddComponent<WaterFlow>();
+}
+
+GridBaker& WorldScene::AddCells(Node& scene) const {
+    Node& grid = scene.AddChild("Cells");
+    grid.SetLayer(Layer::IgnoreRaycast);
+    Node& models = scene.AddChild("Models");
+    Node& colliders = scene.AddChild("Colliders");
+    std::vector<Handle<CellBaker>> bakers;
+    for (const Cell& cell : cells) {
+        Node& node = grid.AddChild("Cell", {cell.area.Center().x, 0, cell.area.Center().y});
+        node.AddComponent<BoxCollider>().SetSize({kCellSize, kCeiling, kCellSize}).SetTrigger();
+        AddModels(models, cell, *bakers.emplace_back(node.AddComponent<CellBaker>()));
+        AddColliders(colliders, cell);
+    }
+    for (size_t a = 0; a < cells.size(); ++a) {
+        for (size_t b = 0; b < cells.size(); ++b) {
+            const Vector2 apart = glm::abs(cells[a].area.Min() - cells[b].area.Min()) / kCellSize;
+            const int ring = RoundToInt(std::max(apart.x, apart.y));
+            if (ring == 1) bakers[a]->nearNeighbors.push_back(bakers[b]);
+            if (ring == 2) bakers[a]->farNeighbors.push_back(bakers[b]);
+        }
+    }
+    return grid.AddComponent<GridBaker>();
+}
+
+void WorldScene::AddModels(Node& models, const Cell& cell, CellBaker& baker) const {
+    Node& node = models.AddChild("Cell");
+    const auto add = [](CellBaker::Models& list, MeshRenderer& renderer, float range, bool castsShadows) {
+        renderer.maxDistance = range;
+        renderer.castsShadows = castsShadows;
+        renderer.SetEnabled(false);
+        list.emplace_back(renderer);
+    };
+    // The ground's own shadows, and those of the trees on it, are baked into it.
+    add(baker.highLODs, MeshRenderer::Add(node, cell.detailedGround, groundMaterial), kInfinity, false);
+    add(baker.lowLODs, MeshRenderer::Add(node, cell.coarseGround, groundMaterial), kInfinity, false);
+    add(baker.lowLODs, MeshRenderer::Add(node, cell.farPlants, foliageMaterial), kFarPlantRange, false);
+
+    for (size_t kind = 0; kind < nature.species.size(); ++kind) {
+        std::vector<Matrix4> placements;
+        for (const Specimen& specimen : cell.specimens) {
+            if (specimen.species == kind) placements.push_back(PlacementOf(specimen));
+        }
+        if (placements.empty()) continue;
+        const Species& species = nature.species[kind];
+        auto& renderer = node.AddComponent<InstancedRenderer>();
+        renderer.mesh = species.mesh;
+        renderer.materials = {foliageMaterial};
+        renderer.SetInstances(std::move(placements));
+        const bool isSmall = species.far.indices.empty();
+        add(baker.highLODs, renderer, isSmall ? kSmallThingRange : kInfinity, isSmall);
+    }
+}
+
+void WorldScene::AddColliders(Node& parent, const Cell& cell) const {
+    for (const Specimen& specimen : cell.specimens) {
+        const Species& species = nature.species[specimen.species];
+        if (!species.hull) continue;
+        Node& node = parent.AddChild(species.isRock ? "Boulder" : "Tree", specimen.position, specimen.rotation);
+        node.SetLocalScale(Vector3(specimen.size));
+        node.SetLayer(species.isRock ? Layer::Ground : Layer::Scenery);
+        node.AddComponent<MeshCollider>().SetMesh(species.hull).material = MaterialOf(SurfaceType::offroad);
+    }
+}
+
+}  // namespace quib

@@ -1,0 +1,54 @@
+/// A world's scene: made as plain data on the worker threads, and then built as nodes.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "content/worlds/land/ground.h"
+#include "content/worlds/scenery/nature.h"
+#include "platform/scene/node.h"
+
+namespace quib {
+
+class CellBaker;
+class GridBaker;
+class SetupLevel;
+
+class WorldScene {
+public:
+    static constexpr int kCellsPerSide = 16;
+    static constexpr float kCellSize = 2 * WorldPlan::kHalfSize / kCellsPerSide;
+
+    explicit WorldScene(WorldPlan plan);
+
+    void Build(Node& scene) const;
+
+private:
+    struct Cell {
+        Rect area;
+        std::vector<Specimen> specimens;
+        std::shared_ptr<Mesh> detailedGround;
+        std::shared_ptr<Mesh> coarseGround;
+        std::shared_ptr<Mesh> farPlants;
+    };
+
+    void MakeMeshes(Cell& cell) const;
+    SetupLevel& AddSetup(Node& scene) const;
+    void AddGround(Node& scene) const;
+    void AddWater(Node& scene) const;
+    GridBaker& AddCells(Node& scene) const;
+    void AddModels(Node& models, const Cell& cell, CellBaker& baker) const;
+    void AddColliders(Node& parent, const Cell& cell) const;
+
+    std::shared_ptr<const Land> land;
+    Nature nature;
+    std::vector<Cell> cells;  ///< Row by row, along X and then along Z.
+    std::shared_ptr<Mesh> surroundings;
+    std::shared_ptr<Texture> groundColors;
+    std::shared_ptr<Material> groundMaterial;
+    std::shared_ptr<Material> waterMaterial;
+    std::shared_ptr<Material> foliageMaterial = Material::Make("foliage");
+    std::unique_ptr<Ground> ground;
+};
+
+}  // namespace quib

@@ -1,0 +1,88 @@
+#include "world/cells/cell_baker.h"
+
+#include "platform/render/renderer.h"
+#include "platform/scene.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "world/levels/level_manager.h"
+#include "world/levels/setup_level.h"
+
+namespace quib {
+namespace {
+
+using enum LevelManager::TypeOfLevelDisplay;
+
+constexpr float kEnterDelay = 0.1f;
+
+LevelManager::TypeOfLevelDisplay Mode() { return LevelManager::Instance()->typeOfLevelDisplay; }
+
+}  // namespace
+
+Routine CellBaker::SetupCellIE() {
+    co_await Until(SetupLevel::IsLoaded);
+    for (const Handle<Renderer>& model : highLODs) {
+        if (model) model->SetEnabled(Mode() == High);
+    }
+    for (const Handle<Renderer>& model : lowLODs) model->SetEnabled(Mode() != High && Mode() != HighLowWithNoFill);
+}
+
+Routine CellBaker::EnterIE() {
+    co_await Until(SetupLevel::IsLoaded);
+    co_await Seconds(kEnterDelay);
+    SwitchCells();
+}
+
+// The area that is left is reset first, so that a cell in both ends up as the new area has it.
+void CellBaker::SwitchCells() {
+    const Handle<CellBaker> previous = std::exchange(GridBaker::currentCell, this);
+    if (Mode() == High) return TurnOnObjectives();
+    const Detail fill = Mode() == HighLowWithNoFill ? Detail::Nothing : Detail::Coarse;
+    if (previous) previous->ShowArea(fill, fill);
+    ShowArea(Detail::Detailed, Mode() == HighHighWithLowFill ? Detail::Detailed : Detail::Coarse);
+}
+
+void CellBaker::ShowArea(Detail near, Detail far) const {
+    Show(near);
+    for (const Handle<CellBaker>& cell : nearNeighbors) cell->Show(near);
+    for (const Handle<CellBaker>& cell : farNeighbors) cell->Show(far);
+}
+
+void CellBaker::Show(Detail detail) const {
+    detail == Detail::Detailed ? TurnOnLODs(highLODs) : TurnOffLODs(highLODs);
+    detail == Detail::Coarse ? TurnOnLODs(lowLODs) : TurnOffLODs(lowLODs);
+}
+
+void CellBaker::TurnOnLODs(const Models& models) {
+    for (const Handle<Renderer>& model : models) {
+        if (model) model->SetEnabled(true);
+    }
+}
+
+void CellBaker::TurnOffLODs(const Models& models) {
+    for (const Handle<Renderer>& model : models) {
+        if (model) model->SetEnabled(false);
+    }
+}
+
+void CellBaker::ShowStartGates(bool) const {}
+
+void GridBaker::Start() {
+    cellBakers.clear();
+    for (const Handle<Node>& child : GetNode().Children()) cellBakers.push_back(child->GetComponent<CellBaker>());
+}
+
+void GridBaker::ReinitializeCells() {
+    for (const Handle<CellBaker>& cell : cellBakers) cell->SetupCell();
+    if (const auto truck = TruckMainMaster::SelectedTruck(); truck && !cellBakers.empty()) {
+        currentCell = CellAt(truck->GetNode().Position());
+    }
+    if (currentCell) currentCell->SwitchCells();
+}
+
+CellBaker& GridBaker::CellAt(Vector3 point) const {
+    return *std::ranges::min(GetNode().Children(), {}, [point](const Handle<Node>& cell) {
+                return Distance(cell->Position(), point);
+            })->GetComponent<CellBaker>();
+}
+
+}  // namespace quib
