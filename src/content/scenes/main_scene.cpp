@@ -1,7 +1,11 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/cameras.h"
 #include "content/scenes/shell_sounds.h"
+#include "content/scenes/world_managers.h"
 #include "content/screens/account/account_dialog.h"
+#include "content/screens/garage/garage_screens.h"
+#include "content/screens/hud/hud.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/tab_bar.h"
 #include "content/ui/kit.h"
@@ -9,9 +13,6 @@
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/save_notice_gui.h"
 #include "shell/tutorial_gui.h"
-#include "content/screens/garage/garage_screens.h"
-#include "content/cameras.h"
-#include "content/screens/hud/hud.h"
 
 namespace quib {
 namespace {
@@ -67,7 +68,7 @@ void BuildMainScene(Node& scene) {
     MainScene main = AddLayers(scene);
     AddShellSounds(main);
     AddScreenFade(scene);
-    AddLoadingScreen(scene).SetActive(false);
+    AddWorldManagers(main);
 
     AddMenuCameras(scene);
     AddGameplayCamera(scene);

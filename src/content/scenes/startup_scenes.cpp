@@ -5,6 +5,7 @@
 #include "content/screens/loading_screen.h"
 #include "content/screens/logo.h"
 #include "content/ui/kit.h"
+#include "content/worlds/worlds.h"
 #include "platform/audio.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -53,6 +54,8 @@ void BuildPreload(Node& scene) {
         catalogue.truckPriceList.push_back(price);
     }
     catalogue.levels = {{.name = "Level1"}};
+    catalogue.truckList = {"ZEre"};
+    catalogue.levels = WorldCatalogue();
     AddAccountServices(scene);
 }
 

@@ -1,10 +1,11 @@
 #include "content/screens/settings_screen.h"
 
+#include "content/screens/controls_screen.h"
+#include "content/screens/graphics_block.h"
 #include "content/screens/statistics_screen.h"
 #include "content/ui/kit.h"
 #include "shell/menu/settings_gui.h"
 #include "shell/sound/sound_settings_gui.h"
-#include "content/screens/controls_screen.h"
 
 namespace quib {
 namespace {
@@ -25,6 +26,7 @@ struct BlockSpec {
 constexpr BlockSpec kBlocks[] = {
     {"Controls", "sports_esports", BuildControlsBlock},
     {"Cameras", "videocam", BuildCamerasBlock},
+    {"Graphics", "tv", BuildGraphicsBlock},
     {"Sound", "volume_up", BuildSoundBlock},
     {"Statistics", "equalizer", BuildStatisticsBlock},
 };

@@ -1,8 +1,11 @@
 #include "content/screens/tab_bar.h"
 
+#include "content/screens/garage/garage_screens.h"
 #include "content/screens/home_screen.h"
 #include "content/screens/settings_screen.h"
+#include "content/screens/travel_screen.h"
 #include "content/ui/kit.h"
+#include "controls/menu_cameras/menu_camera_element.h"
 #include "garage/paint/color_main_menu_parts.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/main_menu_items.h"
@@ -10,8 +13,6 @@
 #include "shell/menu/ui_on_screen_control_transitions.h"
 #include "shell/menu/ui_on_screen_controls.h"
 #include "shell/sound/menu_sounds.h"
-#include "content/screens/garage/garage_screens.h"
-#include "controls/menu_cameras/menu_camera_element.h"
 
 namespace quib {
 namespace {
@@ -42,7 +43,7 @@ constexpr TabSpec kTabs[] = {
     {"Tires",       "Tires",      "album",          "Tires",          Needs::OwnTruck,  Cart::Allowed, BuildTiresScreen},
     {"Powertrain",  "Power",      "flash_on",       "Powertrain",     Needs::OwnTruck,  Cart::Allowed, BuildPowertrainScreen},
 
-    {"Travel",      "Travel",     "explore",        "Travel",         Needs::OwnTruck,  Cart::Blocks,  nullptr},
+    {"Travel",      "Travel",     "explore",        "Travel",         Needs::OwnTruck,  Cart::Blocks,  BuildTravelScreen},
 
     {"Multiplayer", "Friends",    "people",         "Multiplayer",    Needs::OwnTruck,  Cart::Blocks,  nullptr},
 
@@ -95,7 +96,8 @@ Face AddFace(const Slot& slot, const char* icon, const char* caption, Color ink)
 MainMenuItem& AddTab(MainScene& main, const Slot& cell, const TabSpec& spec) {
     const Theme& theme = GetTheme();
     // What shows while the tab is hidden.
-    if (spec.needs != Needs::Nothing) AddFace(cell.Group("Locked"), "lock", spec.caption, theme.mutedText.Scaled(0.55f));
+    if (spec.needs != Needs::Nothing)
+        AddFace(cell.Group("Locked"), "lock", spec.caption, theme.mutedText.Scaled(0.55f));
 
     // Each of the two reasons to hide a tab has a node of its own.
     const Slot place = cell.Group("Unlocked");
@@ -124,16 +126,19 @@ MainMenuItem& AddTab(MainScene& main, const Slot& cell, const TabSpec& spec) {
 }
 
 void AddHighlight(Node& tab) {
-    UISprite& frame = kit::Box(Slot(tab, Vector2()), "Highlight", kWhite, GetTheme().panelRadius - 4);
+    UISprite& frame =
+        kit::Box(Slot(tab, Vector2()), "Highlight", kWhite, GetTheme().panelRadius - 4);
     frame.lineWidth = 2;
-    kit::Box(Slot(frame).Aligned({28, 4}).Moved({0, -kBarSize.y / 2 + 3}), "Mark", GetTheme().accent, UISprite::kRound);
+    kit::Box(Slot(frame).Aligned({28, 4}).Moved({0, -kBarSize.y / 2 + 3}), "Mark",
+             GetTheme().accent, UISprite::kRound);
     auto& highlight = frame.GetNode().AddComponent<SelectedMenuItem>();
     highlight.colorChangeSpeed = 1;
     highlight.additionalSize = {};
 }
 
 Node& AddHintOver(const Slot& slot, std::string name, std::string text) {
-    Node& hint = kit::Hint(slot.Aligned({}, kit::kTop), std::move(name), std::move(text), kit::kBottom);
+    Node& hint =
+        kit::Hint(slot.Aligned({}, kit::kTop), std::move(name), std::move(text), kit::kBottom);
     hint.SetActive(false);
     return hint;
 }
@@ -154,7 +159,8 @@ void AddTabBar(MainScene& main) {
     const std::vector<Slot> cells = kit::Card(bar, "Tabs", 4).Cells(std::size(kTabs), 1, 0);
     for (size_t i = 0; i < cells.size(); ++i) {
         MainMenuItem& item = AddTab(main, cells[i], kTabs[i]);
-        item.GetNode().AddComponent<UIOnScreenControls>().onScreenControls = AddPanel(main, panels, kTabs[i]);
+        item.GetNode().AddComponent<UIOnScreenControls>().onScreenControls =
+            AddPanel(main, panels, kTabs[i]);
         tabs.items.push_back(item);
     }
     tabs.defaultItem = tabs.items.front();

@@ -11,7 +11,8 @@ namespace {
 constexpr Vector3 kStagePlace{0, -6000, 0};
 
 Node& AddCamera(Node& scene) {
-    Node& node = scene.AddChild("TravelStage", kStagePlace).AddChild("TravelCamera", {1.15f, 3.3f, -5.6f}, Euler(33, 0, 0));
+    Node& node = scene.AddChild("TravelStage", kStagePlace)
+                     .AddChild("TravelCamera", {-1.15f, 3.3f, -5.6f}, Euler(33, 0, 0));
     node.SetActive(false);
     auto& camera = node.AddComponent<Camera>();
     camera.fieldOfView = 44;
@@ -31,7 +32,8 @@ void BuildTravelScreen(MainScene& main, Node& holder) {
     travel.travelCamera = AddCamera(main.scene);
     holder.AddComponent<TravelCameraSwitch>();
 
-    Slot card = kit::Card(kit::Dock(holder, "Dock", kit::kRightSide, {360, kit::CardHeight(5.4f)}), "Card");
+    Slot card =
+        kit::Card(kit::Dock(holder, "Dock", kit::kLeft, {360, kit::CardHeight(5.4f)}), "Card");
     kit::Title(card.Row(), "Travel", "explore");
     const kit::StepperParts picker = kit::Stepper(card.Row(), "World", "WORLD 1");
     travel.leftButton = picker.previous;
@@ -46,7 +48,9 @@ void BuildTravelScreen(MainScene& main, Node& holder) {
     progress.secretsLabel = kit::ValueRow(rows[2], "Secrets", "Secrets");
     travel.goButton = kit::Button(action, "Go", "Go there", kit::Look::Primary, "near_me");
     travel.buyButton = kit::Button(action, "Unlock", "Unlock", kit::Look::Primary, "lock_open");
-    travel.isNotMasterMessage = kit::Text(action, "HostOnly", "Only the host can travel", GetTheme().body, Align::Center).GetNode();
+    travel.isNotMasterMessage =
+        kit::Text(action, "HostOnly", "Only the host can travel", GetTheme().body, Align::Center)
+            .GetNode();
 }
 
 }  // namespace quib

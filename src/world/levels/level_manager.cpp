@@ -1,5 +1,8 @@
 #include "world/levels/level_manager.h"
 
+#include "garage/screens/parts_category_gui.h"
+#include "garage/screens/powertrain_selector_gui.h"
+#include "garage/screens/truck_selection_gui.h"
 #include "persistence/save_manager.h"
 #include "platform/physics.h"
 #include "platform/realtime.h"
@@ -11,8 +14,8 @@
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/setup_level.h"
-#include "world/props/ball.h"
 #include "world/levels/truck_and_level_manager.h"
+#include "world/props/ball.h"
 
 namespace quib {
 namespace {
@@ -53,23 +56,27 @@ void LevelManager::ShowLoadingScreen() const {
 }
 
 void LevelManager::SetTruckKinematic(bool isKinematic) {
-    if (const auto truck = TruckMainMaster::SelectedTruck()) truck->GetComponent<Rigidbody>()->SetKinematic(isKinematic);
+    if (const auto truck = TruckMainMaster::SelectedTruck())
+        truck->GetComponent<Rigidbody>()->SetKinematic(isKinematic);
 }
 
 Routine LevelManager::LoadTruck() {
     const std::string name = SaveManager::GetCurrentTruck();
     co_await Until(Realtime::IsSettled);
     const std::string path = name + "/" + name;
-    const Handle<Node> truck = Realtime::InRoom() ? Realtime::Instantiate(path) : Resources::Instantiate(path);
+    const Handle<Node> truck =
+        Realtime::InRoom() ? Realtime::Instantiate(path) : Resources::Instantiate(path);
     if (!truck) co_return;
 
     truck->name = name;
-    truck->GetComponent<Rigidbody>()->SetConstraints(Freeze::PositionX | Freeze::PositionZ | Freeze::RotationY);
+    truck->GetComponent<Rigidbody>()->SetConstraints(Freeze::PositionX | Freeze::PositionZ |
+                                                     Freeze::RotationY);
     TruckMainSlave& slave = *truck->GetComponent<TruckMainSlave>();
     TruckMainMaster::Instance()->selectedTruck = slave;
     slave.Init();
     TruckMainMaster::Instance()->SetupTruckConnections(slave);
     SetTruckKinematic(true);
+    PartsCategoryGUI::Instance()->SetWinch();
     co_await NextFrame();
     StartRoutine(HoldTruck(truck));
 }
@@ -83,6 +90,8 @@ Routine LevelManager::HoldTruck(Handle<Node> truck) {
     if (const auto menu = MainMenuItems::Instance()) menu->StartClose();
     co_await NextFrame();
     co_await NextFrame();
+    StartRoutine(TruckSelectionGUI::Instance()->SetupGUIIE());
+    PowertrainSelectorGUI::Instance()->SetLabels();
     co_await Seconds(0.5f);
     if (truck) {
         SetTruckKinematic(false);
@@ -92,7 +101,9 @@ Routine LevelManager::HoldTruck(Handle<Node> truck) {
     if (const auto spawner = SpawnBall::Instance()) spawner->MoveNetworkBall();
 }
 
-const LevelManager::Level& LevelManager::Named(const std::string& name) { return Levels().at(GetLevelIndex(name)); }
+const LevelManager::Level& LevelManager::Named(const std::string& name) {
+    return Levels().at(GetLevelIndex(name));
+}
 
 int LevelManager::GetLevelIndex(const std::string& name) {
     const auto found = std::ranges::find(Levels(), name, &Level::name);

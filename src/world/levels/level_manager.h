@@ -7,7 +7,6 @@
 #include "platform/maths.h"
 #include "platform/scene/singleton.h"
 #include "shell/settings.h"
-#include "shell/settings.h"
 
 namespace quib {
 
@@ -16,7 +15,12 @@ class StartFlags;
 class LevelManager : public Singleton<LevelManager> {
 public:
     /// How much of the world around the truck is shown in detail; see CellBaker.
-    enum class TypeOfLevelDisplay { HighLowWithNoFill, HighLowWithLowFill, HighHighWithLowFill, High };
+    enum class TypeOfLevelDisplay {
+        HighLowWithNoFill,
+        HighLowWithLowFill,
+        HighHighWithLowFill,
+        High
+    };
 
     struct StartingPoint {
         Vector3 pos;
@@ -33,8 +37,6 @@ public:
         int secretsCount = 0;
         std::string title;  ///< What the player knows it as.
     };
-
-    Settings settings;
 
     Handle<Node> loadingWorld;  ///< The loading screen.
     Handle<StartFlags> flags;

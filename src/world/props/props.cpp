@@ -1,5 +1,6 @@
 #include "world/props/props.h"
 
+#include "controls/buttons/winch_button.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -7,6 +8,7 @@
 #include "truck/suspension_model.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
+#include "vehicle/winch/winch.h"
 
 namespace quib {
 namespace {
@@ -50,21 +52,40 @@ void LevelCannon::OnTriggerEnter(Collider& other) {
     const Vector3 position = truck->GetNode().Position();
     truck->body->WakeUp();
     truck->body->SetVelocity(kZero);
-    truck->body->AddForce(Normalize(Vector3(-position.x, kAimHeight, -position.z)) * cannonForce, ForceMode::Impulse);
+    truck->body->AddForce(Normalize(Vector3(-position.x, kAimHeight, -position.z)) * cannonForce,
+                          ForceMode::Impulse);
+    if (Winch::IsFitted()) {
+        truck->winch->EndWinch();
+        WinchButton::TurnOffWinch();
+    }
     launch = After(0.2f, ResetSuspensions);
 
     AudioSource& sound = *GetComponent<AudioSource>();
-    if (const auto settings = SoundSettingsGUI::Instance()) sound.volume = settings->environmentVolume;
+    if (const auto settings = SoundSettingsGUI::Instance())
+        sound.volume = settings->environmentVolume;
     sound.Play();
 }
 
-void LevelCannon::ResetSuspensions() {}
+// The kick leaves the axles far behind, more than their joints can make up.
+void LevelCannon::ResetSuspensions() {
+    const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
+    if (!truck) return;
+    for (const FrontOrRear end : {FrontOrRear::Front, FrontOrRear::Rear}) {
+        for (const SuspensionJoint& joint : truck->ActiveSuspension(end).suspensionJoints) {
+            const ConfigurableJoint& held = *joint.configurableJoint;
+            held.GetNode().SetPosition(truck->GetNode().TransformPoint(held.ConnectedAnchor()) -
+                                       held.GetNode().TransformDirection(held.anchor));
+        }
+    }
+}
 
 void PhysicsHeads::Awake() {
     startingPosition = GetNode().LocalPosition();
     startingRotation = GetNode().LocalRotation();
 }
 
-void PhysicsHeads::Restore() { GetNode().SetLocalPose(startingPosition, startingRotation); }
+void PhysicsHeads::Restore() {
+    GetNode().SetLocalPose(startingPosition, startingRotation);
+}
 
 }  // namespace quib

@@ -3,6 +3,9 @@
 #include "controls/cameras/camera_pan.h"
 #include "controls/cameras/truck_cameras.h"
 #include "garage/cart/purchase_manager.h"
+#include "garage/flexy_ramps.h"
+#include "garage/parking.h"
+#include "objectives/money_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/realtime.h"
 #include "platform/resources.h"
@@ -23,9 +26,13 @@ namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kAnnouncementSeconds = 6;
 
-std::vector<LevelManager::Level>& Levels() { return TruckAndLevelManager::Instance()->levels; }
+std::vector<LevelManager::Level>& Levels() {
+    return TruckAndLevelManager::Instance()->levels;
+}
 
-bool IsGuest() { return Realtime::InRoom() && !Realtime::IsMasterClient(); }
+bool IsGuest() {
+    return Realtime::InRoom() && !Realtime::IsMasterClient();
+}
 
 }  // namespace
 
@@ -41,7 +48,9 @@ void TravelLevelSelection::Update() {
     if (levelModel) levelModel->Rotate({0, rotateSpeed, 0});
 }
 
-const std::string& TravelLevelSelection::GetSelectedLevelName() const { return Levels().at(levelIndex).name; }
+const std::string& TravelLevelSelection::GetSelectedLevelName() const {
+    return Levels().at(levelIndex).name;
+}
 
 void TravelLevelSelection::TurnOnCamera() {
     travelCamera->SetActive(true);
@@ -72,7 +81,8 @@ void TravelLevelSelection::Refresh() {
 }
 
 void TravelLevelSelection::LoadLevelMenuModel() {
-    levelModel = Resources::Instantiate("TravelMenuModels/" + GetSelectedLevelName(), travelCamera->Parent());
+    levelModel = Resources::Instantiate("TravelMenuModels/" + GetSelectedLevelName(),
+                                        travelCamera->Parent());
 }
 
 void TravelLevelSelection::UnloadLevelMenuModel() {
@@ -82,7 +92,8 @@ void TravelLevelSelection::UnloadLevelMenuModel() {
 }
 
 void TravelLevelSelection::Go() {
-    if (PurchaseManager::OpenCartIfUnpaid() || IsGuest() || std::exchange(isTravelling, true)) return;
+    if (PurchaseManager::OpenCartIfUnpaid() || IsGuest() || std::exchange(isTravelling, true))
+        return;
     ScreenFade::Instance()->FadeOut(false, kFadeSeconds, 0);
     StartRoutine(Realtime::InRoom() ? DelayLoadLevel() : GoIE());
 }
@@ -109,11 +120,12 @@ Routine TravelLevelSelection::GoIE() {
     TurnOffCamera();
     co_await NextFrame();
 
-    co_await Until([&] { return !oldWorld && SetupLevel::IsLoaded() && TruckMainMaster::SelectedTruck(); });
+    co_await Until(
+        [&] { return !oldWorld && SetupLevel::IsLoaded() && TruckMainMaster::SelectedTruck(); });
     TruckMainSlave& truck = *TruckMainMaster::SelectedTruck();
     // Where it stood in the old world may be inside a mountain of the new one.
-    const LevelManager::StartingPoint start = LevelManager::GetLevelStartingPoint();
-    truck.GetNode().SetPose(start.pos + kUp, Euler(start.rot));
+    PutAboveStartingPoint(truck);
+    FlexyRamps::Instance()->RepositionRamps();
     truck.truckCameras->SetCamera("Follow");
     LevelManager::SetTruckKinematic(false);
     if (const auto spawner = SpawnBall::Instance()) spawner->MoveNetworkBall();
@@ -121,7 +133,15 @@ Routine TravelLevelSelection::GoIE() {
     MainMenuButtons::Instance()->Drive();
 }
 
-void TravelLevelSelection::UnlockLevel() {}
+void TravelLevelSelection::UnlockLevel() {
+    LevelManager::Level& level = Levels().at(levelIndex);
+    const int cost = level.cost;
+    if (level.isUnlocked || MoneyManager::CurrentMoney() < cost) return;
+    MoneyManager::SpendMoney(cost);
+    level.isUnlocked = true;
+    SaveManager::SaveLevelUnlocks();
+    Refresh();
+}
 
 Routine LevelSelectCompletion::InitIE(std::string levelName) {
     co_await Until(SetupLevel::IsLoaded);

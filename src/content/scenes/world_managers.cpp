@@ -1,0 +1,25 @@
+#include "content/scenes/world_managers.h"
+
+#include "content/outdoors.h"
+#include "content/screens/loading_screen.h"
+#include "truck/truck_main_master.h"
+#include "world/levels/level_manager.h"
+#include "world/levels/unload_assets_manager.h"
+#include "world/liquids/liquid_force_manager.h"
+#include "world/props/ball.h"
+
+namespace quib {
+
+void AddWorldManagers(MainScene& main) {
+    AddSun(main.scene);
+    main.AddManager<LevelManager>("Levels").loadingWorld = AddLoadingScreen(main.scene);
+    main.AddManager<TruckMainMaster>("Configurator");
+    main.AddManager<UnloadAssetsManager>("Memory");
+    main.AddManager<SpawnBall>("Ball");
+    main.AddManager<LiquidSplatter>("Splatter");
+    auto& mud = main.AddManager<LiquidForceManager>("Mud");
+    mud.currentLiquidForce = {.constantForce = 200'000};
+    mud.liquids = {mud.currentLiquidForce};
+}
+
+}  // namespace quib
