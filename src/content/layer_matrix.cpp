@@ -5,7 +5,8 @@
 namespace quib {
 
 void SetLayerMatrix() {
-    constexpr LayerMask kWorld = MaskOf(Layer::Default, Layer::Ground, Layer::Scenery, Layer::NoWinch, Layer::Ball);
+    constexpr LayerMask kWorld =
+        MaskOf(Layer::Default, Layer::Ground, Layer::Scenery, Layer::NoWinch, Layer::Ball);
     constexpr LayerMask kOwnTruck = MaskOf(Layer::TruckBody, Layer::TruckAxle);
     constexpr LayerMask kOtherTrucks = MaskOf(Layer::RemoteBody, Layer::RemoteAxle);
     constexpr LayerMask kFeelers = MaskOf(Layer::FrontGateCollider, Layer::RearGateCollider);

@@ -22,7 +22,8 @@ constexpr float kShadowDistance = 30;
 constexpr float kSlowFrameRate = 25;
 
 std::vector<const char*> LabelsOf(GraphicsSettingsType type) {
-    if (type == Terrain || type == TextureSize || type == Resolution) return {"Low", "Med", "High", "Max"};
+    if (type == Terrain || type == TextureSize || type == Resolution)
+        return {"Low", "Med", "High", "Max"};
     if (type == Shadows || type == Fog) return {"Off", "On"};
     if (type == FPS) return {"30", "60"};
     return {""};
@@ -30,7 +31,9 @@ std::vector<const char*> LabelsOf(GraphicsSettingsType type) {
 
 }  // namespace
 
-void GraphicsSettingsElement::OnEnable() { label->text = GraphicsSettingsGUI::Instance()->LabelOf(graphicsType); }
+void GraphicsSettingsElement::OnEnable() {
+    label->text = GraphicsSettingsGUI::Instance()->LabelOf(graphicsType);
+}
 
 void GraphicsSettingsElement::OnPress(bool isDown) {
     if (isDown) GraphicsSettingsGUI::Instance()->AdjustSetting(*this, upOrDown);
@@ -60,12 +63,15 @@ void GraphicsSettingsGUI::Save() const {
     SaveManager::SaveFPS(kFrameRates[Index(FPS)]);
 }
 
-std::string GraphicsSettingsGUI::LabelOf(GraphicsSettingsType type) const { return LabelsOf(type).at(Index(type)); }
+std::string GraphicsSettingsGUI::LabelOf(GraphicsSettingsType type) const {
+    return LabelsOf(type).at(Index(type));
+}
 
 void GraphicsSettingsGUI::AdjustSetting(const GraphicsSettingsElement& button, UpOrDown upOrDown) {
     const GraphicsSettingsType type = button.graphicsType;
     const int count = static_cast<int>(LabelsOf(type).size());
-    Index(type) = (Index(type) + (upOrDown == UpOrDown::UP) - (upOrDown == UpOrDown::DOWN) + count) % count;
+    Index(type) =
+        (Index(type) + (upOrDown == UpOrDown::UP) - (upOrDown == UpOrDown::DOWN) + count) % count;
     Apply();
     button.label->text = LabelOf(type);
     if (type != Terrain || !GridBaker::Instance()) return;
@@ -74,7 +80,8 @@ void GraphicsSettingsGUI::AdjustSetting(const GraphicsSettingsElement& button, U
 }
 
 void GraphicsSettingsGUI::Apply() const {
-    LevelManager::Instance()->typeOfLevelDisplay = static_cast<LevelManager::TypeOfLevelDisplay>(Index(Terrain));
+    LevelManager::Instance()->typeOfLevelDisplay =
+        static_cast<LevelManager::TypeOfLevelDisplay>(Index(Terrain));
     renderSettings.fog = Index(Fog) == 1;
     qualitySettings = {.shadowDistance = Index(Shadows) * kShadowDistance,
                        .textureLimit = 3 - Index(TextureSize),
@@ -88,7 +95,8 @@ Routine GraphicsSettingsGUI::FirstRunCheckIE() {
     co_await Until(SetupLevel::IsLoaded);
     for (const GraphicsSettingsType type : {Resolution, Shadows}) {
         co_await Seconds(2);
-        if (const auto meter = UIfps::Instance(); meter && meter->fps < kSlowFrameRate) Index(type) = 0;
+        if (const auto meter = UIfps::Instance(); meter && meter->fps < kSlowFrameRate)
+            Index(type) = 0;
         Apply();
     }
 }

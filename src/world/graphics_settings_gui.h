@@ -13,7 +13,17 @@ namespace quib {
 class UILabel;
 
 /// Dust, PostProcessing and Reflections change nothing.
-enum class GraphicsSettingsType { Dust, Terrain, Shadows, PostProcessing, Reflections, TextureSize, FPS, Resolution, Fog };
+enum class GraphicsSettingsType {
+    Dust,
+    Terrain,
+    Shadows,
+    PostProcessing,
+    Reflections,
+    TextureSize,
+    FPS,
+    Resolution,
+    Fog
+};
 
 /// A button that steps one option.
 class GraphicsSettingsElement : public Component, public PressListener {
@@ -31,7 +41,8 @@ public:
 class GraphicsSettingsGUI : public Singleton<GraphicsSettingsGUI> {
 public:
     /// Steps the button's option, wrapping around, applies it and writes its label.
-    void AdjustSetting(const GraphicsSettingsElement& button, GraphicsSettingsElement::UpOrDown upOrDown);
+    void AdjustSetting(const GraphicsSettingsElement& button,
+                       GraphicsSettingsElement::UpOrDown upOrDown);
     std::string LabelOf(GraphicsSettingsType type) const;
     void Save() const;
 

@@ -1,9 +1,9 @@
 #include "content/scenes/startup_scenes.h"
 
-#include "content/trucks/trucks.h"
 #include "content/scenes/account_services.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/logo.h"
+#include "content/trucks/trucks.h"
 #include "content/ui/kit.h"
 #include "content/worlds/worlds.h"
 #include "platform/audio.h"
@@ -53,8 +53,6 @@ void BuildPreload(Node& scene) {
         catalogue.truckList.push_back(name);
         catalogue.truckPriceList.push_back(price);
     }
-    catalogue.levels = {{.name = "Level1"}};
-    catalogue.truckList = {"ZEre"};
     catalogue.levels = WorldCatalogue();
     AddAccountServices(scene);
 }

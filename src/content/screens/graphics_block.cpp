@@ -8,10 +8,15 @@ void BuildGraphicsBlock(MainScene& main, Slot area) {
     using enum GraphicsSettingsType;
     using enum GraphicsSettingsElement::UpOrDown;
     main.AddManager<GraphicsSettingsGUI>("GraphicsSettings");
-    for (const auto& [type, caption] : {std::pair(Resolution, "Resolution"), {Terrain, "Terrain"}, {TextureSize, "Textures"},
-                                        {Shadows, "Shadows"}, {Fog, "Fog"}, {FPS, "Frame rate"}}) {
+    for (const auto& [type, caption] : {std::pair(Resolution, "Resolution"),
+                                        {Terrain, "Terrain"},
+                                        {TextureSize, "Textures"},
+                                        {Shadows, "Shadows"},
+                                        {Fog, "Fog"},
+                                        {FPS, "Frame rate"}}) {
         const kit::StepperParts stepper = kit::Stepper(area.Row(), caption, caption);
-        for (const auto& [button, step] : {std::pair(&stepper.previous, DOWN), {&stepper.next, UP}}) {
+        for (const auto& [button, step] :
+             {std::pair(&stepper.previous, DOWN), {&stepper.next, UP}}) {
             auto& element = button->GetNode().AddComponent<GraphicsSettingsElement>();
             element.graphicsType = type;
             element.upOrDown = step;

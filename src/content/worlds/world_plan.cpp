@@ -10,17 +10,21 @@ constexpr float kWaterStep = 30;
 
 /// A curve through the corners that a description gives.
 Route ReadRoute(const Description& route, float step) {
-    Route result{route.Get<std::string>("name"), route.Get("width", 7.0f), route.Get("loop", false)};
+    Route result{route.Get<std::string>("name"), route.Get("width", 7.0f),
+                 route.Get("loop", false)};
     const std::vector<Vector2> corners = route.List<Vector2>("through");
     const int count = static_cast<int>(corners.size());
     if (count < 2) route["through"].Fail("expected at least two places");
 
-    const auto corner = [&](int i) { return corners[result.isLoop ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+    const auto corner = [&](int i) {
+        return corners[result.isLoop ? (i + count) % count : std::clamp(i, 0, count - 1)];
+    };
     const int spans = result.isLoop ? count : count - 1;
     for (int i = 0; i < spans; ++i) {
         const int pieces = CeilToInt(Distance(corner(i), corner(i + 1)) / step);
         for (int piece = 0; piece < pieces; ++piece) {
-            result.points.push_back(glm::catmullRom(corner(i - 1), corner(i), corner(i + 1), corner(i + 2),
+            result.points.push_back(glm::catmullRom(corner(i - 1), corner(i), corner(i + 1),
+                                                    corner(i + 2),
                                                     static_cast<float>(piece) / pieces));
         }
     }
@@ -32,11 +36,20 @@ Feature ReadFeature(const Description& feature, const WorldPlan& plan) {
     using enum Feature::Kind;
     const Route& trail = plan.TrailNamed(feature["trail"]);
     const float along = feature.Get<float>("at");
-    Feature result{
-        feature["kind"].OneOf<Feature::Kind>({{"mud", Mud}, {"jump", Jump}, {"climb", Climb}, {"crawl", Crawl}, {"ball", Ball},
-                                              {"fence", Fence}, {"containers", Containers}, {"cannon", Cannon}, {"cable", Cable}}),
-        feature.Get<std::string>("name", ""), trail.PointAt(along), trail.DirectionAt(along),
-        feature.Get("radius", 10.0f), feature.Get("height", 0.0f)};
+    Feature result{feature["kind"].OneOf<Feature::Kind>({{"mud", Mud},
+                                                         {"jump", Jump},
+                                                         {"climb", Climb},
+                                                         {"crawl", Crawl},
+                                                         {"ball", Ball},
+                                                         {"fence", Fence},
+                                                         {"containers", Containers},
+                                                         {"cannon", Cannon},
+                                                         {"cable", Cable}}),
+                   feature.Get<std::string>("name", ""),
+                   trail.PointAt(along),
+                   trail.DirectionAt(along),
+                   feature.Get("radius", 10.0f),
+                   feature.Get("height", 0.0f)};
     result.place = result.ToWorld({feature.Get("right", 0.0f), 0});
     return result;
 }
@@ -44,34 +57,62 @@ Feature ReadFeature(const Description& feature, const WorldPlan& plan) {
 PlantPlan ReadPlant(const Description& plant) {
     using enum PlantPlan::Kind;
     const auto leaves = plant.Get<Color>("leaves");
-    return {plant["kind"].OneOf<PlantPlan::Kind>({{"pine", Pine}, {"oak", Oak}, {"palm", Palm}, {"cactus", Cactus}, {"snag", Snag}, {"bush", Bush}}),
-            plant.Get<float>("perHectare"), plant.Get<Vector2>("heights"), leaves,
-            plant.Get("tips", leaves.Scaled(1.3f)), plant.Get("trunk", Color::Hex(0x6b4c35))};
+    return {plant["kind"].OneOf<PlantPlan::Kind>({{"pine", Pine},
+                                                  {"oak", Oak},
+                                                  {"palm", Palm},
+                                                  {"cactus", Cactus},
+                                                  {"snag", Snag},
+                                                  {"bush", Bush}}),
+            plant.Get<float>("perHectare"),
+            plant.Get<Vector2>("heights"),
+            leaves,
+            plant.Get("tips", leaves.Scaled(1.3f)),
+            plant.Get("trunk", Color::Hex(0x6b4c35))};
 }
 
 WorldPlan::Relief ReadRelief(const Description& relief) {
-    return {relief.Get<float>("height"), relief.Get<float>("wavelength"), relief.Get("ridged", 0.0f),
-            relief.Get("stretch", 1.0f), relief.Get("terrace", 0.0f), relief.Get("setback", 70.0f)};
+    return {relief.Get<float>("height"), relief.Get<float>("wavelength"),
+            relief.Get("ridged", 0.0f),  relief.Get("stretch", 1.0f),
+            relief.Get("terrace", 0.0f), relief.Get("setback", 70.0f)};
 }
 
 WorldPlan::Palette ReadPalette(const Description& palette) {
     const auto get = [&](const char* member) { return palette.Get<Color>(member); };
-    return {get("ground"), get("patches"), get("highGround"), get("trail"), get("rock"), get("strata"),
-            get("shore"), get("mud"), get("shallows"), get("depths"), palette.Get("snow", Color::Hex(0xf2f6fc))};
+    return {get("ground"),
+            get("patches"),
+            get("highGround"),
+            get("trail"),
+            get("rock"),
+            get("strata"),
+            get("shore"),
+            get("mud"),
+            get("shallows"),
+            get("depths"),
+            palette.Get("snow", Color::Hex(0xf2f6fc))};
 }
 
 WorldPlan::Sky ReadSky(const Description& sky) {
     const auto get = [&](const char* member) { return sky.Get<Color>(member); };
-    return {get("zenith"), get("haze"), get("sun"), get("ambientSky"), get("ambientEquator"), get("ambientGround"),
-            sky.Get<float>("sunIntensity"), sky.Get<float>("cloudiness")};
+    return {get("zenith"),
+            get("haze"),
+            get("sun"),
+            get("ambientSky"),
+            get("ambientEquator"),
+            get("ambientGround"),
+            sky.Get<float>("sunIntensity"),
+            sky.Get<float>("cloudiness")};
 }
 
 }  // namespace
 
-float HeadingOf(Vector2 direction) { return std::atan2(direction.x, direction.y) * kRadToDeg; }
+float HeadingOf(Vector2 direction) {
+    return std::atan2(direction.x, direction.y) * kRadToDeg;
+}
 
 float DistanceToSegment(Vector2 place, Vector2 from, Vector2 to) {
-    return Distance(place, Lerp(from, to, Dot(place - from, to - from) / std::max(SqrLength(to - from), 1e-6f)));
+    return Distance(
+        place,
+        Lerp(from, to, Dot(place - from, to - from) / std::max(SqrLength(to - from), 1e-6f)));
 }
 
 float Route::Length() const {
@@ -92,7 +133,8 @@ Vector2 Route::PointAt(float distance) const {
 
 float Route::DistanceTo(Vector2 place) const {
     float nearest = kInfinity;
-    for (size_t i = 1; i < points.size(); ++i) nearest = std::min(nearest, DistanceToSegment(place, points[i - 1], points[i]));
+    for (size_t i = 1; i < points.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(place, points[i - 1], points[i]));
     return nearest - width / 2;
 }
 
@@ -117,16 +159,23 @@ WorldPlan::WorldPlan(std::string name, const Description& world)
     world.Read("snowLine", snowLine);
     world.Read("grass", grass);
     world.Read("bouldersPerHectare", bouldersPerHectare);
-    for (const Description& trail : world["trails"].Items()) trails.push_back(ReadRoute(trail, kTrailStep));
+    for (const Description& trail : world["trails"].Items())
+        trails.push_back(ReadRoute(trail, kTrailStep));
     if (trails.empty()) world["trails"].Fail("expected at least one");
-    for (const Description& water : world.Items("waters")) waters.push_back(ReadRoute(water, kWaterStep));
-    for (const Description& feature : world.Items("features")) features.push_back(ReadFeature(feature, *this));
+    for (const Description& water : world.Items("waters"))
+        waters.push_back(ReadRoute(water, kWaterStep));
+    for (const Description& feature : world.Items("features"))
+        features.push_back(ReadFeature(feature, *this));
     for (const Description& plant : world.Items("plants")) plants.push_back(ReadPlant(plant));
 }
 
-WorldPlan WorldPlan::Load(const std::string& name) { return {name, Description::Load("worlds/" + name + ".json")}; }
+WorldPlan WorldPlan::Load(const std::string& name) {
+    return {name, Description::Load("worlds/" + name + ".json")};
+}
 
-float WorldPlan::StartHeading() const { return HeadingOf(trails.front().DirectionAt(0)); }
+float WorldPlan::StartHeading() const {
+    return HeadingOf(trails.front().DirectionAt(0));
+}
 
 const Route& WorldPlan::TrailNamed(const Description& trailName) const {
     const auto found = std::ranges::find(trails, trailName.As<std::string>(), &Route::name);

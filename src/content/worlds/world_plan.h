@@ -19,7 +19,9 @@ struct Route {
     float Length() const;
     /// The place this far along it, m. Beyond the ends a loop goes round, and another route stays.
     Vector2 PointAt(float distance) const;
-    Vector2 DirectionAt(float distance) const { return Normalize(PointAt(distance + 3) - PointAt(distance - 3)); }
+    Vector2 DirectionAt(float distance) const {
+        return Normalize(PointAt(distance + 3) - PointAt(distance - 3));
+    }
     /// From its edge; negative on it.
     float DistanceTo(Vector2 place) const;
 };
@@ -76,10 +78,10 @@ struct WorldPlan {
     std::string title;
     int seed = 0;
     int cost = 0;
-    float swell = 20;        ///< The height of the long waves that the trails follow, m.
-    float rimHeight = 170;   ///< Of the mountains around it, m.
-    float snowLine = 1000;   ///< m.
-    float grass = 1;         ///< How much of the open ground has tufts, 0..1.
+    float swell = 20;       ///< The height of the long waves that the trails follow, m.
+    float rimHeight = 170;  ///< Of the mountains around it, m.
+    float snowLine = 1000;  ///< m.
+    float grass = 1;        ///< How much of the open ground has tufts, 0..1.
     float bouldersPerHectare = 3;
     Relief relief;
     Palette palette;

@@ -29,22 +29,30 @@ std::shared_ptr<Mesh> DrawOnly(MeshData data) {
     return mesh;
 }
 
-Matrix4 PlacementOf(const Specimen& specimen) { return Compose(specimen.position, specimen.rotation, Vector3(specimen.size)); }
+Matrix4 PlacementOf(const Specimen& specimen) {
+    return Compose(specimen.position, specimen.rotation, Vector3(specimen.size));
+}
 
 }  // namespace
 
 WorldScene::WorldScene(WorldPlan plan)
-    : land(std::make_shared<Land>(std::move(plan))), nature(*land), cells(kCellsPerSide * kCellsPerSide), ground(std::make_unique<Ground>(*land)) {
+    : land(std::make_shared<Land>(std::move(plan))),
+      nature(*land),
+      cells(kCellsPerSide * kCellsPerSide),
+      ground(std::make_unique<Ground>(*land)) {
     const int count = static_cast<int>(cells.size());
     ParallelFor(count, [this](int i) {
-        const Vector2 corner = Vector2(i % kCellsPerSide, i / kCellsPerSide) * kCellSize - WorldPlan::kHalfSize;
+        const Vector2 corner =
+            Vector2(i % kCellsPerSide, i / kCellsPerSide) * kCellSize - WorldPlan::kHalfSize;
         cells[i].area = {corner.x, corner.y, kCellSize, kCellSize};
         cells[i].specimens = nature.Scatter(cells[i].area);
     });
     for (const Cell& cell : cells) {
         for (const Specimen& specimen : cell.specimens) {
             const Species& species = nature.species[specimen.species];
-            if (!species.far.indices.empty()) ground->ShadeBehind(specimen.position, specimen.size, species.shadeRadius * specimen.size);
+            if (!species.far.indices.empty())
+                ground->ShadeBehind(specimen.position, specimen.size,
+                                    species.shadeRadius * specimen.size);
         }
     }
     ParallelFor(count, [this](int i) { MakeMeshes(cells[i]); });
@@ -60,7 +68,8 @@ void WorldScene::MakeMeshes(Cell& cell) const {
     cell.detailedGround = DrawOnly(ground->Patch(corner, kPointsPerCell, 1));
     cell.coarseGround = DrawOnly(ground->Patch(corner, kPointsPerCell, kCoarseStep));
     MeshData plants;
-    for (const Specimen& specimen : cell.specimens) plants.Append(nature.species[specimen.species].far, PlacementOf(specimen));
+    for (const Specimen& specimen : cell.specimens)
+        plants.Append(nature.species[specimen.species].far, PlacementOf(specimen));
     cell.farPlants = DrawOnly(std::move(plants));
 }
 
@@ -91,16 +100,20 @@ SetupLevel& WorldScene::AddSetup(Node& scene) const {
 void WorldScene::AddGround(Node& scene) const {
     Node& solids = scene.AddChild("Land");
     solids.SetLayer(Layer::Ground);
-    solids.AddChild("Ground").AddComponent<CollisionSource>().mesh = std::make_shared<CollisionMesh>(land->Grid());
+    solids.AddChild("Ground").AddComponent<CollisionSource>().mesh =
+        std::make_shared<CollisionMesh>(land->Grid());
     solids.AddComponent<MeshColliderScheduler>().parentObjects = {solids};
-    MeshRenderer::Add(scene.AddChild("Surroundings"), surroundings, groundMaterial).castsShadows = false;
+    MeshRenderer::Add(scene.AddChild("Surroundings"), surroundings, groundMaterial).castsShadows =
+        false;
     scene.AddChild("Grass").AddComponent<Grass>().Plant(land, groundColors);
 
     // The mountains can be winched up and the sea driven into, so there are walls behind both.
     for (int side = 0; side < 4; ++side) {
         Node& wall = scene.AddChild("Wall", kZero, Euler(0, 90.0f * side, 0));
         wall.SetLayer(Layer::NoWinch);
-        wall.AddComponent<BoxCollider>().SetSize({2 * WorldPlan::kHalfSize, kCeiling, 40}).SetCenter({0, 0, kWallDistance + 20});
+        wall.AddComponent<BoxCollider>()
+            .SetSize({2 * WorldPlan::kHalfSize, kCeiling, 40})
+            .SetCenter({0, 0, kWallDistance + 20});
     }
 }
 
@@ -108,9 +121,13 @@ void WorldScene::AddWater(Node& scene) const {
     constexpr float kDepth = 30;
     Node& water = scene.AddChild("Water");
     water.SetLayer(Layer::ClearWater);
-    const Shape sheet = Polygon(Lift(Rectangle(Vector2(-2600), Vector2(2600)), Axis::Y, 0)).Face(kUp);
+    const Shape sheet =
+        Polygon(Lift(Rectangle(Vector2(-2600), Vector2(2600)), Axis::Y, 0)).Face(kUp);
     MeshRenderer::Add(water, sheet.ToMesh(), waterMaterial);
-    water.AddComponent<BoxCollider>().SetSize({2 * WorldPlan::kHalfSize, kDepth, 2 * WorldPlan::kHalfSize}).SetCenter({0, -kDepth / 2, 0}).SetTrigger();
+    water.AddComponent<BoxCollider>()
+        .SetSize({2 * WorldPlan::kHalfSize, kDepth, 2 * WorldPlan::kHalfSize})
+        .SetCenter({0, -kDepth / 2, 0})
+        .SetTrigger();
     water.AddComponent<FluidDragObject>().fluidType = FluidType::Water;
     water.AddComponent<Buoyancy>();
     water.AddComponent<WaterFlow>();
@@ -141,16 +158,20 @@ GridBaker& WorldScene::AddCells(Node& scene) const {
 
 void WorldScene::AddModels(Node& models, const Cell& cell, CellBaker& baker) const {
     Node& node = models.AddChild("Cell");
-    const auto add = [](CellBaker::Models& list, MeshRenderer& renderer, float range, bool castsShadows) {
+    const auto add = [](CellBaker::Models& list, MeshRenderer& renderer, float range,
+                        bool castsShadows) {
         renderer.maxDistance = range;
         renderer.castsShadows = castsShadows;
         renderer.SetEnabled(false);
         list.emplace_back(renderer);
     };
     // The ground's own shadows, and those of the trees on it, are baked into it.
-    add(baker.highLODs, MeshRenderer::Add(node, cell.detailedGround, groundMaterial), kInfinity, false);
-    add(baker.lowLODs, MeshRenderer::Add(node, cell.coarseGround, groundMaterial), kInfinity, false);
-    add(baker.lowLODs, MeshRenderer::Add(node, cell.farPlants, foliageMaterial), kFarPlantRange, false);
+    add(baker.highLODs, MeshRenderer::Add(node, cell.detailedGround, groundMaterial), kInfinity,
+        false);
+    add(baker.lowLODs, MeshRenderer::Add(node, cell.coarseGround, groundMaterial), kInfinity,
+        false);
+    add(baker.lowLODs, MeshRenderer::Add(node, cell.farPlants, foliageMaterial), kFarPlantRange,
+        false);
 
     for (size_t kind = 0; kind < nature.species.size(); ++kind) {
         std::vector<Matrix4> placements;
@@ -172,10 +193,12 @@ void WorldScene::AddColliders(Node& parent, const Cell& cell) const {
     for (const Specimen& specimen : cell.specimens) {
         const Species& species = nature.species[specimen.species];
         if (!species.hull) continue;
-        Node& node = parent.AddChild(species.isRock ? "Boulder" : "Tree", specimen.position, specimen.rotation);
+        Node& node = parent.AddChild(species.isRock ? "Boulder" : "Tree", specimen.position,
+                                     specimen.rotation);
         node.SetLocalScale(Vector3(specimen.size));
         node.SetLayer(species.isRock ? Layer::Ground : Layer::Scenery);
-        node.AddComponent<MeshCollider>().SetMesh(species.hull).material = MaterialOf(SurfaceType::offroad);
+        node.AddComponent<MeshCollider>().SetMesh(species.hull).material =
+            MaterialOf(SurfaceType::offroad);
     }
 }
 

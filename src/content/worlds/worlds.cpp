@@ -15,7 +15,8 @@ constexpr float kModelSize = 4;  // Across a travel model, m.
 
 std::shared_ptr<Texture> PictureOf(const Land& land, const Ground& ground) {
     Image picture(land.Side(), land.Side());
-    land.VisitAll([&](glm::ivec2 point) { picture.Set(point.x, point.y, ground.SeenFromAbove(point)); });
+    land.VisitAll(
+        [&](glm::ivec2 point) { picture.Set(point.x, point.y, ground.SeenFromAbove(point)); });
     return std::make_shared<Texture>(std::move(picture));
 }
 
@@ -46,15 +47,19 @@ Prefab MakeModel(const WorldPlan& plan) {
 void RegisterWorlds() {
     for (const std::string& name : Description::NamesIn("worlds")) {
         Scenes::RegisterPrepared(name, [name]() -> Prefab {
-            return [world = std::make_shared<WorldScene>(WorldPlan::Load(name))](Node& scene) { world->Build(scene); };
+            return [world = std::make_shared<WorldScene>(WorldPlan::Load(name))](Node& scene) {
+                world->Build(scene);
+            };
         });
         Resources::Register<Texture>("Minimaps/" + name, [name] {
             const Land land(WorldPlan::Load(name), kMapSpacing);
             return PictureOf(land, Ground(land));
         });
-        Resources::RegisterPrefab("TravelMenuModels/" + name, [name] { return MakeModel(WorldPlan::Load(name)); });
+        Resources::RegisterPrefab("TravelMenuModels/" + name,
+                                  [name] { return MakeModel(WorldPlan::Load(name)); });
     }
-    Resources::RegisterPrefab("BallNetwork", [] { return [](Node& node) { BuildBall(node, /*isShared=*/true); }; });
+    Resources::RegisterPrefab(
+        "BallNetwork", [] { return [](Node& node) { BuildBall(node, /*isShared=*/true); }; });
 }
 
 std::vector<LevelManager::Level> WorldCatalogue() {
@@ -63,7 +68,8 @@ std::vector<LevelManager::Level> WorldCatalogue() {
         const WorldPlan plan = WorldPlan::Load(name);
         const Vector2 start = plan.StartPlace();
         levels.push_back({.name = name,
-                          .startingPoint = {{start.x, Land::LevelAt(plan, start), start.y}, {0, plan.StartHeading(), 0}},
+                          .startingPoint = {{start.x, Land::LevelAt(plan, start), start.y},
+                                            {0, plan.StartHeading(), 0}},
                           .cost = plan.cost,
                           .title = plan.title});
     }

@@ -7,7 +7,6 @@
 
 namespace quib {
 
-
 /// For each world its scene, "Minimaps/" and "TravelMenuModels/" with its name; and "BallNetwork".
 void RegisterWorlds();
 

@@ -14,7 +14,9 @@ using enum LevelManager::TypeOfLevelDisplay;
 
 constexpr float kEnterDelay = 0.1f;
 
-LevelManager::TypeOfLevelDisplay Mode() { return LevelManager::Instance()->typeOfLevelDisplay; }
+LevelManager::TypeOfLevelDisplay Mode() {
+    return LevelManager::Instance()->typeOfLevelDisplay;
+}
 
 }  // namespace
 
@@ -23,7 +25,8 @@ Routine CellBaker::SetupCellIE() {
     for (const Handle<Renderer>& model : highLODs) {
         if (model) model->SetEnabled(Mode() == High);
     }
-    for (const Handle<Renderer>& model : lowLODs) model->SetEnabled(Mode() != High && Mode() != HighLowWithNoFill);
+    for (const Handle<Renderer>& model : lowLODs)
+        model->SetEnabled(Mode() != High && Mode() != HighLowWithNoFill);
 }
 
 Routine CellBaker::EnterIE() {
@@ -68,7 +71,8 @@ void CellBaker::ShowStartGates(bool) const {}
 
 void GridBaker::Start() {
     cellBakers.clear();
-    for (const Handle<Node>& child : GetNode().Children()) cellBakers.push_back(child->GetComponent<CellBaker>());
+    for (const Handle<Node>& child : GetNode().Children())
+        cellBakers.push_back(child->GetComponent<CellBaker>());
 }
 
 void GridBaker::ReinitializeCells() {

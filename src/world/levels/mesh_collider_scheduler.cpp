@@ -25,7 +25,8 @@ std::shared_ptr<const CollisionMesh> CollisionMeshOf(const Node& node) {
 }  // namespace
 
 void MeshColliderScheduler::Awake() {
-    for (const Handle<Node>& parent : parentObjects) std::ranges::copy(parent->Children(), std::back_inserter(colliderObjects));
+    for (const Handle<Node>& parent : parentObjects)
+        std::ranges::copy(parent->Children(), std::back_inserter(colliderObjects));
     LevelManager::SetTruckKinematic(true);
     loadingWorld = LevelManager::Instance()->loadingWorld->GetComponent<LoadingWorld>();
     HideComplaints();
@@ -42,7 +43,8 @@ Routine MeshColliderScheduler::AddMeshCollider() {
     for (int i = 0; i < count; ++i) {
         loadingWorld->error->text = fmt::format("Error: Stuck on index:{} in colliderObjects", i);
         Node& object = *colliderObjects[i];
-        object.AddComponent<MeshCollider>().SetMesh(CollisionMeshOf(object)).material = SetupLevel::Instance()->dirt;
+        object.AddComponent<MeshCollider>().SetMesh(CollisionMeshOf(object)).material =
+            SetupLevel::Instance()->dirt;
         if (i % kCollidersPerFrame == 0) co_await NextFrame();
         loadingWorld->Increment(InverseLerp(0, count - 1, i) * kColliderShareOfBar);
         loadTime = 0;

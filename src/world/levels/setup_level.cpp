@@ -11,8 +11,10 @@ namespace quib {
 void SetupLevel::Awake() {
     home->SetActive(false);
     const LevelManager::StartingPoint start = LevelManager::GetLevelStartingPoint();
-    if (const auto cameras = MenuCameras::Instance()) cameras->GetNode().SetPose(start.pos, Euler(start.rot));
-    if (const auto sun = Light::Instance()) sun->GetNode().Parent()->SetEulerAngles({0, start.rot.y + kSunBearing, 0});
+    if (const auto cameras = MenuCameras::Instance())
+        cameras->GetNode().SetPose(start.pos, Euler(start.rot));
+    if (const auto sun = Light::Instance())
+        sun->GetNode().Parent()->SetEulerAngles({0, start.rot.y + kSunBearing, 0});
     if (const auto ruts = Mudmarks::Instance()) ruts->DeleteMudMarks();
     SetEnvironmentDetails();
 }
@@ -20,7 +22,9 @@ void SetupLevel::Awake() {
 void SetupLevel::SetEnvironmentDetails() const {
     if (!skyBox) return;
     skyBox->Set("_Color", skyBoxTint);
-    renderSettings = {skyBox, ambientSkyLight, ambientEquatorLight, ambientGroundLight, renderSettings.fog, fogDensity, fogColor};
+    renderSettings = {
+        skyBox,     ambientSkyLight, ambientEquatorLight, ambientGroundLight, renderSettings.fog,
+        fogDensity, fogColor};
     if (const auto sun = Light::Instance()) {
         sun->color = sunLight;
         sun->intensity = lightIntensity;

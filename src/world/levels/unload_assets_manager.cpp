@@ -8,7 +8,8 @@ namespace quib {
 
 void UnloadAssetsManager::Unload() {
     const Handle<UnloadAssetsManager> manager = Instance();
-    if (manager && !manager->operation.IsRunning()) manager->operation = manager->StartRoutine(manager->UnloadIE());
+    if (manager && !manager->operation.IsRunning())
+        manager->operation = manager->StartRoutine(manager->UnloadIE());
 }
 
 Routine UnloadAssetsManager::UnloadIE() {
@@ -19,11 +20,14 @@ Routine UnloadAssetsManager::UnloadIE() {
 void UnloadMeshesFromMemory::Update() {
     if (!std::exchange(doIt, false)) return;
     for (const Handle<Node>& child : GetNode().Children()) {
-        if (const auto renderer = child->GetComponent<MeshRenderer>()) renderer->mesh->DropDataAfterUpload();
+        if (const auto renderer = child->GetComponent<MeshRenderer>())
+            renderer->mesh->DropDataAfterUpload();
     }
     UnloadAssetsManager::Unload();
 }
 
-void DontDestroyMainScene::Awake() { Scenes::KeepAcrossLoads(GetNode()); }
+void DontDestroyMainScene::Awake() {
+    Scenes::KeepAcrossLoads(GetNode());
+}
 
 }  // namespace quib

@@ -1,4 +1,5 @@
-/// Volumes of mud, water and sand that slow and float the bodies in them, and the flow of the water.
+/// Volumes of mud, water and sand that slow and float the bodies in them, and the flow of the
+/// water.
 #pragma once
 
 #include <vector>

@@ -9,8 +9,9 @@ namespace quib {
 namespace {
 
 constexpr float kGroundProbe = 2.5f;
-constexpr LayerMask kTouchLayers = MaskOf(Layer::Ground, Layer::TruckAxle, Layer::TruckBody, Layer::Wheel, Layer::Ball,
-                                          Layer::RemoteBody, Layer::RemoteAxle);
+constexpr LayerMask kTouchLayers =
+    MaskOf(Layer::Ground, Layer::TruckAxle, Layer::TruckBody, Layer::Wheel, Layer::Ball,
+           Layer::RemoteBody, Layer::RemoteAxle);
 
 }  // namespace
 
@@ -22,7 +23,8 @@ void BouncyBall::Awake() {
 }
 
 void BouncyBall::Start() {
-    if (const auto spawner = SpawnBall::Instance(); spawner && !isNetworkBall) spawner->singlePlayerBall = GetNode();
+    if (const auto spawner = SpawnBall::Instance(); spawner && !isNetworkBall)
+        spawner->singlePlayerBall = GetNode();
     StartRoutine(WaitForLevel());
 }
 
@@ -38,7 +40,8 @@ Routine BouncyBall::WaitForLevel() {
 
 void BouncyBall::FixedUpdate() {
     if (body->IsSleeping()) return;
-    const bool isOnGround = Physics::Raycast(GetNode().Position(), -kUp, kGroundProbe, mask).has_value();
+    const bool isOnGround =
+        Physics::Raycast(GetNode().Position(), -kUp, kGroundProbe, mask).has_value();
     body->drag = isOnGround ? 0.4f : 0;
     body->angularDrag = isOnGround ? 0.4f : 0.05f;
 }
@@ -55,8 +58,10 @@ void BouncyBall::OnCollisionEnter(const Collision& collision) {
     isBallActive = true;
     countdown = secondsBeforeReset;
     if (!isNetworkBall) return;
-    const auto toucher = other.Root().GetComponent<NetworkView>(), own = GetComponent<NetworkView>();
-    if (toucher && toucher->OwnerActor() != own->OwnerActor()) own->TransferOwnership(toucher->OwnerActor());
+    const auto toucher = other.Root().GetComponent<NetworkView>(),
+               own = GetComponent<NetworkView>();
+    if (toucher && toucher->OwnerActor() != own->OwnerActor())
+        own->TransferOwnership(toucher->OwnerActor());
 }
 
 void BouncyBall::MoveBall() {
@@ -75,8 +80,11 @@ Handle<BouncyBall> SpawnBall::NetworkBall() {
 void SpawnBall::SpawnNetworkBall() {
     if (!singlePlayerBall) return;
     singlePlayerBall->SetActive(false);
-    const Handle<Node> shared = Realtime::InstantiateRoomObject(ballResource, singlePlayerBall->Position(), singlePlayerBall->Rotation());
-    if (shared) shared->GetComponent<BouncyBall>()->startingPos = singlePlayerBall->GetComponent<BouncyBall>()->startingPos;
+    const Handle<Node> shared = Realtime::InstantiateRoomObject(
+        ballResource, singlePlayerBall->Position(), singlePlayerBall->Rotation());
+    if (shared)
+        shared->GetComponent<BouncyBall>()->startingPos =
+            singlePlayerBall->GetComponent<BouncyBall>()->startingPos;
 }
 
 void SpawnBall::MoveNetworkBall() {
@@ -87,7 +95,8 @@ void SpawnBall::MoveNetworkBall() {
         const Vector3 place = singlePlayerBall->GetComponent<BouncyBall>()->startingPos;
         const Vector3 old = std::exchange(shared->startingPos, place);
         if (!Realtime::IsMasterClient()) return;
-        Log::Error("MoveNetworkBall ({}, {}, {}) ({}, {}, {})", old.x, old.y, old.z, place.x, place.y, place.z);
+        Log::Error("MoveNetworkBall ({}, {}, {}) ({}, {}, {})", old.x, old.y, old.z, place.x,
+                   place.y, place.z);
         shared->GetComponent<NetworkView>()->TransferOwnership(Realtime::LocalActor());
         shared->MoveBall();
     });
@@ -99,7 +108,8 @@ void SpawnBall::ShowSinglePlayerBall() {
 }
 
 void SpawnBall::DestroyNetworkBall() {
-    if (const Handle<BouncyBall> shared = NetworkBall(); shared && Realtime::IsMasterClient()) Realtime::Destroy(shared->GetNode());
+    if (const Handle<BouncyBall> shared = NetworkBall(); shared && Realtime::IsMasterClient())
+        Realtime::Destroy(shared->GetNode());
 }
 
 }  // namespace quib

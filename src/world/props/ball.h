@@ -1,5 +1,5 @@
-/// The big ball that lies about in each world. In a room the world's own is hidden, and one that the
-/// master creates is shared by all; whoever touches that one takes it over.
+/// The big ball that lies about in each world. In a room the world's own is hidden, and one that
+/// the master creates is shared by all; whoever touches that one takes it over.
 #pragma once
 
 #include <string>

@@ -19,8 +19,9 @@ public:
     float multiplier = 0.1f;      ///< The strength of a dent at its middle.
     float randomFactor = 0.025f;  ///< Up to this much is added at random.
     float deformRadius = 1;
-    float maxDeformPerHit = 0;    ///< In a collision, the least strength; in a call, the most distance.
-    float maxDeform = 0.4f;       ///< From where a vertex began; 0 for no limit.
+    float maxDeformPerHit =
+        0;                   ///< In a collision, the least strength; in a call, the most distance.
+    float maxDeform = 0.4f;  ///< From where a vertex began; 0 for no limit.
     bool onContact = true;
     bool updateCollider = false;  ///< Gives the dented mesh to the node's mesh collider.
 

@@ -39,7 +39,8 @@ private:
     std::vector<float> sunlight;
 };
 
-std::shared_ptr<Material> MakeGroundMaterial(const WorldPlan& plan, std::shared_ptr<Texture> colors);
+std::shared_ptr<Material> MakeGroundMaterial(const WorldPlan& plan,
+                                             std::shared_ptr<Texture> colors);
 std::shared_ptr<Material> MakeWaterMaterial(const Land& land);
 std::shared_ptr<Material> MakeMudMaterial(const WorldPlan& plan);
 

@@ -14,11 +14,15 @@ constexpr float kRimBegins = 790;
 constexpr float kRimPeaks = 1010;
 
 /// 0 up to `from`, 1 from `to` on, and smooth between.
-float Ramp(float from, float to, float value) { return SmoothStep(0, 1, InverseLerp(from, to, value)); }
+float Ramp(float from, float to, float value) {
+    return SmoothStep(0, 1, InverseLerp(from, to, value));
+}
 
 float SwellAt(const WorldPlan& plan, Vector2 place, float toWater) {
-    const float waves = Noise(place / kSwellWavelength, plan.seed) + 0.14f * Noise(place / 110.0f, plan.seed + 1);
-    return kBankHeight + std::max(plan.swell * (1.1f + waves), 0.0f) * Ramp(0, kValleyReach, toWater);
+    const float waves =
+        Noise(place / kSwellWavelength, plan.seed) + 0.14f * Noise(place / 110.0f, plan.seed + 1);
+    return kBankHeight +
+           std::max(plan.swell * (1.1f + waves), 0.0f) * Ramp(0, kValleyReach, toWater);
 }
 
 float DistanceToWater(const WorldPlan& plan, Vector2 place) {
@@ -29,17 +33,21 @@ float DistanceToWater(const WorldPlan& plan, Vector2 place) {
 
 float Terraced(float height, float step) {
     const float level = std::floor(height / step);
-    return step * (level + Lerp(height / step - level, Ramp(0.55f, 0.9f, height / step - level), 0.88f));
+    return step *
+           (level + Lerp(height / step - level, Ramp(0.55f, 0.9f, height / step - level), 0.88f));
 }
 
 /// Mountains along a square with rounded corners.
 float RimAt(const WorldPlan& plan, Vector2 place) {
     const Vector2 squares = place * place / Square(WorldPlan::kHalfSize);
-    const float outwards = WorldPlan::kHalfSize * std::pow(std::pow(squares.x, 4.0f) + std::pow(squares.y, 4.0f), 0.125f);
+    const float outwards = WorldPlan::kHalfSize *
+                           std::pow(std::pow(squares.x, 4.0f) + std::pow(squares.y, 4.0f), 0.125f);
     if (outwards < kRimBegins - 50) return 0;
-    const float rise = Ramp(kRimBegins, kRimPeaks, outwards + 45 * Noise(place / 240.0f, plan.seed + 2));
+    const float rise =
+        Ramp(kRimBegins, kRimPeaks, outwards + 45 * Noise(place / 240.0f, plan.seed + 2));
     const float beyond = 1 + InverseLerp(kRimPeaks, 2.2f * kRimPeaks, outwards) * 1.4f;
-    return rise * beyond * plan.rimHeight * (0.45f + 0.8f * RidgedNoise(place / 420.0f, 5, plan.seed + 3));
+    return rise * beyond * plan.rimHeight *
+           (0.45f + 0.8f * RidgedNoise(place / 420.0f, 5, plan.seed + 3));
 }
 
 }  // namespace
@@ -49,7 +57,9 @@ Land::Land(WorldPlan worldPlan, float spacing) : plan(std::move(worldPlan)) {
     grid = std::make_shared<HeightGrid>(HeightGrid{side, spacing, std::vector<float>(side * side)});
     sites.resize(grid->heights.size());
     MeasureDistances();
-    VisitAll([this](glm::ivec2 point) { grid->heights[IndexOf(point)] = HeightOf(PlaceOf(point), SiteOf(point)); });
+    VisitAll([this](glm::ivec2 point) {
+        grid->heights[IndexOf(point)] = HeightOf(PlaceOf(point), SiteOf(point));
+    });
 
     const Vector2 start = plan.StartPlace();
     Flatten(start, kHomeRadius, LevelAt(plan, start));
@@ -59,7 +69,9 @@ Land::Land(WorldPlan worldPlan, float spacing) : plan(std::move(worldPlan)) {
     for (const Feature& feature : plan.features) Shape(feature);
 }
 
-float Land::LevelAt(const WorldPlan& plan, Vector2 place) { return SwellAt(plan, place, DistanceToWater(plan, place)); }
+float Land::LevelAt(const WorldPlan& plan, Vector2 place) {
+    return SwellAt(plan, place, DistanceToWater(plan, place));
+}
 
 float Land::FarHeightAt(Vector2 place) const {
     // What lies at the edge, sea above all, goes on outwards.
@@ -69,20 +81,23 @@ float Land::FarHeightAt(Vector2 place) const {
 void Land::MeasureDistances() {
     ParallelFor(2, [this](int half) {
         for (const Route& route : half == 0 ? plan.trails : plan.waters) {
-            Measure(route, half == 0 ? plan.relief.setback + 8 : kValleyReach, half == 0 ? &Site::toTrail : &Site::toWater);
+            Measure(route, half == 0 ? plan.relief.setback + 8 : kValleyReach,
+                    half == 0 ? &Site::toTrail : &Site::toWater);
         }
     });
     for (Site& site : sites) site.toClearing = site.toTrail;
     const auto clear = [this](Vector2 middle, float radius) {
-        VisitAround(middle, middle, radius + plan.relief.setback + 8, [&](int index, Vector2 place) {
-            sites[index].toClearing = std::min(sites[index].toClearing, Distance(place, middle) - radius);
-        });
+        VisitAround(middle, middle, radius + plan.relief.setback + 8,
+                    [&](int index, Vector2 place) {
+                        sites[index].toClearing =
+                            std::min(sites[index].toClearing, Distance(place, middle) - radius);
+                    });
     };
     clear(plan.StartPlace(), kHomeRadius + 8);
     for (const Feature& feature : plan.features) clear(feature.place, feature.radius + 3);
 }
 
-void Land::Measure(const Route& route, float reach, float Site::*distance) {
+void Land::Measure(const Route& route, float reach, float Site::* distance) {
     for (size_t i = 1; i < route.points.size(); ++i) {
         const Vector2 from = route.points[i - 1], to = route.points[i];
         VisitAround(from, to, reach + route.width / 2, [&](int index, Vector2 place) {
@@ -94,10 +109,14 @@ void Land::Measure(const Route& route, float reach, float Site::*distance) {
 
 float Land::ReliefAt(Vector2 place) const {
     const WorldPlan::Relief& relief = plan.relief;
-    const Vector2 warp(Noise(place / 150.0f, plan.seed + 10), Noise(place / 150.0f, plan.seed + 11));
-    const Vector2 at = (place + warp * 22.0f) / Vector2(relief.wavelength, relief.wavelength * relief.stretch);
-    const float round = relief.ridged < 1 ? Ramp(-0.9f, 1.5f, FractalNoise(at, 4, plan.seed + 12)) : 0;
-    const float sharp = relief.ridged > 0 ? RidgedNoise(at, relief.stretch > 1 ? 2 : 4, plan.seed + 20) : 0;
+    const Vector2 warp(Noise(place / 150.0f, plan.seed + 10),
+                       Noise(place / 150.0f, plan.seed + 11));
+    const Vector2 at =
+        (place + warp * 22.0f) / Vector2(relief.wavelength, relief.wavelength * relief.stretch);
+    const float round =
+        relief.ridged < 1 ? Ramp(-0.9f, 1.5f, FractalNoise(at, 4, plan.seed + 12)) : 0;
+    const float sharp =
+        relief.ridged > 0 ? RidgedNoise(at, relief.stretch > 1 ? 2 : 4, plan.seed + 20) : 0;
     return relief.height * Lerp(round, sharp, relief.ridged);
 }
 
@@ -108,25 +127,29 @@ float Land::HeightOf(Vector2 place, const Site& site) const {
     if (plan.relief.terrace > 0) above = Terraced(above, plan.relief.terrace);
 
     const float roughness = Lerp(0.07f, 0.42f, Ramp(0, 7, site.toClearing));
-    const float height = SwellAt(plan, place, site.toWater) + above + roughness * FractalNoise(place / 11.0f, 2, plan.seed + 30);
+    const float height = SwellAt(plan, place, site.toWater) + above +
+                         roughness * FractalNoise(place / 11.0f, 2, plan.seed + 30);
     if (site.toWater > 12) return height;
 
     // A trail crosses on a bar, so every crossing is a ford.
     const float shore = site.toWater + 3 * Noise(place / 28.0f, plan.seed + 32);
-    const float depth = Lerp(kFordDepth, 1.3f + 7 * Ramp(-12, -120, shore), Ramp(2, 22, site.toTrail));
+    const float depth =
+        Lerp(kFordDepth, 1.3f + 7 * Ramp(-12, -120, shore), Ramp(2, 22, site.toTrail));
     return Lerp(height, -depth, Ramp(8, -8, shore));
 }
 
 void Land::Flatten(Vector2 middle, float radius, float height) {
     constexpr float kBlend = 22;
     VisitAround(middle, middle, radius + kBlend, [&](int index, Vector2 place) {
-        grid->heights[index] = Lerp(height, grid->heights[index], Ramp(radius, radius + kBlend, Distance(place, middle)));
+        grid->heights[index] = Lerp(height, grid->heights[index],
+                                    Ramp(radius, radius + kBlend, Distance(place, middle)));
     });
 }
 
 void Land::Shape(const Feature& feature) {
     using enum Feature::Kind;
-    if (feature.kind != Jump && feature.kind != Climb && feature.kind != Crawl && feature.kind != Cable) {
+    if (feature.kind != Jump && feature.kind != Climb && feature.kind != Crawl &&
+        feature.kind != Cable) {
         Flatten(feature.place, feature.radius + 2, LevelAt(plan, feature.place));
     }
     VisitAround(feature.place, feature.place, 1.3f * feature.radius, [&](int index, Vector2 place) {
@@ -142,7 +165,8 @@ void Land::Shape(const Feature& feature) {
             const float lip = InverseLerp(feature.radius, 0.2f * feature.radius, std::abs(local.y));
             height += feature.height * std::pow(lip, 1.4f) * Ramp(9, 4, std::abs(local.x));
         } else if (feature.kind == Climb) {
-            height += feature.height * Lerp(InverseLerp(1, 0.16f, outwards), Ramp(1, 0.16f, outwards), 0.5f);
+            height += feature.height *
+                      Lerp(InverseLerp(1, 0.16f, outwards), Ramp(1, 0.16f, outwards), 0.5f);
             const float toLane = std::min(std::abs(local.x), std::abs(local.y));
             site.worn = std::max(site.worn, Ramp(5.5f, 2.5f, toLane) * Ramp(1.25f, 1, outwards));
         } else if (feature.kind != Cable) {
@@ -152,7 +176,8 @@ void Land::Shape(const Feature& feature) {
 }
 
 glm::ivec2 Land::PointNear(Vector2 place) const {
-    return glm::clamp(glm::ivec2(glm::round((place + WorldPlan::kHalfSize) / grid->spacing)), 0, Side() - 1);
+    return glm::clamp(glm::ivec2(glm::round((place + WorldPlan::kHalfSize) / grid->spacing)), 0,
+                      Side() - 1);
 }
 
 Vector3 Land::Normal(glm::ivec2 point, int step) const {

@@ -2,8 +2,8 @@
 ///
 /// It is two layers. The swell is long and gentle, and is all that a trail follows, so trails are
 /// always drivable and meet each other at the same height. The relief rises from it with the
-/// distance from the nearest trail or clearing, so hills, cliffs and dunes stand between the trails.
-/// Water lies at height 0, and draws the swell down towards it.
+/// distance from the nearest trail or clearing, so hills, cliffs and dunes stand between the
+/// trails. Water lies at height 0, and draws the swell down towards it.
 #pragma once
 
 #include <functional>
@@ -17,16 +17,16 @@ namespace quib {
 
 class Land {
 public:
-    static constexpr float kFineSpacing = 2;  ///< Of the ground that is driven on, m.
-    static constexpr float kHomeRadius = 26;  ///< Of the level ground at the starting point, m.
-    static constexpr float kMudInset = 0.06f; ///< How far mud lies below its rim, m.
+    static constexpr float kFineSpacing = 2;   ///< Of the ground that is driven on, m.
+    static constexpr float kHomeRadius = 26;   ///< Of the level ground at the starting point, m.
+    static constexpr float kMudInset = 0.06f;  ///< How far mud lies below its rim, m.
 
     /// What is known about one point of the grid, beside its height. Distances are to an edge.
     struct Site {
         float toTrail = kInfinity;
         float toClearing = kInfinity;  ///< To a trail, a feature or the home.
         float toWater = kInfinity;
-        float worn = 0;                ///< 1 on the bare ground of a feature or the home.
+        float worn = 0;  ///< 1 on the bare ground of a feature or the home.
         float muddy = 0;
     };
 
@@ -42,7 +42,9 @@ public:
 
     const std::shared_ptr<HeightGrid>& Grid() const { return grid; }
     int Side() const { return grid->side; }
-    Vector2 PlaceOf(glm::ivec2 point) const { return Vector2(point) * grid->spacing - WorldPlan::kHalfSize; }
+    Vector2 PlaceOf(glm::ivec2 point) const {
+        return Vector2(point) * grid->spacing - WorldPlan::kHalfSize;
+    }
     glm::ivec2 PointNear(Vector2 place) const;
     /// Points beyond the grid count as its edge.
     float Height(glm::ivec2 point) const { return grid->heights[IndexOf(point)]; }
@@ -61,7 +63,8 @@ public:
     /// Visits the grid's points within `reach` of a box between two places.
     template <class Visitor>
     void VisitAround(Vector2 from, Vector2 to, float reach, Visitor visit) const {
-        const glm::ivec2 min = PointNear(glm::min(from, to) - reach), max = PointNear(glm::max(from, to) + reach);
+        const glm::ivec2 min = PointNear(glm::min(from, to) - reach),
+                         max = PointNear(glm::max(from, to) + reach);
         for (int z = min.y; z <= max.y; ++z) {
             for (int x = min.x; x <= max.x; ++x) visit(z * grid->side + x, PlaceOf({x, z}));
         }
@@ -71,7 +74,7 @@ public:
 
 private:
     void MeasureDistances();
-    void Measure(const Route& route, float reach, float Site::*distance);
+    void Measure(const Route& route, float reach, float Site::* distance);
     float HeightOf(Vector2 place, const Site& site) const;
     float ReliefAt(Vector2 place) const;
     void Flatten(Vector2 middle, float radius, float height);

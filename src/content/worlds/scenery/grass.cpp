@@ -16,7 +16,8 @@ MeshData MakeTuft() {
     for (int blade = 0; blade < kBlades; ++blade) {
         const Quaternion turn = Euler(0, blade * 360.0f / kBlades, 0);
         const Vector3 tip(0, random.Range(0.24f, 0.42f), random.Range(0.12f, 0.26f));
-        for (const Vector3 corner : {Vector3(-0.045f, -0.03f, 0.05f), tip, Vector3(0.045f, -0.03f, 0.05f)}) {
+        for (const Vector3 corner :
+             {Vector3(-0.045f, -0.03f, 0.05f), tip, Vector3(0.045f, -0.03f, 0.05f)}) {
             tuft.indices.push_back(static_cast<uint32_t>(tuft.vertices.size()));
             tuft.vertices.push_back({turn * corner});
         }
@@ -35,7 +36,9 @@ void Grass::Plant(std::shared_ptr<const Land> onLand, std::shared_ptr<Texture> g
     castsShadows = false;
 }
 
-Bounds Grass::WorldBounds() const { return Bounds::Around(kZero, Vector3(2 * WorldPlan::kHalfSize)); }
+Bounds Grass::WorldBounds() const {
+    return Bounds::Around(kZero, Vector3(2 * WorldPlan::kHalfSize));
+}
 
 Drawing Grass::Draw(const Viewpoint& viewpoint) {
     const Vector3 ahead = viewpoint.position + viewpoint.rotation * kForward * (0.4f * kSightRange);
@@ -48,7 +51,8 @@ Drawing Grass::Draw(const Viewpoint& viewpoint) {
 
 void Grass::PlaceTufts() {
     const float radius = 0.75f * kSightRange;
-    const glm::ivec2 min = glm::floor((middle - radius) / kSpacing), max = glm::ceil((middle + radius) / kSpacing);
+    const glm::ivec2 min = glm::floor((middle - radius) / kSpacing),
+                     max = glm::ceil((middle + radius) / kSpacing);
     tufts.clear();
     for (int z = min.y; z <= max.y; ++z) {
         for (int x = min.x; x <= max.x; ++x) {
@@ -56,9 +60,11 @@ void Grass::PlaceTufts() {
             const Vector2 place = (Vector2(x, z) + random.InsideUnitCircle()) * kSpacing;
             if (!random.Chance(land->plan.grass) || Distance(place, middle) > radius) continue;
             const glm::ivec2 point = land->PointNear(place);
-            if (colors->GetImage().At(point.x, point.y).a < 0.8f || land->Normal(point).y < 0.86f) continue;
+            if (colors->GetImage().At(point.x, point.y).a < 0.8f || land->Normal(point).y < 0.86f)
+                continue;
             const Quaternion turn = Euler(0, random.Range(0, 360), 0);
-            tufts.push_back(Compose(land->GroundAt(place), turn, Vector3(random.Range(0.6f, 1.3f))));
+            tufts.push_back(
+                Compose(land->GroundAt(place), turn, Vector3(random.Range(0.6f, 1.3f))));
         }
     }
 }

@@ -16,30 +16,47 @@ constexpr Color kAmber = Color::Hex(0xf5a623);
 constexpr Color kTeal = Color::Hex(0x2f8f94);
 constexpr Color kWindow = Color::Hex(0x2c4558);
 
-Node& Show(Node& parent, std::string name, const Shape& shape, Vector3 position = kZero, float yaw = 0) {
+Node& Show(Node& parent, std::string name, const Shape& shape, Vector3 position = kZero,
+           float yaw = 0) {
     Node& node = parent.AddChild(std::move(name), position, Euler(0, yaw, 0));
-    MeshRenderer::Add(node, shape.ToMesh(), Material::Make("lit", {{"_Gloss", 0.3f}})).maxDistance = 500;
+    MeshRenderer::Add(node, shape.ToMesh(), Material::Make("lit", {{"_Gloss", 0.3f}})).maxDistance =
+        500;
     return node;
 }
 
-void ShowSolid(Node& parent, std::string name, const Shape& shape, Vector3 position, float yaw = 0) {
+void ShowSolid(Node& parent, std::string name, const Shape& shape, Vector3 position,
+               float yaw = 0) {
     Node& node = Show(parent, std::move(name), shape, position, yaw);
     const Bounds bounds = node.GetComponent<MeshRenderer>()->mesh->GetBounds();
     node.SetLayer(Layer::Scenery);
-    node.AddComponent<BoxCollider>().SetSize(bounds.Size() * Vector3(0.92f, 1, 0.92f)).SetCenter(bounds.Center());
+    node.AddComponent<BoxCollider>()
+        .SetSize(bounds.Size() * Vector3(0.92f, 1, 0.92f))
+        .SetCenter(bounds.Center());
 }
 
 /// A barn whose door faces along Z.
 Shape Workshop() {
-    Shape barn = Extrude({{-6, 0}, {6, 0}, {6, 4.2f}, {0, 6.6f}, {-6, 4.2f}}, Axis::Z, -4.5f, 4.5f).Paint(kBarnRed);
+    Shape barn = Extrude({{-6, 0}, {6, 0}, {6, 4.2f}, {0, 6.6f}, {-6, 4.2f}}, Axis::Z, -4.5f, 4.5f)
+                     .Paint(kBarnRed);
     barn += Beam({0, 6.72f, 0}, {6.7f, 4.04f, 0}, {10, 0.18f}, 0.04f).Paint(kSteel).Mirror();
     barn += Beam({0, 6.5f, 4.6f}, {6.2f, 4.02f, 4.6f}, {0.2f, 0.3f}).Paint(kCream).Mirror();
-    barn += Block({5.8f, 0, 4.3f}, {6.08f, 4.2f, 4.58f}).Repeat(2, {0, 0, -8.88f}).Paint(kCream).Mirror();
-    barn += Block({6, 0, -3.8f}, {6.05f, 4.2f, -3.7f}).Repeat(9, {0, 0, 0.94f}).Paint(kBarnRed.Scaled(0.82f)).Mirror();
+    barn += Block({5.8f, 0, 4.3f}, {6.08f, 4.2f, 4.58f})
+                .Repeat(2, {0, 0, -8.88f})
+                .Paint(kCream)
+                .Mirror();
+    barn += Block({6, 0, -3.8f}, {6.05f, 4.2f, -3.7f})
+                .Repeat(9, {0, 0, 0.94f})
+                .Paint(kBarnRed.Scaled(0.82f))
+                .Mirror();
     barn += Block({-2.7f, 0, 4.4f}, {2.7f, 3.75f, 4.56f}).Paint(kCream);
-    barn += Block({-2.45f, 0.05f, 4.5f}, {2.45f, 0.6f, 4.62f}, 0.03f).Repeat(6, {0, 0.58f, 0}).Paint(kSteel.Scaled(1.5f));
+    barn += Block({-2.45f, 0.05f, 4.5f}, {2.45f, 0.6f, 4.62f}, 0.03f)
+                .Repeat(6, {0, 0.58f, 0})
+                .Paint(kSteel.Scaled(1.5f));
     barn += Block({3.5f, 1.5f, 4.4f}, {5.1f, 2.9f, 4.56f}).Paint(kCream).Mirror();
-    barn += Block({3.62f, 1.62f, 4.4f}, {4.26f, 2.78f, 4.58f}).Repeat(2, {0.72f, 0, 0}).Paint(kWindow).Mirror();
+    barn += Block({3.62f, 1.62f, 4.4f}, {4.26f, 2.78f, 4.58f})
+                .Repeat(2, {0.72f, 0, 0})
+                .Paint(kWindow)
+                .Mirror();
     barn += Cylinder({0, 4.95f, 4.4f}, {0, 4.95f, 4.6f}, 0.75f, 20).Paint(kRubber);
     return barn += Cylinder({0, 4.95f, 4.4f}, {0, 4.95f, 4.66f}, 0.42f, 20).Paint(kAmber);
 }
@@ -53,39 +70,56 @@ Shape TyreStack(int count) {
 
 Shape Barrel(Color color) {
     Shape barrel = Cylinder(kZero, {0, 0.92f, 0}, 0.3f, 12, 0.02f).Paint(color);
-    return barrel += Cylinder({0, 0.28f, 0}, {0, 0.33f, 0}, 0.315f, 12).Repeat(2, {0, 0.31f, 0}).Paint(color.Scaled(0.75f));
+    return barrel += Cylinder({0, 0.28f, 0}, {0, 0.33f, 0}, 0.315f, 12)
+                         .Repeat(2, {0, 0.31f, 0})
+                         .Paint(color.Scaled(0.75f));
 }
 
 Shape FuelPump() {
     Shape pump = Block({-0.4f, 0, -0.28f}, {0.4f, 1.7f, 0.28f}, 0.08f).Paint(kTeal);
     pump += Block({-0.3f, 1.1f, -0.3f}, {0.3f, 1.52f, 0.3f}, 0.02f).Paint(kCream);
     pump += Sphere({0, 1.9f, 0}, 0.22f).Paint(kAmber);
-    return pump += Tube({{0.4f, 1.3f, 0}, {0.62f, 1.2f, 0}, {0.6f, 0.3f, 0}, {0.42f, 0.85f, 0}}, 0.025f, 0.2f, 5).Paint(kRubber);
+    return pump += Tube({{0.4f, 1.3f, 0}, {0.62f, 1.2f, 0}, {0.6f, 0.3f, 0}, {0.42f, 0.85f, 0}},
+                        0.025f, 0.2f, 5)
+                       .Paint(kRubber);
 }
 
 Shape Camper() {
-    Shape camper = Extrude(Rounded({{-3, 0.5f}, {3, 0.5f}, {3, 2.9f}, {-3, 2.9f}}, 0.8f, 4), Axis::X, -1.2f, 1.2f, 0.12f).Paint(kCream);
+    Shape camper = Extrude(Rounded({{-3, 0.5f}, {3, 0.5f}, {3, 2.9f}, {-3, 2.9f}}, 0.8f, 4),
+                           Axis::X, -1.2f, 1.2f, 0.12f)
+                       .Paint(kCream);
     camper += Block({-1.22f, 1.15f, -2.9f}, {1.22f, 1.45f, 2.9f}).Paint(kTeal);
-    camper += Block({-1.22f, 1.7f, -2.1f}, {1.22f, 2.35f, -1.0f}, 0.04f).Repeat(3, {0, 0, 1.55f}).Paint(kWindow);
-    camper += Cylinder({1, 0.42f, -0.4f}, {1.26f, 0.42f, -0.4f}, 0.42f, 14, 0.06f).Paint(kRubber).Mirror();
-    return camper += Tube({{0, 0.6f, 2.8f}, {0, 0.6f, 3.9f}, {0, 0, 3.9f}}, 0.05f, 0.1f, 6).Paint(kSteel);
+    camper += Block({-1.22f, 1.7f, -2.1f}, {1.22f, 2.35f, -1.0f}, 0.04f)
+                  .Repeat(3, {0, 0, 1.55f})
+                  .Paint(kWindow);
+    camper += Cylinder({1, 0.42f, -0.4f}, {1.26f, 0.42f, -0.4f}, 0.42f, 14, 0.06f)
+                  .Paint(kRubber)
+                  .Mirror();
+    return camper +=
+           Tube({{0, 0.6f, 2.8f}, {0, 0.6f, 3.9f}, {0, 0, 3.9f}}, 0.05f, 0.1f, 6).Paint(kSteel);
 }
 
 /// Posts around the back of the yard, with pennants between them.
 Shape Bunting(float radius) {
     constexpr int kPosts = 9, kPennants = 9;
     Shape bunting;
-    const auto topOf = [&](int post) { return Euler(0, 70 + post * 27.5f, 0) * Vector3(0, 4.2f, radius); };
+    const auto topOf = [&](int post) {
+        return Euler(0, 70 + post * 27.5f, 0) * Vector3(0, 4.2f, radius);
+    };
     for (int post = 0; post < kPosts; ++post) {
-        bunting += Cylinder(topOf(post) * Vector3(1, -0.1f, 1), topOf(post), 0.07f, 6).Paint(kTimber);
+        bunting +=
+            Cylinder(topOf(post) * Vector3(1, -0.1f, 1), topOf(post), 0.07f, 6).Paint(kTimber);
         if (post == 0) continue;
         Path line;
         for (int i = 0; i <= kPennants; ++i) {
             const float along = static_cast<float>(i) / kPennants;
-            line.push_back(Lerp(topOf(post - 1), topOf(post), along) - kUp * (3 * along * (1 - along)));
+            line.push_back(Lerp(topOf(post - 1), topOf(post), along) -
+                           kUp * (3 * along * (1 - along)));
             if (i == 0) continue;
             const Color color = std::array{kAmber, kCream, kBarnRed, kTeal}[i % 4];
-            Shape pennant = Polygon({Lerp(line[i - 1], line[i], 0.4f), line[i], Lerp(line[i - 1], line[i], 0.7f) - 0.6f * kUp}).Paint(color);
+            Shape pennant = Polygon({Lerp(line[i - 1], line[i], 0.4f), line[i],
+                                     Lerp(line[i - 1], line[i], 0.7f) - 0.6f * kUp})
+                                .Paint(color);
             bunting += pennant;
             bunting += pennant.Flip();
         }
@@ -96,14 +130,18 @@ Shape Bunting(float radius) {
 
 Shape ToolCorner() {
     Shape tools = Block({-0.6f, 0.12f, -0.28f}, {0.6f, 1.05f, 0.28f}, 0.03f).Paint(kBarnRed);
-    tools += Block({-0.5f, 0.25f, -0.31f}, {0.5f, 0.29f, 0.31f}).Repeat(4, {0, 0.2f, 0}).Paint(kCream);
+    tools +=
+        Block({-0.5f, 0.25f, -0.31f}, {0.5f, 0.29f, 0.31f}).Repeat(4, {0, 0.2f, 0}).Paint(kCream);
     tools += Cylinder({0.45f, 0.07f, -0.25f}, {0.45f, 0.07f, 0.25f}, 0.07f).Paint(kRubber).Mirror();
     return tools += TyreStack(2).Move({1.5f, 0, 0});
 }
 
 /// Slabs of concrete with a painted bay, too thin for the wheels to mind.
 Shape Apron() {
-    Shape apron = Block({-5.97f, -0.2f, -7.47f}, {-3.03f, 0.012f, -4.53f}).Repeat(4, {3, 0, 0}).Repeat(5, {0, 0, 3}).Paint(Color::Hex(0xa5a39d));
+    Shape apron = Block({-5.97f, -0.2f, -7.47f}, {-3.03f, 0.012f, -4.53f})
+                      .Repeat(4, {3, 0, 0})
+                      .Repeat(5, {0, 0, 3})
+                      .Paint(Color::Hex(0xa5a39d));
     apron += Block({2.3f, 0, -3.8f}, {2.46f, 0.016f, 3.8f}).Paint(kAmber).Mirror();
     return apron += Block({-2.46f, 0, -3.96f}, {2.46f, 0.016f, -3.8f}).Paint(kAmber);
 }
@@ -112,13 +150,22 @@ Shape Apron() {
 
 // The first trail runs through the middle of the yard along Z, so everything stands to its sides.
 void AddHomeBase(Node& scene, const Land& land, SetupLevel& setup) {
-    Node& yard = scene.AddChild("Yard", land.GroundAt(land.plan.StartPlace()), Euler(0, land.plan.StartHeading(), 0));
+    Node& yard = scene.AddChild("Yard", land.GroundAt(land.plan.StartPlace()),
+                                Euler(0, land.plan.StartHeading(), 0));
     Show(yard, "Apron", Apron()).GetComponent<MeshRenderer>()->castsShadows = false;
     ShowSolid(yard, "Workshop", Workshop(), {-16.5f, 0, -6}, 70);
     ShowSolid(yard, "FuelPump", FuelPump(), {-11.5f, 0, 5}, 90);
-    ShowSolid(yard, "Barrels", Barrel(kTeal) += Barrel(kAmber).Move({0.7f, 0, 0.2f}) += Barrel(kBarnRed).Move({0.2f, 0, 0.75f}), {-12.6f, 0, 2.6f});
+    ShowSolid(yard, "Barrels",
+              Barrel(kTeal) += Barrel(kAmber).Move({0.7f, 0, 0.2f}) +=
+              Barrel(kBarnRed).Move({0.2f, 0, 0.75f}),
+              {-12.6f, 0, 2.6f});
     ShowSolid(yard, "Tyres", TyreStack(5) += TyreStack(3).Move({1.1f, 0, 0.3f}), {12, 0, -7});
-    ShowSolid(yard, "Crates", Box({1.2f, 1, 1.2f}, 0.04f).Move({0, 0.5f, 0}).Repeat(2, {1.3f, 0, 0.2f}).Paint(kTimber.Scaled(1.3f)), {13, 0, -3}, 70);
+    ShowSolid(yard, "Crates",
+              Box({1.2f, 1, 1.2f}, 0.04f)
+                  .Move({0, 0.5f, 0})
+                  .Repeat(2, {1.3f, 0, 0.2f})
+                  .Paint(kTimber.Scaled(1.3f)),
+              {13, 0, -3}, 70);
 
     Node& home = yard.AddChild("Home");
     Show(home, "Bunting", Bunting(23));

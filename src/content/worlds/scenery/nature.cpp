@@ -12,7 +12,8 @@ constexpr int kBoulderKinds = 2;
 constexpr float kHectare = 10'000;
 
 std::shared_ptr<const CollisionMesh> HullOf(const Shape& shape) {
-    return std::make_shared<CollisionMesh>(shape.data.Positions(), shape.data.indices, CollisionMesh::Form::Hull);
+    return std::make_shared<CollisionMesh>(shape.data.Positions(), shape.data.indices,
+                                           CollisionMesh::Form::Hull);
 }
 
 Vector2 AnywhereIn(Rect area, Random& random) {
@@ -30,12 +31,15 @@ Quaternion Tumbled(Random& random, float lean) {
 Nature::Nature(const Land& land) : land(land) {
     for (const PlantPlan& plan : land.plan.plants) {
         const PlantShape plant = MakePlant(plan);
-        const auto trunk = plant.trunkRadius > 0 ? HullOf(Cylinder(-0.1f * kUp, 0.8f * kUp, plant.trunkRadius, 6)) : nullptr;
+        const auto trunk = plant.trunkRadius > 0
+                               ? HullOf(Cylinder(-0.1f * kUp, 0.8f * kUp, plant.trunkRadius, 6))
+                               : nullptr;
         species.push_back({plant.near.ToMesh(), plant.far.data, trunk, false, plant.crownRadius});
     }
     for (int kind = 0; kind < kBoulderKinds; ++kind) {
         const WorldPlan::Palette& palette = land.plan.palette;
-        const Shape boulder = MakeBoulder(land.plan.seed + kind, Lerp(palette.rock, palette.strata, 0.5f * kind));
+        const Shape boulder =
+            MakeBoulder(land.plan.seed + kind, Lerp(palette.rock, palette.strata, 0.5f * kind));
         species.push_back({boulder.ToMesh(), {}, HullOf(boulder), true, 0.6f});
     }
 }
@@ -51,19 +55,25 @@ std::vector<Specimen> Nature::Scatter(Rect area) const {
         // Each kind has its groves, so twice as many are tried as are wanted.
         for (int tries = RoundToInt(2 * plant.perHectare * hectares); tries > 0; --tries) {
             const Vector2 place = AnywhereIn(area, random);
-            const float grove = 0.45f + 1.5f * Noise(place / 140.0f, plan.seed + 60 + static_cast<int>(kind));
+            const float grove =
+                0.45f + 1.5f * Noise(place / 140.0f, plan.seed + 60 + static_cast<int>(kind));
             const Vector3 ground = land.GroundAt(place);
-            const bool canGrow = land.SiteAt(place).toClearing > (species[kind].hull ? 3.5f : 1.5f) && ground.y > 0.7f &&
-                                 ground.y < plan.rimHeight * 0.8f && land.NormalAt(place).y > 0.82f;
+            const bool canGrow =
+                land.SiteAt(place).toClearing > (species[kind].hull ? 3.5f : 1.5f) &&
+                ground.y > 0.7f && ground.y < plan.rimHeight * 0.8f &&
+                land.NormalAt(place).y > 0.82f;
             if (!canGrow || !random.Chance(std::max(grove, 0.08f))) continue;
-            specimens.push_back({kind, ground, Tumbled(random, 4), random.Range(plant.heights.x, plant.heights.y)});
+            specimens.push_back(
+                {kind, ground, Tumbled(random, 4), random.Range(plant.heights.x, plant.heights.y)});
         }
     }
     for (int tries = RoundToInt(plan.bouldersPerHectare * hectares); tries > 0; --tries) {
         const Vector2 place = AnywhereIn(area, random);
         const float size = 0.5f + 3.4f * std::pow(random.Value(), 3.0f);
-        if (land.SiteAt(place).toClearing < 2 + 1.4f * size || land.NormalAt(place).y < 0.75f) continue;
-        specimens.push_back({plan.plants.size() + tries % kBoulderKinds, land.GroundAt(place), Tumbled(random, 20), size});
+        if (land.SiteAt(place).toClearing < 2 + 1.4f * size || land.NormalAt(place).y < 0.75f)
+            continue;
+        specimens.push_back({plan.plants.size() + tries % kBoulderKinds, land.GroundAt(place),
+                             Tumbled(random, 20), size});
     }
     for (const Feature& feature : plan.features) {
         if (feature.kind == Feature::Kind::Crawl) ScatterCrawl(feature, area, specimens);
@@ -79,12 +89,14 @@ void Nature::ScatterCrawl(const Feature& crawl, Rect area, std::vector<Specimen>
     for (int count = RoundToInt(kPi * Square(crawl.radius) / kAreaPerRock); count > 0; --count) {
         const Vector2 local = random.InsideUnitCircle() * crawl.radius;
         const float size = random.Range(1, 1.9f);
-        const float showing = crawl.height * random.Range(0.5f, 1) * Lerp(0.6f, 1.8f, std::abs(local.x) / crawl.radius);
+        const float showing = crawl.height * random.Range(0.5f, 1) *
+                              Lerp(0.6f, 1.8f, std::abs(local.x) / crawl.radius);
         const Quaternion rotation = Tumbled(random, 8);
         const Vector2 place = crawl.ToWorld(local);
         if (!area.Contains(place) || land.SiteAt(place).toTrail < 2) continue;
         specimens.push_back({land.plan.plants.size() + count % kBoulderKinds,
-                             land.GroundAt(place) + kUp * (showing - kBoulderTop * size), rotation, size});
+                             land.GroundAt(place) + kUp * (showing - kBoulderTop * size), rotation,
+                             size});
     }
 }
 

@@ -10,14 +10,16 @@ namespace {
 /// Dark from below and bright from above.
 Shape& PaintByLight(Shape& shape, Color shaded, Color lit) {
     for (Vertex& vertex : shape.data.vertices) {
-        vertex.color = Lerp(shaded.Scaled(0.8f + 0.25f * vertex.position.y), lit, (vertex.normal.y - 0.15f) * (0.5f + vertex.position.y));
+        vertex.color = Lerp(shaded.Scaled(0.8f + 0.25f * vertex.position.y), lit,
+                            (vertex.normal.y - 0.15f) * (0.5f + vertex.position.y));
     }
     return shape;
 }
 
 Shape Lump(Vector3 middle, Vector3 radii, int sides, int seed) {
     Shape lump = Sphere(kZero, 1, sides);
-    for (Vertex& vertex : lump.data.vertices) vertex.position *= 1 + 0.26f * Noise(vertex.position * 1.3f + 5.0f, seed);
+    for (Vertex& vertex : lump.data.vertices)
+        vertex.position *= 1 + 0.26f * Noise(vertex.position * 1.3f + 5.0f, seed);
     return lump.Scale(radii).Turn({0, seed * 47.0f, 0}).Move(middle).Crease(0);
 }
 
@@ -30,11 +32,14 @@ PlantShape Pine(const PlantPlan& plan) {
     Shape crown;
     for (int tier = 0; tier < kTiers; ++tier) {
         const float bottom = 0.15f + 0.185f * tier, radius = 0.25f - 0.048f * tier;
-        crown += Lathe({{0, bottom + 0.05f}, {radius, bottom}, {0, bottom + 0.38f - 0.028f * tier}}, Axis::Y, 7).Turn({0, tier * 26.0f, 0});
+        crown += Lathe({{0, bottom + 0.05f}, {radius, bottom}, {0, bottom + 0.38f - 0.028f * tier}},
+                       Axis::Y, 7)
+                     .Turn({0, tier * 26.0f, 0});
     }
     Shape far = Lathe({{0.24f, 0.08f}, {0, 1}}, Axis::Y, 5);
     PaintByLight(crown.Crease(0), plan.leaves, plan.tips) += Trunk(0.3f, 0.028f, 5, plan.trunk);
-    return {crown, PaintByLight(far, plan.leaves, Lerp(plan.leaves, plan.tips, 0.6f)), 0.028f, 0.2f};
+    return {crown, PaintByLight(far, plan.leaves, Lerp(plan.leaves, plan.tips, 0.6f)), 0.028f,
+            0.2f};
 }
 
 PlantShape Oak(const PlantPlan& plan) {
@@ -61,7 +66,8 @@ Shape Fronds(Vector3 top, int count, int pieces, const PlantPlan& plan) {
 
 PlantShape Palm(const PlantPlan& plan) {
     const Vector3 top(0.12f, 0.92f, 0);
-    Shape near = Tube({{0, -0.1f, 0}, {0.07f, 0.3f, 0}, {0.11f, 0.6f, 0}, top}, 0.022f, 0, 5).Paint(plan.trunk);
+    Shape near = Tube({{0, -0.1f, 0}, {0.07f, 0.3f, 0}, {0.11f, 0.6f, 0}, top}, 0.022f, 0, 5)
+                     .Paint(plan.trunk);
     near += Fronds(top, 8, 4, plan);
     Shape far = Trunk(0.92f, 0.025f, 3, plan.trunk);
     far += Lathe({{0.36f, 0.78f}, {0, 1}}, Axis::Y, 5).Paint(plan.leaves);
@@ -80,7 +86,8 @@ PlantShape Snag(const PlantPlan& plan) {
     Shape near = Cone({0, -0.1f, 0}, {0.05f, 1, 0}, 0.05f, 0.006f, 5);
     for (int i = 0; i < 5; ++i) {
         const float height = 0.3f + 0.11f * i;
-        near += Cone({0, height, 0}, {0.3f - 0.03f * i, height + 0.22f, 0}, 0.018f, 0.003f, 3).Turn({0, i * 137.0f, 0});
+        near += Cone({0, height, 0}, {0.3f - 0.03f * i, height + 0.22f, 0}, 0.018f, 0.003f, 3)
+                    .Turn({0, i * 137.0f, 0});
     }
     return {near.Paint(plan.trunk), Trunk(0.9f, 0.03f, 3, plan.trunk), 0.04f, 0.08f};
 }

@@ -23,7 +23,8 @@ constexpr Color kRed = Color::Hex(0xc8452f);
 constexpr Color kBlue = Color::Hex(0x2f74b0);
 
 MeshRenderer& Show(Node& node, const Shape& shape, float gloss = 0.3f) {
-    MeshRenderer& renderer = MeshRenderer::Add(node, shape.ToMesh(), Material::Make("lit", {{"_Gloss", gloss}}));
+    MeshRenderer& renderer =
+        MeshRenderer::Add(node, shape.ToMesh(), Material::Make("lit", {{"_Gloss", gloss}}));
     renderer.maxDistance = kSightRange;
     return renderer;
 }
@@ -44,8 +45,12 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
 void AddFence(Node& site) {
     constexpr int kPanels = 5;
     constexpr Vector3 kSize{2.3f, 1.4f, 0.12f};
-    Shape panel = Block({-1.1f, 0, -0.03f}, {-0.92f, 1.4f, 0.03f}, 0.01f).Repeat(7, {0.337f, 0, 0}).Paint(kPaint);
-    panel += Block({-1.15f, 0.35f, -0.07f}, {1.15f, 0.5f, -0.03f}).Repeat(2, {0, 0.6f, 0}).Paint(kTimber);
+    Shape panel = Block({-1.1f, 0, -0.03f}, {-0.92f, 1.4f, 0.03f}, 0.01f)
+                      .Repeat(7, {0.337f, 0, 0})
+                      .Paint(kPaint);
+    panel += Block({-1.15f, 0.35f, -0.07f}, {1.15f, 0.5f, -0.03f})
+                 .Repeat(2, {0, 0.6f, 0})
+                 .Paint(kTimber);
     site.AddComponent<BreakablePieces>();
     for (int i = 0; i < kPanels; ++i) {
         Node& piece = site.AddChild("Panel", {(i - 0.5f * (kPanels - 1)) * 2.4f, 0.12f, 0});
@@ -103,12 +108,16 @@ void BuildBall(Node& node, bool isShared) {
     constexpr int kGores = 6;
     Shape ball;
     for (int gore = 0; gore < kGores; ++gore) {
-        Shape slice = Sphere(kZero, kBallRadius, 24).Clip(kZero, kRight).Clip(kZero, Euler(0, 360.0f / kGores, 0) * -kRight);
-        ball += slice.Paint(std::array{kRed, kPaint, kAmber, kPaint, kBlue, kPaint}[gore]).Turn({0, gore * 360.0f / kGores, 0});
+        Shape slice = Sphere(kZero, kBallRadius, 24)
+                          .Clip(kZero, kRight)
+                          .Clip(kZero, Euler(0, 360.0f / kGores, 0) * -kRight);
+        ball += slice.Paint(std::array{kRed, kPaint, kAmber, kPaint, kBlue, kPaint}[gore])
+                    .Turn({0, gore * 360.0f / kGores, 0});
     }
     Show(node, ball, 0.8f);
     node.SetLayer(Layer::Ball);
-    node.AddComponent<SphereCollider>().SetRadius(kBallRadius).material = std::make_shared<PhysicMaterial>(PhysicMaterial{0.4f, 1});
+    node.AddComponent<SphereCollider>().SetRadius(kBallRadius).material =
+        std::make_shared<PhysicMaterial>(PhysicMaterial{0.4f, 1});
     auto& body = node.AddComponent<Rigidbody>();
     body.SetMass(40);
     body.maxAngularVelocity = 20;
@@ -120,9 +129,11 @@ void BuildBall(Node& node, bool isShared) {
 void AddFeatureProps(Node& parent, const Land& land, const Feature& feature) {
     using enum Feature::Kind;
     const Vector3 ground = land.GroundAt(feature.place);
-    if (feature.kind == Ball) return BuildBall(parent.AddChild("Ball", ground + kUp * kBallRadius), false);
+    if (feature.kind == Ball)
+        return BuildBall(parent.AddChild("Ball", ground + kUp * kBallRadius), false);
 
-    Node& site = parent.AddChild(feature.name.empty() ? "Site" : feature.name, ground, Euler(0, HeadingOf(feature.direction), 0));
+    Node& site = parent.AddChild(feature.name.empty() ? "Site" : feature.name, ground,
+                                 Euler(0, HeadingOf(feature.direction), 0));
     if (feature.kind == Mud) AddMud(site, land, feature);
     if (feature.kind == Fence) AddFence(site);
     if (feature.kind == Containers) AddContainers(site);

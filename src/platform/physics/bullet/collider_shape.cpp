@@ -45,8 +45,12 @@ const std::shared_ptr<const CollisionMesh>& UnitCube() {
 
 std::unique_ptr<btCollisionShape> MakeGround(const HeightGrid& grid) {
     // Bullet centres the shape between its least and greatest height, so those are made equal.
-    const float extreme = std::abs(std::ranges::max(grid.heights, {}, [](float height) { return std::abs(height); })) + 1;
-    auto ground = std::make_unique<btHeightfieldTerrainShape>(grid.side, grid.side, grid.heights.data(), -extreme, extreme, /*upAxis=*/1, /*flipQuadEdges=*/true);
+    const float extreme = std::abs(std::ranges::max(
+                              grid.heights, {}, [](float height) { return std::abs(height); })) +
+                          1;
+    auto ground = std::make_unique<btHeightfieldTerrainShape>(
+        grid.side, grid.side, grid.heights.data(), -extreme, extreme, /*upAxis=*/1,
+        /*flipQuadEdges=*/true);
     ground->setLocalScaling({grid.spacing, 1, grid.spacing});
     return ground;
 }
@@ -54,18 +58,25 @@ std::unique_ptr<btCollisionShape> MakeGround(const HeightGrid& grid) {
 /// Visits the triangles that a sweep, given in the grid's frame, may touch. It goes piece by piece,
 /// so that a long one looks at a strip of cells and stops at its hit.
 template <class Visitor>
-void VisitGrid(const HeightGrid& grid, Vector3 from, Vector3 direction, const Sweep& sweep, Visitor visit) {
+void VisitGrid(const HeightGrid& grid, Vector3 from, Vector3 direction, const Sweep& sweep,
+               Visitor visit) {
     const float half = (grid.side - 1) * grid.spacing / 2;
     const float piece = grid.spacing / std::max(std::hypot(direction.x, direction.z), 1e-6f);
-    const auto cellOf = [&](float place) { return FloorToInt(Clamp((place + half) / grid.spacing, -1, grid.side)); };
+    const auto cellOf = [&](float place) {
+        return FloorToInt(Clamp((place + half) / grid.spacing, -1, grid.side));
+    };
     const auto corner = [&](int x, int z) {
-        return Vector3(x * grid.spacing - half, grid.heights[z * grid.side + x], z * grid.spacing - half);
+        return Vector3(x * grid.spacing - half, grid.heights[z * grid.side + x],
+                       z * grid.spacing - half);
     };
     for (float begun = 0; begun < sweep.reach; begun += piece) {
-        const Vector3 start = from + direction * begun, end = from + direction * std::min(begun + piece, sweep.reach);
-        const Vector3 min = glm::min(start, end) - sweep.radius - 1e-3f, max = glm::max(start, end) + sweep.radius + 1e-3f;
+        const Vector3 start = from + direction * begun,
+                      end = from + direction * std::min(begun + piece, sweep.reach);
+        const Vector3 min = glm::min(start, end) - sweep.radius - 1e-3f,
+                      max = glm::max(start, end) + sweep.radius + 1e-3f;
         for (int z = std::max(cellOf(min.z), 0); z <= std::min(cellOf(max.z), grid.side - 2); ++z) {
-            for (int x = std::max(cellOf(min.x), 0); x <= std::min(cellOf(max.x), grid.side - 2); ++x) {
+            for (int x = std::max(cellOf(min.x), 0); x <= std::min(cellOf(max.x), grid.side - 2);
+                 ++x) {
                 visit(corner(x, z), corner(x, z + 1), corner(x + 1, z + 1));
                 visit(corner(x, z), corner(x + 1, z + 1), corner(x + 1, z));
             }
@@ -221,7 +232,8 @@ void ColliderShape::Cast(Sweep& sweep) const {
         sweep.AgainstTriangle(toWorld * a + offset, toWorld * b + offset, toWorld * c + offset);
     };
     const Quaternion toLocal = Inverse(pose.rotation);
-    if (mesh->grid) return VisitGrid(*mesh->grid, toLocal * -offset, toLocal * sweep.direction, sweep, test);
+    if (mesh->grid)
+        return VisitGrid(*mesh->grid, toLocal * -offset, toLocal * sweep.direction, sweep, test);
     if (!mesh->tree) {
         const std::vector<Vector3>& points = mesh->points;
         for (auto at = mesh->indices.begin(); at != mesh->indices.end(); at += 3) {
