@@ -18,7 +18,6 @@ namespace {
 
 /// Not trees, or the camera would jump at every trunk that goes by.
 constexpr LayerMask kSolid = MaskOf(Layer::Default, Layer::Ground, Layer::NoWinch);
-constexpr float kEarsAhead = 3.5f;  ///< Of the gameplay camera, so that the truck sounds near, m.
 
 Node& AddFollow(Node& offboard) {
     Node& mount = offboard.AddChild("Follow");
@@ -72,7 +71,9 @@ Node& AddCabCamera(Node& onboard, Vector3 eye) {
 }
 
 Node& AddOverheadCamera(Node& offboard) {
-    return offboard.AddChild("Overhead", {0, 11, -9}, Euler(40, 0, 0)).AddComponent<CameraDetached>().GetNode();
+    return offboard.AddChild("Overhead", {0, 11, -9}, Euler(40, 0, 0))
+        .AddComponent<CameraDetached>()
+        .GetNode();
 }
 
 Node& AddOrbitCamera(Node& onboard) {
@@ -92,15 +93,17 @@ void AddTruckCameras(Node& truck, Vector3 eye) {
     Node& offboard = cameras.GetNode().AddChild("OffboardCameras");
     cameras.onboardCameras = onboard;
     cameras.offboardCameras = offboard;
-    cameras.allCameras = {AddFollow(offboard), AddWheelCamera(offboard), AddSpeedCamera(offboard), AddTracksideCamera(offboard),
-                          AddCabCamera(onboard, eye), AddOverheadCamera(offboard), AddOrbitCamera(onboard)};
+    cameras.allCameras = {AddFollow(offboard),        AddWheelCamera(offboard),
+                          AddSpeedCamera(offboard),   AddTracksideCamera(offboard),
+                          AddCabCamera(onboard, eye), AddOverheadCamera(offboard),
+                          AddOrbitCamera(onboard)};
     for (const Handle<Node>& mount : cameras.allCameras) mount->SetActive(false);
 }
 
 GameplayCamera& AddGameplayCamera(Node& scene) {
     Node& node = scene.AddChild("GameplayCamera");
     node.SetActive(false);
-    node.AddChild("Ears", kForward * kEarsAhead).AddComponent<AudioListener>();
+    node.AddComponent<AudioListener>();
     auto& rig = node.AddComponent<GameplayCamera>();
     rig.cameraMain = node.AddComponent<Camera>();
     return rig;

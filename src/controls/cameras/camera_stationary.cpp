@@ -31,8 +31,11 @@ void CameraStationary::Place() {
     const Vector3 start = truck + HeadingOf(targetNode->Rotation()) * kProbeStart;
     const auto hit = Physics::Raycast(start, -kUp, kProbeLength, MaskOf(Layer::Ground));
     if (!hit) return;
-    GetNode().SetPosition(hit->point + kUp * (camType == NoFollowLow ? noFollowLowHeight : followHeight));
-    const float lookHeight = camType == NoFollowHigh ? followHeight : camType == NoFollowLow ? 1 : 0;
+    GetNode().SetPosition(hit->point +
+                          kUp * (camType == NoFollowLow ? noFollowLowHeight : followHeight));
+    const float lookHeight = camType == NoFollowHigh  ? followHeight
+                             : camType == NoFollowLow ? 1
+                                                      : 0;
     GetNode().LookAt(truck + kUp * lookHeight);
     positions.clear();
 }
@@ -40,21 +43,23 @@ void CameraStationary::Place() {
 void CameraStationary::Track() {
     Node& node = GetNode();
     const Vector3 truck = targetNode->Position();
-    if (std::ssize(positions) < std::max(1, FloorToInt(qualitySettings.targetFrameRate * kOperatorLag))) {
+    if (std::ssize(positions) <
+        std::max(1, FloorToInt(qualitySettings.targetFrameRate * kOperatorLag))) {
         node.LookAt(truck);
         positions.push_back(truck);
         return;
     }
     const Vector3 sight = positions.front() - node.Position();
     positions.pop_front();
-    const float lead = Length(targetBody->Velocity()) * leadSpeedMultiplier * Length(sight) * leadDistanceMultiplier;
+    const float lead = Length(targetBody->Velocity()) * leadSpeedMultiplier * Length(sight) *
+                       leadDistanceMultiplier;
     positions.push_back(truck + ProjectOnPlane(targetNode->Forward(), kUp) * lead);
     node.SetRotation(Slerp(node.Rotation(), LookRotation(sight), speed * Time::Delta()));
 }
 
 Routine CameraStationary::TurnAudioListenerOnIE() {
     co_await NextFrame();
-    GameplayCamera::Instance()->GetNode().GetComponentInChildren<AudioListener>()->SetEnabled(true);
+    GameplayCamera::Instance()->GetComponent<AudioListener>()->SetEnabled(true);
 }
 
 }  // namespace quib

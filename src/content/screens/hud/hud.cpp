@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kBadgeSize = 20;
 
-Slot FaceOf(const UIButton& button) { return *button.GetComponent<UIRect>(); }
+Slot FaceOf(const UIButton& button) {
+    return *button.GetComponent<UIRect>();
+}
 
 /// Behind every control, so that only a finger on the world turns the camera.
 UIPanCamera& AddDragAreas(Node& hud) {
@@ -27,8 +29,8 @@ UIPanCamera& AddDragAreas(Node& hud) {
     return pan;
 }
 
-UIButton& AddBoundButton(const Hud& hud, const Slot& slot, const char* name, const char* icon, Hud::ControlType type,
-                         const char* control, const char* key) {
+UIButton& AddBoundButton(const Hud& hud, const Slot& slot, const char* name, const char* icon,
+                         Hud::ControlType type, const char* control, const char* key) {
     UIButton& button = Hud::Button(slot, name, icon, name);
     Hud::MakeControl(button.GetNode(), type);
     Hud::Bind(button, control);
@@ -55,8 +57,10 @@ void AddPhotoMode(const Hud& hud, const Slot& slot) {
     hud.AddKeyCap(button, "X");
 
     // Outside the driving screen, which is invisible while this hint shows.
-    const Slot place = kit::Dock(hud.main.overlay, "PhotoModeDock", kit::kTopRight, Vector2(Hud::kButtonSize));
-    Node& hint = kit::Hint(place, "PhotoModeHint", "Tap here to bring the controls back", kit::kRightSide);
+    const Slot place =
+        kit::Dock(hud.main.overlay, "PhotoModeDock", kit::kTopRight, Vector2(Hud::kButtonSize));
+    Node& hint =
+        kit::Hint(place, "PhotoModeHint", "Tap here to bring the controls back", kit::kRightSide);
     hint.SetActive(false);
     hud.main.hints.photoModeTutorial = hint;
 }
@@ -65,22 +69,27 @@ void AddTopButtons(const Hud& hud, UIPanCamera& pan) {
     using enum Hud::ControlType;
     constexpr int kCount = 4;
     const Vector2 size(kCount * (Hud::kButtonSize + Hud::kGap) - Hud::kGap, Hud::kButtonSize);
-    const std::vector<Slot> cells = kit::Dock(hud.main.hud, "Tools", kit::kTopRight, size).Cells(kCount, 1, Hud::kGap);
+    const std::vector<Slot> cells =
+        kit::Dock(hud.main.hud, "Tools", kit::kTopRight, size).Cells(kCount, 1, Hud::kGap);
     AddBoundButton(hud, cells[0], "Flip", "screen_rotation", Reset, "rightShoulder", "Bksp");
     AddBoundButton(hud, cells[1], "Map", "map", Minimap, "select", "M");
-    AddCameraBadge(hud, AddBoundButton(hud, cells[2], "Camera", "videocam", Camera, "leftShoulder", "C"), pan);
+    AddCameraBadge(
+        hud, AddBoundButton(hud, cells[2], "Camera", "videocam", Camera, "leftShoulder", "C"), pan);
     AddPhotoMode(hud, cells[3]);
 }
 
 /// During a gate run the pause button stands where the way back to the garage was.
 void AddMenuButtons(const Hud& hud) {
-    const Slot corner = kit::Dock(hud.main.hud, "GarageDock", kit::kTopLeft, Vector2(Hud::kButtonSize));
+    const Slot corner =
+        kit::Dock(hud.main.hud, "GarageDock", kit::kTopLeft, Vector2(Hud::kButtonSize));
     UIButton& garage = Hud::Button(corner, "Garage", "home", "Garage");
     Hud::MakeControl(garage.GetNode(), Hud::ControlType::MainMenu);
     hud.AddKeyCap(garage, "Esc");
     garage.onClick.Subscribe(&hud.main.modes, &MainMenuButtons::MainMenu);
     hud.main.modes.mainMenu = garage;
-    AddBoundButton(hud, corner, "Pause", "pause", Hud::ControlType::EndChallenge, "start", "Esc").GetNode().SetActive(false);
+    AddBoundButton(hud, corner, "Pause", "pause", Hud::ControlType::EndChallenge, "start", "Esc")
+        .GetNode()
+        .SetActive(false);
 }
 
 void AddWinchCursor(Node& hud) {
@@ -95,7 +104,8 @@ void AddWinchCursor(Node& hud) {
 
 void AddFrameRate(const Hud& hud) {
     const float margin = GetTheme().margin;
-    Slot corner = kit::Dock(hud.main.hud, "FrameRate", kit::kBottomRight, {50, margin}, {0, -margin});
+    Slot corner =
+        kit::Dock(hud.main.hud, "FrameRate", kit::kBottomRight, {50, margin}, {0, -margin});
     Hud::Label(corner.Right(20, 0), "Unit", "fps", 10).shadow = kBlack;
     UILabel& rate = Hud::Label(corner, "Rate", "", 10);
     rate.style.align = Align::End;
@@ -107,18 +117,21 @@ void AddFrameRate(const Hud& hud) {
 
 Slot Hud::MovableDock(std::string name, Vector2 side, Vector2 size, Vector2 shift) const {
     const Theme& theme = GetTheme();
-    const Slot dock = kit::Dock(main.hud, std::move(name), side, size, shift);
+    const Slot dock = kit::Dock(main.hud, name, side, size, shift);
     auto& grip = dock.Inset(-kGap / 2).Add<UIPanel>("Grip");
     grip.depth = kGripDepth;
     grip.isTouchable = true;
     grip.GetNode().AddComponent<UIDragObject>().target = dock.GetNode();
     kit::Box(grip, "Tint", theme.accent.WithAlpha(0.12f), theme.panelRadius).edge = theme.accent;
+    Label(kit::Box(Slot(grip).Aligned({72, 16}, kit::kTop).Moved({0, 6}), "Tag", theme.accent, 4),
+          "Name", name, 11, theme.onAccent);
     return dock;
 }
 
 void Hud::AddKeyCap(const UIButton& button, std::string key) const {
     const Vector2 size(11 + 6 * key.size(), 17);
-    const Slot cap = kit::Box(FaceOf(button).Aligned(size, kit::kTopLeft).Moved({-3, 3}), "Key", GetTheme().field, 4);
+    const Slot cap = kit::Box(FaceOf(button).Aligned(size, kit::kTopLeft).Moved({-3, 3}), "Key",
+                              GetTheme().field, 4);
     Label(cap, "Label", std::move(key), 11, GetTheme().popup);
     cap.GetNode().SetActive(false);
     touchControls.keyHints.push_back(cap.GetNode());
@@ -129,11 +142,13 @@ void Hud::Bind(const UIButton& button, const std::string& control) {
 }
 
 UIButton& Hud::Button(const Slot& slot, std::string name, std::string icon, std::string caption) {
-    return kit::IconButton(slot, std::move(name), std::move(icon), kit::Look::Glass, std::move(caption));
+    return kit::IconButton(slot, std::move(name), std::move(icon), kit::Look::Glass,
+                           std::move(caption));
 }
 
 UILabel& Hud::Label(const Slot& slot, std::string name, std::string text, float size, Color color) {
-    UILabel& label = kit::Text(slot, std::move(name), std::move(text), GetTheme().value, Align::Center);
+    UILabel& label =
+        kit::Text(slot, std::move(name), std::move(text), GetTheme().value, Align::Center);
     label.style.size = size;
     label.color = color;
     return label;
@@ -146,7 +161,8 @@ UISprite& Hud::Ring(const Slot& slot, std::string name, Color color, float width
 }
 
 Slot Hud::Around(const Slot& slot, float angle, float radius, Vector2 size) {
-    return slot.Aligned(size).Moved(Vector2(std::sin(angle * kDegToRad), std::cos(angle * kDegToRad)) * radius);
+    return slot.Aligned(size).Moved(
+        Vector2(std::sin(angle * kDegToRad), std::cos(angle * kDegToRad)) * radius);
 }
 
 UISprite& Hud::Tick(const Slot& dial, float angle, float radius, Vector2 size, Color color) {

@@ -18,7 +18,8 @@ void AddPedal(const Slot& slot, const char* name, Hud::ControlType type, const c
     const Theme& theme = GetTheme();
     UIButton& pedal = Hud::Button(slot, name, "", "");
     pedal.GetNode().Find("Icon")->DestroyNow();
-    pedal.pressedColor = (type == Hud::ControlType::Gas ? theme.accent : theme.danger).WithAlpha(0.7f);
+    pedal.pressedColor =
+        (type == Hud::ControlType::Gas ? theme.accent : theme.danger).WithAlpha(0.7f);
     Hud::MakeControl(pedal.GetNode(), type);
     Hud::Bind(pedal, control);
 
@@ -27,7 +28,8 @@ void AddPedal(const Slot& slot, const char* name, Hud::ControlType type, const c
     Slot face = Slot(plate).Inset(16, 14);
     Hud::Label(face.BottomRow(18, 4), "Label", name, 15);
     while (face.Size().y > kTreadSpacing / 2) {
-        kit::Box(face.Row(6, kTreadSpacing - 6), "Tread", theme.text.WithAlpha(0.28f), UISprite::kRound);
+        kit::Box(face.Row(6, kTreadSpacing - 6), "Tread", theme.text.WithAlpha(0.28f),
+                 UISprite::kRound);
     }
 }
 
@@ -43,7 +45,8 @@ void AddThrottleSlider(const Slot& slot) {
     throttle.scrollBar->isVertical = true;
     throttle.scrollBar->endMargin = 14;
 
-    UISprite& fill = kit::Box(Slot(track).Inset(4), "Meter", theme.accent.WithAlpha(0.8f), theme.panelRadius - 4);
+    UISprite& fill = kit::Box(Slot(track).Inset(4), "Meter", theme.accent.WithAlpha(0.8f),
+                              theme.panelRadius - 4);
     fill.fill = UISprite::Fill::Up;
     throttle.slider = fill.GetNode().AddComponent<UIProgressBar>();
     throttle.slider->isVertical = true;
@@ -66,7 +69,8 @@ void AddHandbrake(const Hud& hud, const Slot& slot) {
 void AddForwardReverse(const Hud& hud, const Slot& slot) {
     const Theme& theme = GetTheme();
     UIButton& button = kit::BlankButton(slot, "Direction", kit::Look::Glass);
-    auto& lever = Hud::MakeControl<ForwardReverseButton>(button.GetNode(), Hud::ControlType::ForwardReverse);
+    auto& lever =
+        Hud::MakeControl<ForwardReverseButton>(button.GetNode(), Hud::ControlType::ForwardReverse);
     const std::vector<Slot> sides = Slot(*button.GetComponent<UIRect>()).Inset(6).Cells(2, 1, 0);
     const auto addSide = [&](const Slot& side, const char* letter) -> Node& {
         Hud::Label(side, "Unlit", letter, 22, theme.mutedText);
@@ -77,13 +81,15 @@ void AddForwardReverse(const Hud& hud, const Slot& slot) {
     lever.forward = addSide(sides[0], "D");
     lever.reverse = addSide(sides[1], "R");
     lever.SetDrive();
-    hud.main.AddManager<ReverseSelectionGUI>("ReverseScheme").controls = {nullptr, button.GetNode()};
+    hud.main.AddManager<ReverseSelectionGUI>("ReverseScheme").controls = {nullptr,
+                                                                          button.GetNode()};
 }
 
 void AddShifters(const Hud& hud, const Slot& slot) {
     const Slot pair = slot.Group("Shifters");
     const std::vector<Slot> halves = pair.Cells(1, 2, Hud::kGap);
-    const auto add = [&](const Slot& half, const char* name, const char* icon, const char* caption, Hud::ControlType type, float sign) {
+    const auto add = [&](const Slot& half, const char* name, const char* icon, const char* caption,
+                         Hud::ControlType type, float sign) {
         UIButton& button = Hud::Button(half, name, icon, caption);
         Hud::MakeControl(button.GetNode(), type);
         Hud::Bind(button, "rightStick/y");
@@ -92,7 +98,8 @@ void AddShifters(const Hud& hud, const Slot& slot) {
     };
     add(halves[0], "ShiftUp", "add", "Shift up", Hud::ControlType::ShiftUp, 1);
     add(halves[1], "ShiftDown", "remove", "Shift down", Hud::ControlType::ShiftDown, -1);
-    hud.main.AddManager<ShiftingSelectionGUI>("ShiftingScheme").controls = {nullptr, pair.GetNode()};
+    hud.main.AddManager<ShiftingSelectionGUI>("ShiftingScheme").controls = {nullptr,
+                                                                            pair.GetNode()};
 }
 
 }  // namespace
@@ -100,7 +107,8 @@ void AddShifters(const Hud& hud, const Slot& slot) {
 void AddPedals(const Hud& hud) {
     const float width = 2 * kPedalWidth + Hud::kGap;
     const float leversHeight = 2 * kShifterHeight + Hud::kGap;
-    Slot levers = hud.MovableDock("Levers", kit::kBottomRight, {width, leversHeight}, {0, kGasHeight + 2 * Hud::kGap});
+    Slot levers = hud.MovableDock("Gear levers", kit::kBottomRight, {width, leversHeight},
+                                  {0, kGasHeight + 2 * Hud::kGap});
     AddShifters(hud, levers.Left(kPedalWidth, Hud::kGap));
     AddForwardReverse(hud, levers.Row(kShifterHeight));
 
@@ -113,7 +121,8 @@ void AddPedals(const Hud& hud) {
     const Slot pedal = touch.Group("Scheme"), slider = touch.Group("Scheme");
     AddPedal(pedal, "Gas", Hud::ControlType::Gas, "rightTrigger");
     AddThrottleSlider(slider);
-    hud.main.AddManager<ThrottleSelectionGUI>("ThrottleScheme").controls = {pedal.GetNode(), slider.GetNode()};
+    hud.main.AddManager<ThrottleSelectionGUI>("ThrottleScheme").controls = {pedal.GetNode(),
+                                                                            slider.GetNode()};
     hud.main.hints.throttleTutorial->SetParent(slider.GetNode());
 }
 
