@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "objectives/statistics_manager.h"
+#include "online/cloud/currency_ledger.h"
+#include "online/save_game_state_manager.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
 #include "persistence/simpler_aes.h"
@@ -31,6 +33,11 @@ int Load(const char* key, int fallback) {
 void Save(const char* key, int value) {
     Preferences::SetString(key, SimplerAES::Encrypt(std::string(kPrefix) + std::to_string(value)));
     MoneyManager::onChanged();
+}
+
+void TellBackend() {
+    CurrencyLedger::Settle();
+    SaveGameStateManager::SyncCloudData();
 }
 
 }  // namespace
@@ -61,10 +68,16 @@ void MoneyManager::AddMoney(int money) {
     SaveManager::IncrementTransactionIndex();
     const int64_t sum = static_cast<int64_t>(CurrentMoney()) + money;
     SetCurrentMoney(static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max())));
+    TellBackend();
+}
+
+void MoneyManager::AddMultiplierCurrency(int percent) {
+    SetMultiplierPercent(MultiplierPercent() + percent);
+    TellBackend();
 }
 
 void MoneyManager::GetCloudCurrencyOnPurchase(const std::function<void()>& purchase) {
-    purchase();
+    CurrencyLedger::Refresh(purchase);
 }
 
 void MoneyManager::CalculatePowertrainUpgradeCosts() {

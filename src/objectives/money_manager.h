@@ -32,7 +32,7 @@ public:
     static void EarnMoney(int moneyEarned);
     static void AddMoney(int money);
     static void SpendMoney(int moneySpent) { AddMoney(-moneySpent); }
-    static void AddMultiplierCurrency(int percent) { SetMultiplierPercent(MultiplierPercent() + percent); }
+    static void AddMultiplierCurrency(int percent);
 
     /// Brings the balance up to date as far as that is possible, and then calls `purchase`.
     static void GetCloudCurrencyOnPurchase(const std::function<void()>& purchase);

@@ -3,6 +3,7 @@
 #include "content/screens/account/account_dialog.h"
 #include "content/screens/loading_screen.h"
 #include "content/ui/kit.h"
+#include "objectives/money_manager.h"
 #include "online/backend_authentication.h"
 #include "online/cloud/currency_ledger.h"
 #include "online/save_game_state_manager.h"
@@ -14,7 +15,10 @@ namespace quib {
 void AddAccountServices(Node& scene) {
     Node& cloud = scene.AddChild("Cloud");
     cloud.AddComponent<SaveGameStateManager>();
-    cloud.AddComponent<CurrencyLedger>();
+    cloud.AddComponent<CurrencyLedger>().purses = {
+        {backend::kMoney, MoneyManager::kStartingMoney, MoneyManager::CurrentMoney, MoneyManager::SetCurrentMoney},
+        {backend::kMultiplier, MoneyManager::kPlainMultiplier, MoneyManager::MultiplierPercent, MoneyManager::SetMultiplierPercent},
+    };
 
     Node& signIn = scene.AddChild("SignIn");
     auto& scheduler = signIn.AddComponent<BackendSignInScheduler>();

@@ -46,6 +46,8 @@ public:
     bool isTruckLoaded = false;  ///< The last load has completely finished.
     bool isSelectedTruckUnlocked = false;
 
+    bool IsLoading() const { return loading.IsRunning(); }
+
     void Left() { TruckSelectionChanged(-1); }
     void Right() { TruckSelectionChanged(+1); }
     void TruckSelectionSet(const std::string& truckName);

@@ -1,5 +1,6 @@
 #include "online/save_game_state_manager.h"
 
+#include "garage/screens/truck_selection_gui.h"
 #include "online/cloud/currency_ledger.h"
 #include "online/cloud/old_balances.h"
 #include "online/messaging_auth.h"
@@ -95,6 +96,10 @@ void SaveGameStateManager::SyncCloudData() {
 
 Routine SaveGameStateManager::SyncCloudDataIE() {
     co_await Seconds(kSyncDelay);
+    co_await Until([] {
+        const Handle<TruckSelectionGUI> trucks = TruckSelectionGUI::Instance();
+        return !trucks || !trucks->IsLoading();
+    });
     SyncData(false);
 }
 

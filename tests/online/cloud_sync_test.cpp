@@ -1,0 +1,136 @@
+#include <thread>
+
+#include "objectives/money_manager.h"
+#include "online/cloud/old_balances.h"
+#include "online/online_test.h"
+#include "persistence/save_manager.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+
+namespace quib {
+namespace {
+
+constexpr int kStart = 20'000;
+
+class CloudSyncTest : public OnlineTest {
+protected:
+    static int Money() { return MoneyManager::CurrentMoney(); }
+
+    int64_t MoneyOnServer() {
+        int64_t money = -1;
+        Backend::Send(nullptr, backend::GetInventory{}, [&](backend::Inventory inventory) { money = inventory.balances[backend::kMoney]; });
+        Settle();
+        return money;
+    }
+
+    static void Buy(int truck, int price) {
+        MoneyManager::SpendMoney(price);
+        SaveManager::UnlockTruck(Truck(truck));
+        SaveManager::SaveUpgradeUnlocks(Truck(truck), "upgrades");
+    }
+    static bool Owns(int truck) {
+        return SaveManager::IsTruckUnlocked(Truck(truck)) && SaveManager::LoadUpgradeUnlocks(Truck(truck)) == "upgrades";
+    }
+};
+
+TEST_F(CloudSyncTest, ATruckFollowsItsOwnerToADeviceThatHadPlayedMore) {
+    StartOn("tablet", /*hasServer=*/false);
+    for (int i = 0; i < 5; ++i) MoneyManager::AddMoney(1);
+    SignUpOn("phone");
+    Buy(kTruckCount - 1, 7000);
+    Settle();
+
+    LogInOn("tablet");
+    EXPECT_TRUE(HasStarted());
+    EXPECT_TRUE(Owns(kTruckCount - 1));
+    EXPECT_EQ(Money(), kStart - 7000);
+    EXPECT_EQ(MoneyOnServer(), kStart - 7000);
+}
+
+TEST_F(CloudSyncTest, WhatHappenedOfflineArrivesOnce) {
+    StartOn("phone", /*hasServer=*/false);
+    MoneyManager::AddMoney(500);
+    SignUpOn("phone");
+    EXPECT_EQ(MoneyOnServer(), kStart + 500);
+
+    StartOn("phone", /*hasServer=*/false);
+    Buy(3, 2000);
+    for (int start = 0; start < 2; ++start) {
+        StartOn("phone");
+        EXPECT_EQ(Money(), kStart - 1500);
+        EXPECT_EQ(MoneyOnServer(), kStart - 1500);
+    }
+    LogInOn("tablet");
+    EXPECT_TRUE(Owns(3));
+}
+
+TEST_F(CloudSyncTest, LostAnswersAndOutagesLeaveTheBalanceExact) {
+    SignUpOn("phone");
+    int expected = kStart;
+    Random random(7);
+    for (int round = 0; round < 12; ++round) {
+        const bool isOutage = round % 3 == 1;
+        if (isOutage) server.Stop();
+        for (int change = random.RangeInt(1, 4); change > 0; --change) {
+            const int amount = random.RangeInt(-300, 500);
+            amount < 0 ? MoneyManager::SpendMoney(-amount) : MoneyManager::AddMoney(amount);
+            expected += amount;
+        }
+        if (isOutage) {
+            Settle();
+            server.Start();
+            RunSeconds(random.Range(0, 30));
+        } else {
+            // The server carries the first request out, and the game ends before it hears of that.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            StartOn("phone");
+        }
+        EXPECT_EQ(Money(), expected) << round;
+    }
+    RunSeconds(30);
+    EXPECT_EQ(MoneyOnServer(), expected);
+}
+
+TEST_F(CloudSyncTest, TheDeviceThatIsBehindTakesTheCloudCopyAndDoesNotOverwriteIt) {
+    SignUpOn("phone");
+    LogInOn("tablet");
+    Buy(1, 1000);
+    Buy(2, 1000);
+    Settle();
+
+    StartOn("phone", /*hasServer=*/false);
+    Buy(4, 9000);
+    StartOn("phone");
+    EXPECT_TRUE(Owns(1) && Owns(2));
+    EXPECT_FALSE(Owns(4));
+    EXPECT_EQ(Money(), kStart - 2000);
+}
+
+TEST_F(CloudSyncTest, MoneySpentOnTwoDevicesEndsAtNothing) {
+    SignUpOn("phone");
+    LogInOn("tablet");
+    Buy(1, 15'000);
+    Settle();
+
+    StartOn("phone", /*hasServer=*/false);
+    Buy(2, 15'000);
+    StartOn("phone");
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(MoneyOnServer(), 0);
+}
+
+TEST_F(CloudSyncTest, OldBalancesAreCreditedOnceForTheAccount) {
+    SignUpOn("phone");
+    GameSaves::SaveText(kOldMoneyKey, "2500", GameSaves::SaveType::Enciphered);
+    Backend::Send(nullptr, backend::UpdateUserData{{{kOldMoneyKey, "2500"}, {kOldMultiplierKey, "150"}}});
+    Settle();
+
+    StartOn("phone");
+    EXPECT_FALSE(Preferences::HasKey(kOldMoneyKey));
+    LogInOn("tablet");
+    EXPECT_EQ(Money(), kStart + 2500);
+    EXPECT_FLOAT_EQ(MoneyManager::CurrentMultiplier(), 1.5f);
+}
+
+}  // namespace
+}  // namespace quib
