@@ -2,8 +2,8 @@
 /// date for as long as the program runs.
 ///
 /// A sync reads the cloud copy and compares change counters. A copy with a higher one replaces the
-/// local game, and so does any copy on a device that is new to the account; otherwise the local game
-/// is uploaded. One sync runs at a time. The first ends the start-up scene, however it goes.
+/// local game, and so does any copy on a device that is new to the account; otherwise the local
+/// game is uploaded. One sync runs at a time. The first ends the start-up scene, however it goes.
 #pragma once
 
 #include <map>
@@ -48,12 +48,13 @@ private:
     bool TakeOverIfNewer(const CloudData& cloud);
     Routine SyncTruckData();
     Routine UploadIE();
-    void ReloadGame();
+    Routine ReloadTruckIE();
     void RetryLater();
     void EndStartUp();
 
     RoutineHandle syncing;
     RoutineHandle retry;
+    RoutineHandle reloading;
     bool isAnotherDue = false;
     bool isFromGameStart = false;
 };

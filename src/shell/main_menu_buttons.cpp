@@ -1,6 +1,15 @@
 #include "shell/main_menu_buttons.h"
 
+#include "controls/analog/analog_throttle.h"
+#include "controls/buttons/drivetrain_buttons.h"
+#include "controls/cameras/camera_pan.h"
+#include "controls/cameras/truck_cameras.h"
+#include "controls/hud/minimap.h"
+#include "controls/menu_cameras/menu_cameras.h"
 #include "garage/cart/purchase_manager.h"
+#include "garage/flexy_ramps.h"
+#include "garage/parking.h"
+#include "garage/screens/truck_selection_gui.h"
 #include "online/messaging_auth.h"
 #include "online/save_game_state_manager.h"
 #include "persistence/save_manager.h"
@@ -14,20 +23,15 @@
 #include "shell/menu/main_menu_items.h"
 #include "shell/screen_fade.h"
 #include "shell/tutorial_gui.h"
+#include "truck/parts/combine_meshes.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
-#include "world/levels/level_manager.h"
-#include "controls/analog/analog_throttle.h"
-#include "controls/buttons/drivetrain_buttons.h"
-#include "controls/cameras/camera_pan.h"
-#include "controls/cameras/truck_cameras.h"
-#include "controls/hud/minimap.h"
-#include "controls/menu_cameras/menu_cameras.h"
 #include "vehicle/control/car_controller.h"
 #include "vehicle/drivetrain/drivetrain.h"
-#include "garage/flexy_ramps.h"
-#include "garage/parking.h"
-#include "garage/screens/truck_selection_gui.h"
+#include "world/cells/cell_baker.h"
+#include "world/graphics_settings_gui.h"
+#include "world/levels/setup_level.h"
+#include "world/levels/unload_assets_manager.h"
 
 namespace quib {
 namespace {
@@ -39,7 +43,8 @@ constexpr float kButtonDelay = kFadeDuration + kCoveredDuration;
 constexpr float kShortPause = 0.1f;
 constexpr float kSettleDuration = 1;
 
-constexpr Vector3 kFirstCameraOffset{5, 5, 5};  ///< From where the first drive's camera swoops in, m.
+constexpr Vector3 kFirstCameraOffset{5, 5,
+                                     5};  ///< From where the first drive's camera swoops in, m.
 
 /// Asked for anew after every wait, since the truck may have been replaced meanwhile.
 TruckMainSlave& Truck() {
@@ -61,16 +66,27 @@ void StopTruck() {
 }
 
 void HoldClutch(bool isHeld) {
-    if (const auto truck = TruckMainMaster::SelectedTruck()) truck->GetComponent<CarController>()->isClutchHeldByGame = isHeld;
+    if (const auto truck = TruckMainMaster::SelectedTruck())
+        truck->GetComponent<CarController>()->isClutchHeldByGame = isHeld;
 }
 
 void CloseThrottle() {
-    ControlButtons::Of(ControlButtons::ControlType::AnalogGas)->GetComponent<AnalogThrottle>()->ZeroThrottle();
-    if (const auto truck = TruckMainMaster::SelectedTruck()) truck->GetComponent<CarController>()->throttleInput = 0;
+    ControlButtons::Of(ControlButtons::ControlType::AnalogGas)
+        ->GetComponent<AnalogThrottle>()
+        ->ZeroThrottle();
+    if (const auto truck = TruckMainMaster::SelectedTruck())
+        truck->GetComponent<CarController>()->throttleInput = 0;
 }
 
 void SetAllActive(const std::vector<Handle<Node>>& objects, bool active) {
     for (const Handle<Node>& object : objects) object->SetActive(active);
+}
+
+/// The garage's props stand at the starting point only while the player is there.
+void ShowHome(bool show) {
+    SetupLevel& world = *SetupLevel::Instance();
+    show ? world.TurnOnHomeObjects() : world.TurnOffHomeObjects();
+    if (world.rv) world.rv->SetActive(!show);
 }
 
 void ShowSponsors(bool show) {
@@ -123,10 +139,13 @@ Routine MainMenuButtons::MainMenuIE() {
     co_await NextFrame();
     co_await UntilTruckExists();
     ParkAboveStartingPoint(Truck());
+    co_await Until([] { return SetupLevel::Instance() && TruckMainMaster::SelectedTruck(); });
     ShowGarage();
+    co_await Until(SetupLevel::IsLoaded);
     co_await Seconds(kShortPause);
 
     SetAllActive(firstPlayButtonsToTurnOff, !SaveManager::IsFirstPlay());
+    UnloadAssetsManager::Unload();
     co_await NextFrame();
     co_await UntilTruckExists();
     Body().SetKinematic(false);
@@ -139,6 +158,8 @@ Routine MainMenuButtons::MainMenuIE() {
 void MainMenuButtons::ShowGarage() {
     panel->SetEnabled(true);
     FlexyRamps::Instance()->CheckIfRampsButtonOn();
+    ShowHome(true);
+    Truck().Combiner().EnableIndividualParts();
     MenuCameras::Instance()->TurnOn();
     Truck().truckCameras->offboardCameras->SetActive(false);
     Truck().truckCameras->cameraMain->SetActive(false);
@@ -176,7 +197,9 @@ Routine MainMenuButtons::DriveIE() {
     Body().SetConstraints(Freeze::None);
     panel->SetEnabled(false);
     ShowTruckCameras();
+    ShowHome(false);
     SaveManager::SaveTruckConfiguration();
+    Truck().Combiner().Combine();
     co_await NextFrame();
 
     ReleaseTruck();
@@ -187,6 +210,7 @@ Routine MainMenuButtons::DriveIE() {
 void MainMenuButtons::LeaveMenu() {
     driveAndMenuButton->DelayOn(mainMenu->GetNode(), kButtonDelay);
     drive->GetNode().SetActive(false);
+    GraphicsSettingsGUI::Instance()->Save();
     FlexyRamps::Instance()->RampsOff();
     startTutorial->SetActive(false);
     startTutorialIsNeeded = false;
@@ -199,7 +223,8 @@ void MainMenuButtons::ShowTruckCameras() {
     MenuCameras::Instance()->TurnOff();
     cameras.offboardCameras->SetActive(true);
     // An onboard mount has its place on the truck, and would never find back to it.
-    if (std::exchange(firstDrive, false) && cameras.selectedCamera->IsUnder(*cameras.offboardCameras)) {
+    if (std::exchange(firstDrive, false) &&
+        cameras.selectedCamera->IsUnder(*cameras.offboardCameras)) {
         cameras.selectedCamera->SetPosition(Truck().GetNode().Position() + kFirstCameraOffset);
     }
     cameras.cameraMain->SetActive(true);
@@ -209,6 +234,8 @@ void MainMenuButtons::ShowTruckCameras() {
 
 void MainMenuButtons::ReleaseTruck() {
     Body().SetKinematic(false);
+    UnloadAssetsManager::Unload();
+    GridBaker::Instance()->ReinitializeCells();
 }
 
 Routine MainMenuButtons::DelayOff(Handle<Node> object) {

@@ -10,6 +10,9 @@
 #include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/text.h"
+#include "platform/ui/widgets/button.h"
+#include "shell/main_menu_buttons.h"
+#include "world/levels/setup_level.h"
 #include "world/levels/truck_and_level_manager.h"
 
 namespace quib {
@@ -21,8 +24,10 @@ constexpr const char* kMainKey = "MainSaves";
 constexpr const char* kTruckKeyPrefix = "TruckConfigurationSaves";
 
 // On the device.
-constexpr const char* kAccountKey = "CloudAccount";  ///< The player whom this game last synced with.
-constexpr const char* kTrucksDueKey = "CloudTrucksDue";  ///< A take-over has yet to fetch the trucks.
+constexpr const char* kAccountKey =
+    "CloudAccount";  ///< The player whom this game last synced with.
+constexpr const char* kTrucksDueKey =
+    "CloudTrucksDue";                                 ///< A take-over has yet to fetch the trucks.
 constexpr const char* kDigestSuffix = "CloudDigest";  ///< Of a truck's record as the cloud has it.
 
 constexpr size_t kTrucksPerBatch = 10;
@@ -38,11 +43,12 @@ struct Answer {
 /// Waits until the answer has been filled in.
 template <class Request>
 Wait Ask(const Component& owner, const Request& request, Answer<Request>& answer) {
-    Backend::Send(&owner, request, [&answer](const auto& result) { answer.result = result; },
-                  [&answer](const backend::Error& error) {
-                      Log::Error("Got error from {}: {}", error.operation, error.Report());
-                      answer.error = error;
-                  });
+    Backend::Send(
+        &owner, request, [&answer](const auto& result) { answer.result = result; },
+        [&answer](const backend::Error& error) {
+            Log::Error("Got error from {}: {}", error.operation, error.Report());
+            answer.error = error;
+        });
     return Until([&answer] { return answer.result || answer.error; });
 }
 
@@ -72,6 +78,15 @@ void TakeOverTruck(const std::string& truckName, const std::string& json) {
     record->SetPreferencesFromCloudData();
     SaveGameStateManager::truckConfigurationSaves.insert_or_assign(truckName, *record);
     MarkAsInCloud(truckName, TruckJson(truckName));
+}
+
+/// For a take-over in the middle of a game.
+void ReloadWorlds() {
+    const Handle<LevelManager> levels = LevelManager::Instance();
+    if (!levels || levels->currentLevel.empty()) return;
+    // The saved current world tells everything else where the player is, and he has not moved.
+    SaveManager::SaveCurrentLevel(levels->currentLevel);
+    levels->LoadLevelUnlocks();
 }
 
 }  // namespace
@@ -121,7 +136,10 @@ Routine SaveGameStateManager::SyncIE() {
 
 Routine SaveGameStateManager::SyncOnceIE() {
     Answer<backend::GetUserData> read;
-    co_await Ask(*this, backend::GetUserData{.keys = {kOldMoneyKey, kOldMultiplierKey, kCounterKey, kMainKey}}, read);
+    co_await Ask(
+        *this,
+        backend::GetUserData{.keys = {kOldMoneyKey, kOldMultiplierKey, kCounterKey, kMainKey}},
+        read);
     if (!read.result) co_return RetryLater();
 
     ApplyOldCurrenciesToCloud(*this, read.result->data);
@@ -130,10 +148,9 @@ Routine SaveGameStateManager::SyncOnceIE() {
 
     if (Preferences::HasKey(kTrucksDueKey)) {
         co_await SyncTruckData();
-        const bool hasTrucks = !Preferences::HasKey(kTrucksDueKey);
-        if (!isFromGameStart && (hasTrucks || isTakenOver)) ReloadGame();
         // Until they have come, the trucks here are older than the cloud's and must stay here.
-        if (!hasTrucks) co_return RetryLater();
+        if (Preferences::HasKey(kTrucksDueKey)) co_return RetryLater();
+        if (!reloading.IsRunning()) reloading = StartRoutine(ReloadTruckIE());
     }
     if (!isTakenOver) co_await UploadIE();
 }
@@ -160,6 +177,7 @@ bool SaveGameStateManager::TakeOverIfNewer(const CloudData& cloud) {
     Log::Info("SyncDataSuccess-remoteIsNewer: {}", BoolText(isFromGameStart));
     mainSaves = *record;
     record->SetPreferencesFromCloudData();
+    ReloadWorlds();
     ledger.DropUnconfirmed();
     ForgetWhatIsInCloud();
     Preferences::SetInt(kTrucksDueKey, 1);
@@ -169,7 +187,8 @@ bool SaveGameStateManager::TakeOverIfNewer(const CloudData& cloud) {
 Routine SaveGameStateManager::SyncTruckData() {
     const std::vector<std::string> names = TruckNames();
     for (size_t first = 0; first < names.size(); first += kTrucksPerBatch) {
-        const auto batch = std::span(names).subspan(first, std::min(kTrucksPerBatch, names.size() - first));
+        const auto batch =
+            std::span(names).subspan(first, std::min(kTrucksPerBatch, names.size() - first));
         backend::GetUserData request;
         for (const std::string& name : batch) request.keys.push_back(kTruckKeyPrefix + name);
         Answer<backend::GetUserData> read;
@@ -190,10 +209,15 @@ Routine SaveGameStateManager::UploadIE() {
     backend::UpdateUserData trucks{.isPublic = true, .counterKey = kCounterKey, .counter = counter};
     for (const std::string& name : TruckNames()) {
         const std::string json = TruckJson(name);
-        if (Preferences::GetString(name + kDigestSuffix) != Md5Hex(json)) trucks.data[kTruckKeyPrefix + name] = json;
+        if (Preferences::GetString(name + kDigestSuffix) != Md5Hex(json))
+            trucks.data[kTruckKeyPrefix + name] = json;
     }
     MainSaves::SetConfigurationFromLocal();
-    const backend::UpdateUserData game{{{kCounterKey, std::to_string(counter)}, {kMainKey, mainSaves.ToJson()}}, false, kCounterKey, counter};
+    const backend::UpdateUserData game{
+        {{kCounterKey, std::to_string(counter)}, {kMainKey, mainSaves.ToJson()}},
+        false,
+        kCounterKey,
+        counter};
 
     // The counter goes last, so that whoever sees it finds the trucks that belong to it.
     for (const backend::UpdateUserData* upload : {&std::as_const(trucks), &game}) {
@@ -202,11 +226,20 @@ Routine SaveGameStateManager::UploadIE() {
         co_await Ask(*this, *upload, written);
         if (written.error) co_return RetryLater();
     }
-    for (const auto& [key, json] : trucks.data) MarkAsInCloud(key.substr(std::strlen(kTruckKeyPrefix)), json);
+    for (const auto& [key, json] : trucks.data)
+        MarkAsInCloud(key.substr(std::strlen(kTruckKeyPrefix)), json);
     Log::Info("Successfully updated user data");
 }
 
-void SaveGameStateManager::ReloadGame() {}
+/// Replacing the truck puts it at the starting point, so a drive is left to end first.
+Routine SaveGameStateManager::ReloadTruckIE() {
+    if (!TruckSelectionGUI::Instance()) co_return;
+    // The drive button comes back when the garage has been entered.
+    const Handle<UIButton> drive = MainMenuButtons::Instance()->drive;
+    co_await Until(
+        [drive] { return drive->GetNode().IsActiveInHierarchy() && SetupLevel::IsLoaded(); });
+    TruckSelectionGUI::Instance()->LoadTruck();
+}
 
 void SaveGameStateManager::RetryLater() {
     if (!retry.IsRunning()) retry = After(kRetryDelay, SyncCloudData);
