@@ -23,9 +23,9 @@ Node& AddFollow(Node& offboard) {
     Node& mount = offboard.AddChild("Follow");
     auto& follow = mount.AddComponent<CameraFollow>();
     follow.layerMask = kSolid;
-    follow.distance = 6.6f;
-    follow.cameraHeight = 3;
-    follow.cameraLookTargetHeight = 1.1f;
+    follow.distance = 7;
+    follow.cameraHeight = 2.9f;
+    follow.cameraLookTargetHeight = 0.7f;
     follow.minDistance = 5;
     follow.rotationDampening = 3.5f;
 
@@ -41,7 +41,7 @@ Node& AddFollow(Node& offboard) {
 Node& AddWheelCamera(Node& offboard) {
     auto& angled = offboard.AddChild("Wheel").AddComponent<CameraFollowAngled>();
     angled.layerMask = kSolid;
-    angled.cameraPositionAdjustment = {-3.1f, 0.8f, -3.2f};
+    angled.cameraPositionAdjustment = {-3, 0.9f, -4.2f};
     angled.cameraLookTargetAdjustment = {-0.6f, 0.4f, 1.6f};
     angled.distanceDampening = 1 / Time::fixedStep;
     angled.shouldChangeAngleWithSlope = true;
@@ -51,9 +51,9 @@ Node& AddWheelCamera(Node& offboard) {
 Node& AddSpeedCamera(Node& offboard) {
     auto& speed = offboard.AddChild("Speed").AddComponent<CameraSpeedCam>();
     speed.layerMask = kSolid;
-    speed.distance = 4.8f;
+    speed.distance = 5.4f;
     speed.cameraHeight = 1.9f;
-    speed.cameraLookTargetHeight = 1.2f;
+    speed.cameraLookTargetHeight = 0.8f;
     speed.distanceDampening = 9;
     speed.fovAdjustmentAmount = 1 / 14.0f;
     return speed.GetNode();
@@ -71,7 +71,7 @@ Node& AddCabCamera(Node& onboard, Vector3 eye) {
 }
 
 Node& AddOverheadCamera(Node& offboard) {
-    return offboard.AddChild("Overhead", {0, 11, -9}, Euler(40, 0, 0))
+    return offboard.AddChild("Overhead", {0, 11, -9}, Euler(46, 0, 0))
         .AddComponent<CameraDetached>()
         .GetNode();
 }

@@ -17,7 +17,8 @@ constexpr float kTachometerShare = 0.25f;
 
 float DistanceTraveled() {
     if (!OwnTruck()) return 0;
-    return StatisticsManager::GetTruckDistanceTraveled(TruckMainMaster::Instance()->currentTruckName);
+    return StatisticsManager::GetTruckDistanceTraveled(
+        TruckMainMaster::Instance()->currentTruckName);
 }
 
 }  // namespace
@@ -50,17 +51,21 @@ void DashBoard::OnEnable() {
 }
 
 void DashBoard::Update() {
+    if (!drivetrain) SetDrivetrain();
     if (DistanceTraveled() >= odometerDistance + kOdometerStep) SetOdometer();
     ShowLamps();
     if (!drivetrain) return;
-    tachoMeterNeedleSprite->fillAmount = Clamp01(drivetrain->rpm / drivetrain->maxRPM) * kTachometerShare;
+    tachoMeterNeedleSprite->fillAmount =
+        Clamp01(drivetrain->rpm / drivetrain->maxRPM) * kTachometerShare;
     ShowSpeed();
     ShowGear();
 }
 
 void DashBoard::ShowSpeed() {
     // The drivetrain keeps the body's speed in miles per hour.
-    const float speed = std::abs(speedoMeterType == SpeedoMeterType::Wheel ? drivetrain->wheelTireVelo : drivetrain->velo / kToMph);
+    const float speed =
+        std::abs(speedoMeterType == SpeedoMeterType::Wheel ? drivetrain->wheelTireVelo
+                                                           : drivetrain->velo / kToMph);
     const float turn = std::min(speed * kToKmh * speedoMeterFactor, speedoMeterSweep);
     speedoMeterNeedle->SetLocalEulerAngles({0, 0, -speedoMeterNeedleAngle - turn});
 

@@ -5,6 +5,7 @@
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/main_menu_items.h"
 #include "shell/tutorial_gui.h"
+#include "world/travel/travel_level_selection.h"
 
 namespace quib {
 
@@ -18,6 +19,8 @@ void MenuCameraElement::OnPress(bool isDown) {
         DismissHint();
         ChangeCamera();
     }
+    const auto travel = TravelLevelSelection::Instance();
+    if (travel && GetNode().name != "Travel") travel->TurnOffCamera();
 }
 
 bool MenuCameraElement::IsBlockedByCart() const {

@@ -1,5 +1,5 @@
-#include "content/screens/hud/hud.h"
 #include "content/modeling/primitives.h"
+#include "content/screens/hud/hud.h"
 #include "controls/hud/minimap.h"
 #include "controls/hud/nav_marker.h"
 #include "platform/physics.h"
@@ -31,7 +31,8 @@ Slot AddPin(Node& layer, std::string name, Vector2 size) {
 MinimapMarker AddGateMarker(Node& layer) {
     const Slot pin = AddPin(layer, "Gate", Vector2(kGateMarkerSize));
     kit::Box(pin.Inset(-1), "Outline", kBlack.WithAlpha(0.7f), UISprite::kRound);
-    return {kit::Box(pin, "Disc", kWhite, UISprite::kRound), Hud::Label(pin, "Number", "", 7, kBlack)};
+    return {kit::Box(pin, "Disc", kWhite, UISprite::kRound),
+            Hud::Label(pin, "Number", "", 7, kBlack)};
 }
 
 Node& AddCollectableMarker(Node& layer) {
@@ -43,7 +44,9 @@ Node& AddCollectableMarker(Node& layer) {
 TruckMarkerArrow AddArrow(Node& layer) {
     const Slot pin = AddPin(layer, "Arrow", Vector2(22));
     for (const auto& [border, color] : {std::pair(-4.0f, kBlack.WithAlpha(0.75f)), {0, kWhite}}) {
-        kit::Icon(pin.Inset(border), "Icon", "navigation", color).GetNode().SetLocalEulerAngles({0, 0, -90});
+        kit::Icon(pin.Inset(border), "Icon", "navigation", color)
+            .GetNode()
+            .SetLocalEulerAngles({0, 0, -90});
     }
     UILabel& name = Hud::Label(Slot(layer, Vector2()), "PlayerName", "", 13);
     name.shadow = kBlack;
@@ -111,8 +114,10 @@ Node& AddBeacon(Node& scene) {
     Node& beacon = scene.AddChild("Waypoint");
     beacon.SetActive(false);
     beacon.SetLayer(Layer::IgnoreRaycast);
-    const auto glow = Material::Make("unlit", {{"_Color", kWaypointColor.WithAlpha(0.55f)}}, Blend::Alpha);
-    MeshRenderer::Add(beacon, Cone(-kUp, kUp * 300.0f, 0.8f, 2.5f, 16).ToMesh(), glow).castsShadows = false;
+    const auto glow =
+        Material::Make("unlit", {{"_Color", kWaypointColor.WithAlpha(0.55f)}}, Blend::Alpha);
+    MeshRenderer::Add(beacon, Cone(-kUp, kUp * 300.0f, 0.8f, 2.5f, 16).ToMesh(), glow)
+        .castsShadows = false;
     beacon.AddComponent<SphereCollider>().SetRadius(kReach).SetTrigger();
     beacon.AddComponent<NavMarkerCollision>();
     return beacon;
@@ -143,7 +148,8 @@ void AddMinimap(const Hud& hud) {
     Node& layer = kit::Layer(hud.main.hud, "Minimap", Hud::kMapDepth);
     auto& map = layer.AddComponent<Minimap>();
     const Vector2 size(kWindowSize + 2 * (kBarWidth + Hud::kGap), kWindowSize);
-    Slot dock = kit::Dock(layer, "MapView", kit::kTop, size, {-2 * Hud::kGap, -Hud::kButtonSize - 2 * Hud::kGap});
+    Slot dock = kit::Dock(layer, "MapView", kit::kTop, size,
+                          {-2 * Hud::kGap, -Hud::kButtonSize - Hud::kGap});
     map.minimapObject = dock.GetNode();
     map.Hide();
 
@@ -161,9 +167,11 @@ void AddMinimap(const Hud& hud) {
     map.remainingChallengeLabel = AddCounter(rows[1], "Trials", kChallengeColor);
     map.secretsLabel = AddCounter(rows[2], "Secrets", theme.mutedText);
     AddWaypoint(hud, map, left);
-    Hud::MakeControl(AddButton(left, "GoHome", "flag", "To start").GetNode(), Hud::ControlType::GoHome);
+    Hud::MakeControl(AddButton(left, "GoHome", "flag", "To start").GetNode(),
+                     Hud::ControlType::GoHome);
 
-    Slot opacity = kit::Box(dock.Aligned({160, 36}, kit::kBottomLeft).Moved(Vector2(Hud::kGap)), "OpacityPlate", theme.glass);
+    Slot opacity = kit::Box(dock.Aligned({160, 36}, kit::kBottomLeft).Moved(Vector2(Hud::kGap)),
+                            "OpacityPlate", theme.glass);
     kit::Icon(opacity.Left(36, 0).Inset(8), "Icon", "opacity");
     map.slider = kit::Slider(opacity.Inset(4, 0), "Opacity");
 }
