@@ -170,6 +170,10 @@ void MainMenuButtons::ShowGarage() {
 void MainMenuButtons::Drive() {
     if (SaveManager::IsFirstPlay() || !TruckSelectionGUI::Instance()->isSelectedTruckUnlocked) {
         MainMenuItems::Instance()->OpenAndLookAt("Trucks");
+        // The hint has nothing left to point at, and would cover the trucks.
+        truckTutorial->SetActive(false);
+        truckTutorialIsNeeded = false;
+        TutorialGUI::Instance()->SaveState();
         return;
     }
     StartRoutine(DriveIE());

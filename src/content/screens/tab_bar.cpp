@@ -53,6 +53,7 @@ constexpr TabSpec kTabs[] = {
 
 constexpr Vector2 kBarSize{928, 80};
 constexpr float kDriveWidth = 134;
+constexpr float kTabRadius = 12;
 constexpr float kBadgeSize = 42;
 constexpr float kIconSize = 26;
 constexpr float kCaptionHeight = 18;
@@ -108,6 +109,10 @@ MainMenuItem& AddTab(MainScene& main, const Slot& cell, const TabSpec& spec) {
         main.modes.trucksNotUnlockedButtons.push_back(node);
     }
 
+    // The tab plays its tweens as it opens and closes.
+    UISprite& plate =
+        kit::Box(*node.GetComponent<UIRect>(), "Plate", kWhite.WithAlpha(0.2f), kTabRadius);
+    plate.GetNode().AddComponent<TweenAlpha>().ResetToBeginning();
     const Face face = AddFace(*node.GetComponent<UIRect>(), spec.icon, spec.caption, theme.text);
     face.badge.edge = theme.edge;
     face.badge.GetNode().AddComponent<TweenScale>().to = Vector3(1.08f);
@@ -126,8 +131,7 @@ MainMenuItem& AddTab(MainScene& main, const Slot& cell, const TabSpec& spec) {
 }
 
 void AddHighlight(Node& tab) {
-    UISprite& frame =
-        kit::Box(Slot(tab, Vector2()), "Highlight", kWhite, GetTheme().panelRadius - 4);
+    UISprite& frame = kit::Box(Slot(tab, Vector2()), "Highlight", kWhite, kTabRadius);
     frame.lineWidth = 2;
     kit::Box(Slot(frame).Aligned({28, 4}).Moved({0, -kBarSize.y / 2 + 3}), "Mark",
              GetTheme().accent, UISprite::kRound);
@@ -136,11 +140,33 @@ void AddHighlight(Node& tab) {
     highlight.additionalSize = {};
 }
 
-Node& AddHintOver(const Slot& slot, std::string name, std::string text) {
-    Node& hint =
-        kit::Hint(slot.Aligned({}, kit::kTop), std::move(name), std::move(text), kit::kBottom);
-    hint.SetActive(false);
-    return hint;
+/// A ripple around a control. Unlike a bubble it covers nothing of the screen above the bar.
+Node& AddRipple(const Slot& slot, std::string name) {
+    const Theme& theme = GetTheme();
+    UISprite& ring = kit::Box(slot, std::move(name), kWhite, theme.panelRadius);
+    ring.lineWidth = 4;
+    Node& node = ring.GetNode();
+    auto& spread = node.AddComponent<TweenScale>();
+    auto& fade = node.AddComponent<TweenAlpha>();
+    spread.to = Vector3(1.22f);
+    fade.from = 1;
+    fade.to = 0;
+    fade.easing = Easing::In;
+    for (const Handle<UITween>& tween : node.GetComponents<UITween>()) {
+        tween->duration = 1;
+        tween->style = UITween::Style::Loop;
+        tween->playsWhenEnabled = true;
+    }
+    return node;
+}
+
+void AddHints(MainMenuButtons& modes, const Slot& home, const Slot& trucks, const Slot& drive) {
+    modes.homeTutorial = AddRipple(home, "HomeHint");
+    modes.startTutorial = AddRipple(drive, "DriveHint");
+    modes.truckTutorial = kit::Hint(trucks.Aligned({}, kit::kTop), "TruckHint",
+                                    "Pick your first truck", kit::kBottom);
+    for (const Handle<Node>& hint : {modes.homeTutorial, modes.startTutorial, modes.truckTutorial})
+        hint->SetActive(false);
 }
 
 }  // namespace
@@ -165,10 +191,7 @@ void AddTabBar(MainScene& main) {
     }
     tabs.defaultItem = tabs.items.front();
     AddHighlight(tabs.defaultItem->GetNode());
-
-    main.modes.homeTutorial = AddHintOver(cells[0], "HomeHint", "Home");
-    main.modes.truckTutorial = AddHintOver(cells[1], "TruckHint", "Pick your first truck");
-    main.modes.startTutorial = AddHintOver(driveSlot, "DriveHint", "Hit the trail");
+    AddHints(main.modes, cells[0], cells[1], driveSlot);
 }
 
 }  // namespace quib
