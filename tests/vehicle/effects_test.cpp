@@ -102,7 +102,8 @@ TEST_F(VehicleEffectsTest, ACrashDentsOnlyThisTruckAndSpringsBack) {
     MeshData nose;
     for (float x = -1; x <= 1; x += 0.25f) nose.vertices.push_back({{x, 0.5f, 2.2f}});
     const auto shared = std::make_shared<Mesh>(nose);
-    MeshRenderer& panel = MeshRenderer::Add(*driver.rig.body, shared, Material::Make("lit"));
+    MeshRenderer& panel =
+        MeshRenderer::Add(driver.node.AddChild("Nose"), shared, Material::Make("lit"));
     driver.node.AddComponent<CarDamage>();
     const auto depthOf = [](const Mesh& mesh) { return 2.2f - mesh.GetBounds().min.z; };
 

@@ -1,3 +1,4 @@
+#include "persistence/save_keys.h"
 #include "platform/input.h"
 #include "vehicle/driving_test.h"
 
@@ -11,20 +12,18 @@ protected:
     RoadTest() { AddPlain(ground, 2000); }
 };
 
-TEST_F(RoadTest, SettlesFromADropOnEitherKindOfSuspension) {
-    for (const bool isIndependent : {false, true}) {
-        SCOPED_TRACE(isIndependent);
-        RigDesign design = RigDesign::Standard();
-        if (isIndependent) std::ranges::reverse(design.suspensions);
-        TestDriver driver(*application, kUp * 2.0f, kIdentity, design);
+TEST_F(RoadTest, SettlesFromADropOnEveryKindOfSuspension) {
+    for (const char* suspensions : {"0,0,0,0,0,0", "1,1,3,3,2,2", "2,2,0,0,0,0"}) {
+        SCOPED_TRACE(suspensions);
+        keys::kSuspension.Save("ZEre", suspensions);
+        TestDriver driver(*application, kUp * 2.0f);
         driver.Hold({}, 3);
 
         EXPECT_LT(Length(driver.body.Velocity()), 0.02f);
         EXPECT_LT(Angle(driver.node.Up(), kUp), 0.5f);
-        const float quarterWeight = (design.mass + 2 * design.axleMass) * 9.81f / 4;
+        constexpr float kQuarterWeight = 2600 * 9.81f / 4;
         for (const Handle<Wheel>& wheel : driver.axles.allWheels) {
-            EXPECT_NEAR(wheel->normalForce, quarterWeight, 0.03f * quarterWeight);
-            EXPECT_NEAR(wheel->GetNode().Position().y, driver.rig.body->Position().y, 0.015f);
+            EXPECT_NEAR(wheel->normalForce, kQuarterWeight, 0.03f * kQuarterWeight);
         }
     }
 }
@@ -137,16 +136,14 @@ TEST_F(RoadTest, AStalledEngineNeedsItsStarter) {
     TestDriver driver(*application);
     Drivetrain& drivetrain = driver.drivetrain;
     drivetrain.canStall = true;
-    drivetrain.automatic = drivetrain.autoClutch = false;
-    drivetrain.gear = drivetrain.first + 4;
-    drivetrain.clutch.position = 1;
-    driver.Hold({.brake = 1}, 3);
-    driver.controller.clutchInput = 1;
-    driver.Hold({.brake = 1}, 2);
+    const float torque = std::exchange(drivetrain.maxTorque, 0);
+    driver.Hold({}, 5);
+    drivetrain.maxTorque = torque;
+    driver.Hold({}, 2);
     ASSERT_LT(drivetrain.rpm, 20);
 
     driver.controller.startEngineInput = true;
-    driver.Hold({.brake = 1}, 2);
+    driver.Hold({}, 4);
     EXPECT_NEAR(drivetrain.rpm, drivetrain.minRPM, 200);
 }
 

@@ -28,7 +28,7 @@ TEST_F(WinchTest, PullsTheTruckUpASlopeThatItCannotDrive) {
     };
     ASSERT_FALSE(driver.DriveUntil(1, isAbove(6), 10));
 
-    Winch& winch = *driver.rig.winch;
+    Winch& winch = *driver.truck.winch;
     AnchorAt(winch, post);
     ASSERT_TRUE(driver.DriveUntil(1, isAbove(6), 10));
     const Vector3 straightMiddle = (winch.line->points.front() + winch.line->points.back()) / 2.0f;
@@ -48,7 +48,7 @@ TEST_F(WinchTest, OnlyAForwardGearReelsIn) {
         driver.drivetrain.gear = driver.drivetrain.neutral + gear;
         // In a forward gear nothing but the rope moves it.
         driver.controller.isClutchHeldByGame = gear > 0;
-        AnchorAt(*driver.rig.winch, {0, 1, 29});
+        AnchorAt(*driver.truck.winch, {0, 1, 29});
         driver.Hold({.throttle = 1}, 3);
         EXPECT_EQ(RoundToInt(Clamp(driver.Position().z / 3, -1, 1)), gear);
     }
@@ -58,7 +58,7 @@ TEST_F(WinchTest, TheCursorOrATapPlacesItButNotOnGroundThatRefuses) {
     Node& wall = AddBlock({0, 5, 20}, {40, 10, 2}, Layer::NoWinch);
     ground.AddChild("Eye", {0, 3, -6}).AddComponent<Camera>();
     TestDriver driver(*application);
-    Winch& winch = *driver.rig.winch;
+    Winch& winch = *driver.truck.winch;
     const auto set = [&](const char* control, float seconds) {
         Input::SetOnScreenControl(control, 1);
         RunSeconds(seconds);
@@ -92,7 +92,7 @@ TEST_F(WinchTest, AnotherTruckTowsItUntilThatTruckIsGone) {
     tower.SetMass(2000);
     tower.useGravity = false;
     TestDriver driver(*application);
-    AnchorAt(*driver.rig.winch, {0, 1, 10});
+    AnchorAt(*driver.truck.winch, {0, 1, 10});
 
     tower.SetVelocity(kForward * 2.0f);
     driver.Hold({}, 10);
@@ -100,7 +100,7 @@ TEST_F(WinchTest, AnotherTruckTowsItUntilThatTruckIsGone) {
 
     other.DestroyNow();
     RunFrames();
-    EXPECT_FALSE(driver.rig.winch->isActive);
+    EXPECT_FALSE(driver.truck.winch->isActive);
 }
 
 }  // namespace

@@ -1,24 +1,20 @@
 #include "bots/test_driver.h"
 
+#include "content/trucks/standalone_truck.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 
 namespace quib {
 
 TestDriver::TestDriver(Application& application, Vector3 place, Quaternion rotation,
-                       const RigDesign& design)
-    : node(Scenes::CreateNode("ZEre",
-                              [&](Node& root) {
-                                  const float height = design.StockTireRadius() - design.Sag() / 2;
-                                  root.SetLocalPose(place + rotation * kUp * height, rotation);
-                                  rig = BuildRig(root, design);
-                              })),
-      body(*node.GetComponent<Rigidbody>()),
-      drivetrain(*node.GetComponent<Drivetrain>()),
-      controller(*node.GetComponent<CarController>()),
-      axles(*node.GetComponent<Axles>()),
+                       const std::string& truckName)
+    : truck(LoadStandaloneTruck(truckName, place, rotation)),
+      node(truck.GetNode()),
+      body(*truck.body),
+      drivetrain(*truck.drivetrain),
+      controller(*truck.carController),
+      axles(*truck.axles),
       application(application) {
-    controller.isClutchHeldByGame = false;
     Drivetrain::transmission = Drivetrain::Transmissions::AWD;
     Drivetrain::gearRange = Drivetrain::GearRange::High;
     Drivetrain::diffLocker = Drivetrain::DiffLocker::None;

@@ -1,11 +1,12 @@
-/// A stock truck, and someone at its wheel who presses the real controls and watches the clock.
+/// A truck, and someone at its wheel who presses the real controls and watches the clock.
 #pragma once
 
 #include <functional>
 
-#include "content/trucks/rig.h"
 #include "platform/application.h"
 #include "platform/physics.h"
+#include "platform/scene.h"
+#include "truck/truck_main_slave.h"
 #include "vehicle/chassis/axles.h"
 #include "vehicle/chassis/car_dynamics.h"
 #include "vehicle/control/car_controller.h"
@@ -25,7 +26,7 @@ public:
     /// The truck stands on ground that passes through `place`, in high range with open
     /// differentials. The application must have the content registered, and a fixed frame time.
     TestDriver(Application& application, Vector3 place = kZero, Quaternion rotation = kIdentity,
-               const RigDesign& design = RigDesign::Standard());
+               const std::string& truckName = "ZEre");
     ~TestDriver();
 
     /// The controls stay as they are until the next call.
@@ -39,7 +40,7 @@ public:
     /// Negative when backing up.
     float Kmh() const { return Dot(body.Velocity(), node.Forward()) * kKmhPerMs; }
 
-    TruckRig rig;
+    TruckMainSlave& truck;
     Node& node;
     Rigidbody& body;
     Drivetrain& drivetrain;

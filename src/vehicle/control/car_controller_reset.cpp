@@ -8,6 +8,7 @@
 #include "vehicle/chassis/car_dynamics.h"
 #include "vehicle/control/car_controller.h"
 #include "vehicle/winch/winch.h"
+#include "world/cells/cell_baker.h"
 #include "world/levels/truck_and_level_manager.h"
 
 namespace quib {
@@ -23,6 +24,7 @@ void PutHome(Node& truck) {
                                                   ? LevelManager::GetLevelStartingPoint()
                                                   : LevelManager::StartingPoint();
     truck.SetPose(start.pos + kUp * kHomeLift, Euler(start.rot));
+    if (const auto grid = GridBaker::Instance()) grid->ReinitializeCells();
 }
 
 void PutUpright(Node& truck) {

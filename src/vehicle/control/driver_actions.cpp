@@ -6,6 +6,7 @@
 #include "controls/buttons/winch_button.h"
 #include "controls/cameras/camera_pan.h"
 #include "controls/cameras/truck_cameras.h"
+#include "controls/hud/minimap.h"
 #include "platform/scene.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/sound/gameplay_sounds.h"
@@ -170,8 +171,12 @@ void DriverActions::OnMenu(const Context& context) {
 }
 
 void DriverActions::OnMap(const Context& context) {
-    if (!Acts(context)) return;
+    const auto map = Minimap::Instance();
+    if (!map || !Acts(context)) return;
     Play(&GameplaySounds::PlayMap);
+    if (map->IsShown()) return map->Hide();
+    map->Show();
+    map->Init();
 }
 
 }  // namespace quib
