@@ -20,15 +20,19 @@ protected:
     static constexpr const char* kPassword = "correct horse";
     static constexpr int kTruckCount = 12;  ///< More than one request's worth.
 
-    /// Quits the game, and runs "Preload" on this device until nothing more happens by itself.
-    void StartOn(const std::string& device, bool hasServer = true) {
+    /// Quits the game, and brings up an empty application on this device.
+    void SwitchTo(const std::string& device, bool hasServer = true) {
         application.reset();
         UsePlayerHome(home.Path() / device);
         ClientSettings::StoreServer(hasServer ? server.Address().Text() : "none");
         SaveGameStateManager::mainSaves = {};
         SaveGameStateManager::truckConfigurationSaves.clear();
         Restart();
+    }
 
+    /// Runs only the account services there, until nothing more happens by itself.
+    void StartOn(const std::string& device, bool hasServer = true) {
+        SwitchTo(device, hasServer);
         Scenes::Register("Splash1", [](Node&) {});
         Scenes::Register("Preload", [](Node& scene) {
             auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
@@ -57,6 +61,19 @@ protected:
         StartOn(device);
         MessagingAuth::OnLoginEmailUserPressed(kEmail, kPassword);
         Settle();
+    }
+
+    static CloudSaveDialogUI& Dialog() { return *Scenes::Find<CloudSaveDialogUI>(); }
+    static std::string ErrorText() { return Dialog().errorLabels.front()->text; }
+
+    void Press(const UIButton& button) {
+        Tap(button);
+        Settle();
+    }
+    void Fill(UIInput& input, const std::string& text) {
+        input.SetValue("");
+        Tap(input);
+        Type(text);
     }
 
     static std::string Truck(int index) { return "Truck" + std::to_string(index); }

@@ -8,21 +8,7 @@ namespace {
 
 using testing::HasSubstr;
 
-class SignInTest : public OnlineTest {
-protected:
-    static CloudSaveDialogUI& Dialog() { return *Scenes::Find<CloudSaveDialogUI>(); }
-    static std::string ErrorText() { return Dialog().errorLabels.front()->text; }
-
-    void Press(const UIButton& button) {
-        Tap(button);
-        Settle();
-    }
-    void Fill(UIInput& input, const std::string& text) {
-        input.SetValue("");
-        Tap(input);
-        Type(text);
-    }
-};
+using SignInTest = OnlineTest;
 
 TEST_F(SignInTest, WithoutAServerTheGameStartsAndNeverTriesAgain) {
     StartOn("phone", /*hasServer=*/false);
@@ -119,7 +105,8 @@ TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerWithTheDialog) 
     struct WillingFacebook : FacebookClient {
         bool IsInitialized() const override { return true; }
         bool IsLoggedIn() const override { return true; }
-        void LogIn(const std::vector<std::string>&, std::function<void(const Answer&)> answer) override {
+        void LogIn(const std::vector<std::string>&,
+                   std::function<void(const Answer&)> answer) override {
             answer({.accessToken = "token"});
         }
     };
@@ -138,12 +125,18 @@ TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerWithTheDialog) 
 TEST(AccountChecksTest, NamesAndAddresses) {
     using enum UsernameProblem;
     const std::pair<std::string, UsernameProblem> names[] = {
-        {"", TooShort}, {"ab", TooShort}, {"123", None}, {std::string(20, 'A'), None},
-        {std::string(21, 'a'), TooLong}, {"a_b", InvalidCharacters}, {"Zoë", InvalidCharacters},
+        {"", TooShort},
+        {"ab", TooShort},
+        {"123", None},
+        {std::string(20, 'A'), None},
+        {std::string(21, 'a'), TooLong},
+        {"a_b", InvalidCharacters},
+        {"Zoë", InvalidCharacters},
     };
     for (const auto& [name, problem] : names) EXPECT_EQ(CheckUsername(name), problem) << name;
 
-    for (const char* good : {"a@b.cd", "first.last+x@a-1.b.org.", "\"Odd One\"@b.cd", "zoë@bücher.de"}) {
+    for (const char* good :
+         {"a@b.cd", "first.last+x@a-1.b.org.", "\"Odd One\"@b.cd", "zoë@bücher.de"}) {
         EXPECT_TRUE(IsEmailAddress(good)) << good;
     }
     for (const char* bad : {"", "A@b.cd", "a@b.c1", "a@bcd", "a..b@c.de", "a@-b.cd", "a b@c.de"}) {

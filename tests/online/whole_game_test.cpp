@@ -1,0 +1,97 @@
+#include "content/content.h"
+#include "garage/screens/truck_selection_gui.h"
+#include "objectives/money_manager.h"
+#include "online/online_test.h"
+#include "persistence/save_manager.h"
+#include "shell/main_menu_buttons.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "world/levels/setup_level.h"
+
+namespace quib {
+namespace {
+
+class AccountJourneyTest : public OnlineTest {
+protected:
+    void LaunchOn(const std::string& device) {
+        SwitchTo(device);
+        RegisterContent();
+        StartGame();
+        Settle();
+    }
+
+    void ReachGarage() {
+        ASSERT_TRUE(RunUntil(SetupLevel::IsLoaded));
+        RunSeconds(3);
+    }
+
+    void BuyTruckAsNewPlayer() {
+        LaunchOn("phone");
+        Press(*Dialog().newPlayerButton);
+        ReachGarage();
+        Press(*MainMenuButtons::Instance()->drive);
+        Press(*TruckSelectionGUI::Instance()->buyButton);
+    }
+};
+
+TEST_F(AccountJourneyTest, ANewPlayerSignsUpAndFindsHisTruckOnAnotherDevice) {
+    BuyTruckAsNewPlayer();
+    const int money = MoneyManager::CurrentMoney();
+    ASSERT_LT(money, MoneyManager::kStartingMoney);
+
+    MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed();
+    Settle();
+    Press(*Dialog().signupButton);
+    Fill(*Dialog().signupUsernameField, "Ada");
+    Fill(*Dialog().signupEmailField, kEmail);
+    Fill(*Dialog().signupPassword1Field, kPassword);
+    Fill(*Dialog().signupPassword2Field, "Correct horse");
+    Press(*Dialog().signupSignupButton);
+    EXPECT_EQ(ErrorText(), "The two passwords differ.");
+    Fill(*Dialog().signupPassword2Field, kPassword);
+    Press(*Dialog().signupSignupButton);
+    EXPECT_FALSE(Dialog().signupPanel->IsActive());
+
+    LaunchOn("tablet");
+    Press(*Dialog().returningPlayerButton);
+    Press(*Dialog().loginButton);
+    Fill(*Dialog().loginEmailField, kEmail);
+    Fill(*Dialog().loginPasswordField, kPassword);
+    Press(*Dialog().loginLoginButton);
+    ReachGarage();
+    EXPECT_EQ(MoneyManager::CurrentMoney(), money);
+    Press(*MainMenuButtons::Instance()->drive);
+    EXPECT_FALSE(MainMenuButtons::IsGarageOpen());
+}
+
+TEST_F(AccountJourneyTest, ACopyThatArrivesDuringADriveShowsBackInTheGarage) {
+    BuyTruckAsNewPlayer();
+    Press(*MainMenuButtons::Instance()->drive);
+
+    // Another device has repainted the truck, and moved on to the second world.
+    const std::string name = SaveManager::GetCurrentTruck();
+    const std::string red = "1,0,0|1,0,0|1,0,0|1,0,0|1,0,0|1,0,0|1,0,0";
+    TruckConfigurationSaves truck(name);
+    truck.colors.value = red;
+    MainSaves game = SaveGameStateManager::mainSaves;
+    game.currentLevel.value = "Level2";
+    game.levelUnlocks.value = "True,True";
+    Backend::Send(nullptr,
+                  backend::UpdateUserData{{{"transactionIndex", "99"},
+                                           {"MainSaves", game.ToJson()},
+                                           {"TruckConfigurationSaves" + name, truck.ToJson()}}});
+
+    const Handle<TruckMainSlave> driven = TruckMainMaster::SelectedTruck();
+    SaveGameStateManager::SaveToCloud();
+    Settle();
+    EXPECT_TRUE(driven);
+    EXPECT_TRUE(TruckAndLevelManager::Instance()->levels[1].isUnlocked);
+    EXPECT_EQ(SaveManager::LoadCurrentLevel(), "Level1");
+
+    Press(*MainMenuButtons::Instance()->mainMenu);
+    RunSeconds(2);
+    EXPECT_EQ(TruckMainMaster::SelectedTruck()->GetColorsString(), red);
+}
+
+}  // namespace
+}  // namespace quib
