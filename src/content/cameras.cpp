@@ -24,8 +24,8 @@ Node& AddFollow(Node& offboard) {
     auto& follow = mount.AddComponent<CameraFollow>();
     follow.layerMask = kSolid;
     follow.distance = 7;
-    follow.cameraHeight = 2.9f;
-    follow.cameraLookTargetHeight = 0.7f;
+    follow.cameraHeight = 2.6f;
+    follow.cameraLookTargetHeight = 0.9f;
     follow.minDistance = 5;
     follow.rotationDampening = 3.5f;
 

@@ -27,6 +27,12 @@ void Minimap::Start() {
     SetZoom(1);
 }
 
+void Minimap::Toggle() {
+    if (IsShown()) return Hide();
+    Show();
+    Init();
+}
+
 void Minimap::Update() {
     if (!IsShown()) return;
     const Realtime::Room* room = Realtime::CurrentRoom();
@@ -36,14 +42,17 @@ void Minimap::Update() {
         if (room && i < room->players.size()) {
             const RoomPlayer& player = room->players[i];
             arrows[i].playerNameLabel->text = player.nickname;
-            ShowArrow(arrows[i], LoadedTruckOf(player.actor), player.actor == Realtime::LocalActor(), playerNamesAreOn);
+            ShowArrow(arrows[i], LoadedTruckOf(player.actor),
+                      player.actor == Realtime::LocalActor(), playerNamesAreOn);
         } else {
-            ShowArrow(arrows[i], !room && i == 0 ? OwnTruck() : nullptr, /*isOwn=*/true, /*isNamed=*/false);
+            ShowArrow(arrows[i], !room && i == 0 ? OwnTruck() : nullptr, /*isOwn=*/true,
+                      /*isNamed=*/false);
         }
     }
 }
 
-void Minimap::ShowArrow(const TruckMarkerArrow& arrow, Handle<Node> truck, bool isOwn, bool isNamed) {
+void Minimap::ShowArrow(const TruckMarkerArrow& arrow, Handle<Node> truck, bool isOwn,
+                        bool isNamed) {
     Node& name = arrow.playerNameLabel->GetNode();
     arrow.arrow->SetActive(truck && (isOwn || playerMarkersAreOn));
     name.SetActive(truck && isNamed);
@@ -93,7 +102,9 @@ void Minimap::LockToArrow() {
     unlocked->SetActive(!lockedToArrow);
 }
 
-void Minimap::SliderChanged() { mapSprite->color = kWhite.WithAlpha(Clamp(slider->Value(), kMinOpacity, 1)); }
+void Minimap::SliderChanged() {
+    mapSprite->color = kWhite.WithAlpha(Clamp(slider->Value(), kMinOpacity, 1));
+}
 
 void Minimap::PlayerNamesShowHide() {
     playerNamesAreOn = !playerNamesAreOn;

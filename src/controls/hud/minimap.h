@@ -74,6 +74,8 @@ public:
     bool IsShown() const { return minimapObject->IsActive(); }
     void Show() { minimapObject->SetActive(true); }
     void Hide() { minimapObject->SetActive(false); }
+    /// Hides the map, or shows it up to date.
+    void Toggle();
     /// Brings the picture, the markers and the counters up to date, once the world has loaded.
     void Init() { StartRoutine(InitIE()); }
 

@@ -19,6 +19,17 @@ void ToggleGUI::ToggleUI() {
     }
 }
 
+void ToggleGUI::OnEnable() {
+    if (const auto tutorial = TutorialGUI::Instance(); tutorial && !isGuiOn)
+        tutorial->EnablePhotoMode();
+}
+
+// The hint lies outside the driving screen, and would stay on in the garage.
+void ToggleGUI::OnDisable() {
+    const auto tutorial = TutorialGUI::Instance();
+    if (tutorial && tutorial->photoModeTutorial) tutorial->photoModeTutorial->SetActive(false);
+}
+
 void ToggleGUI::Update() {
     if (Input::WasKeyPressed("x")) ToggleUI();
 }

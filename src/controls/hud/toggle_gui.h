@@ -16,6 +16,8 @@ public:
 
     void ToggleUI();
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 };
 

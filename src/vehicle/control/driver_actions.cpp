@@ -174,9 +174,7 @@ void DriverActions::OnMap(const Context& context) {
     const auto map = Minimap::Instance();
     if (!map || !Acts(context)) return;
     Play(&GameplaySounds::PlayMap);
-    if (map->IsShown()) return map->Hide();
-    map->Show();
-    map->Init();
+    if (const auto map = Minimap::Instance()) map->Toggle();
 }
 
 }  // namespace quib

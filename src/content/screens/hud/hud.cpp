@@ -59,8 +59,8 @@ void AddPhotoMode(const Hud& hud, const Slot& slot) {
     // Outside the driving screen, which is invisible while this hint shows.
     const Slot place =
         kit::Dock(hud.main.overlay, "PhotoModeDock", kit::kTopRight, Vector2(Hud::kButtonSize));
-    Node& hint =
-        kit::Hint(place, "PhotoModeHint", "Tap here to bring the controls back", kit::kRightSide);
+    Node& hint = kit::Hint(place, "PhotoModeHint", "Tap this corner to bring the controls back",
+                           kit::kRightSide);
     hint.SetActive(false);
     hud.main.hints.photoModeTutorial = hint;
 }

@@ -92,7 +92,9 @@ Node& AddOtherIcon(const UIButton& button, const char* icon, Color color) {
 }
 
 UIButton& AddButton(Slot& bar, const char* name, const char* icon, const char* caption = "") {
-    return kit::IconButton(bar.Row(kRowHeight, Hud::kGap), name, icon, kit::Look::Glass, caption);
+    UIButton& button = Hud::Button(bar.Row(kRowHeight, Hud::kGap), name, icon, caption);
+    button.disabledColor = GetTheme().glass.WithAlpha(1);
+    return button;
 }
 
 void AddViewButtons(Minimap& map, Slot bar) {
