@@ -1,0 +1,107 @@
+#include "bench/bench.h"
+#include "bots/game_session.h"
+#include "content/worlds/world_plan.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "truck/truck_main_slave.h"
+#include "world/cells/cell_baker.h"
+#include "world/levels/setup_level.h"
+#include "world/levels/truck_and_level_manager.h"
+#include "world/travel/travel_level_selection.h"
+
+namespace quib {
+namespace {
+
+constexpr float kFrameSeconds = 1 / 60.0f;
+
+/// Follows the first trail of a world.
+class TrailDriver {
+public:
+    TrailDriver(Application& application, GameSession& game)
+        : application(application),
+          game(game),
+          trail(WorldPlan::Load(LevelManager::Instance()->currentLevel).trails.front()) {}
+
+    double FramesPerSecond(float seconds, bool isDrawn) {
+        Graphics::isDrawingWanted = isDrawn;
+        application.RunFrame();  // Uploads what has come into view since the last drawn frame.
+        const int frames = RoundToInt(seconds / kFrameSeconds);
+        const Stopwatch watch;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % 6 == 0) Steer();
+            application.RunFrame();
+        }
+        Graphics::isDrawingWanted = false;
+        return frames / watch.Seconds();
+    }
+
+private:
+    void Steer() {
+        const Vector3 position = game.Truck().GetNode().Position();
+        while (Distance(trail.points[next], Vector2(position.x, position.z)) < 12)
+            next = (next + 1) % trail.points.size();
+        game.SteerTowards(trail.points[next], 12);
+    }
+
+    Application& application;
+    GameSession& game;
+    Route trail;
+    size_t next = 0;
+};
+
+void SetLowestOptions(bool areLowest) {
+    static const QualitySettings usual = qualitySettings;
+    static const auto usualTerrain = LevelManager::Instance()->typeOfLevelDisplay;
+    qualitySettings = areLowest ? QualitySettings{0, 3, usual.antiAliasing, 360} : usual;
+    LevelManager::Instance()->typeOfLevelDisplay =
+        areLowest ? LevelManager::TypeOfLevelDisplay::HighLowWithNoFill : usualTerrain;
+    GridBaker::Instance()->ReinitializeCells();
+}
+
+/// Notes the wall time from the request for a world until it has loaded.
+struct LoadTimer : Component {
+    double seconds = 0;
+
+    Routine Time(std::string world) {
+        co_await Until([&] { return LevelManager::Instance()->currentLevel == world; });
+        const Stopwatch watch;
+        Graphics::isDrawingWanted = true;
+        const Handle<SetupLevel> old = SetupLevel::Instance();
+        co_await Until([&] { return !old && SetupLevel::IsLoaded(); });
+        seconds = std::max(seconds, watch.Seconds());
+        Graphics::isDrawingWanted = false;
+    }
+};
+
+void MeasureWorlds() {
+    Application application({Display::Offscreen, 1280, 720, kFrameSeconds, 1});
+    Graphics::isDrawingWanted = false;
+    GameSession game(application, Description::NamesIn("worlds").back());
+    auto& timer = Scenes::CreateNode("Timer").AddComponent<LoadTimer>();
+    const std::vector<LevelManager::Level> levels = TruckAndLevelManager::Instance()->levels;
+
+    double usualFps = kInfinity, lowFps = kInfinity, undrawnFps = kInfinity, mib = 0;
+    for (int index = 0; index < std::ssize(levels); ++index) {
+        timer.StartRoutine(timer.Time(levels[index].name));
+        game.Travel(index);
+        TrailDriver driver(application, game);
+        undrawnFps = std::min(undrawnFps, driver.FramesPerSecond(20, false));
+        usualFps = std::min(usualFps, driver.FramesPerSecond(3, true));
+        SetLowestOptions(true);
+        lowFps = std::min(lowFps, driver.FramesPerSecond(3, true));
+        SetLowestOptions(false);
+        mib = std::max(mib, ResidentMib());
+        game.LetGo();
+    }
+    Report("world.count", static_cast<double>(levels.size()));
+    Report("world.load_s", timer.seconds);
+    Report("world.fps_default", usualFps);
+    Report("world.fps_low", lowFps);
+    Report("world.rss_mib", mib);
+    Report("world.realtime_x", undrawnFps * kFrameSeconds);
+}
+
+const BenchGroup kGroup("world", MeasureWorlds);
+
+}  // namespace
+}  // namespace quib
