@@ -14,7 +14,7 @@ void main() {
     vec3 world = (placement * vec4(position * size, 1.0)).xyz;
     world.xz += position.y * size * 0.16 * sin(eyeAndTime.w * 1.9 + foot.x * 0.5 + foot.z * 0.3);
 
-    vec3 albedo = textureLod(_Colors, foot.xz / 2050.0 + 0.5, 0.0).rgb * (0.8 + position.y);
+    vec3 albedo = textureLod(_Colors, foot.xz / 2050.0 + 0.5, 0.0).rgb * (0.82 + 1.3 * position.y);
     vColor = Display(Linear(albedo) * (ambientSky.rgb + sunColor.rgb * toSun.y));
     gl_Position = worldToClip * vec4(world, 1.0);
 }

@@ -10,6 +10,6 @@ void main() {
     float puddle = smoothstep(-0.03, -0.12, lumps.r);
     vec3 n = normalize(vNormal + vec3(lumps.a + 0.5 * lumps.g, 0.0, lumps.r + 0.5 * lumps.b) * (0.9 - 0.8 * puddle));
     vec3 albedo = _Color.rgb * vColor.rgb * (1.0 + 0.35 * lumps.a * (1.0 - puddle) - 0.08 * puddle);
-    fragment = vec4(Finish(Shade(albedo, n, 0.5 + 0.3 * puddle)), vColor.a);
+    fragment = vec4(Finish(Shade(albedo, n, 0.38 + 0.22 * puddle)), vColor.a);
 }
 #endif

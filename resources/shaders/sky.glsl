@@ -18,7 +18,7 @@ void main() {
     vec3 direction = normalize(vDirection);
     float height = max(direction.y, 0.0);
     float sun = max(dot(direction, toSun.xyz), 0.0);
-    vec3 light = mix(Linear(_Zenith.rgb), fog.rgb, exp(-5.0 * height));
+    vec3 light = mix(Linear(_Zenith.rgb), fog.rgb, exp(-8.0 * height));
     light += sunColor.rgb * (0.2 * pow(sun, 12.0) + 6.0 * smoothstep(0.9990, 0.9996, sun));
 
     vec2 onLayer = direction.xz / (height + 0.16) * 0.13 + eyeAndTime.w * 0.0012;

@@ -7,7 +7,9 @@
 namespace quib {
 namespace {
 
-constexpr float kDeepWater = 5;  // Water looks no darker below this, m.
+constexpr float kTrailBand = 4;    // To either side of a trail's edge, m; the shader knows it too.
+constexpr float kBareEdge = 0.9f;  // Off the trail, but too near it for tufts, m.
+constexpr float kDeepWater = 5;    // Water looks no darker below this, m.
 
 void AddQuad(MeshData& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
@@ -47,12 +49,13 @@ Color Ground::ColorOf(glm::ivec2 point) const {
                              (height - 1.1f * plan.swell) / plan.relief.height + 0.15f * blotch));
     color = color.Scaled(1 + Clamp(0.09f * bulge, -0.14f, 0.08f));
 
-    const float onTrail =
-        std::max(InverseLerp(1.5f, -1.2f, site.toTrail + 0.7f * blotch), site.worn);
-    color = Lerp(color, palette.trail.Scaled(1 + 0.06f * blotch).WithAlpha(0), onTrail);
-    color = Lerp(color, palette.shore.WithAlpha(0),
-                 InverseLerp(1.1f, 0.5f, height + 0.25f * blotch) * (site.toWater < 60));
-    return Lerp(color, palette.mud.Scaled(1.15f).WithAlpha(0), site.muddy);
+    const float shore = InverseLerp(1.1f, 0.5f, height + 0.25f * blotch) * (site.toWater < 60);
+    color = Lerp(Lerp(color, palette.shore, shore), palette.mud.Scaled(1.15f), site.muddy);
+
+    const float toWorn = Lerp(kTrailBand, -1.1f, site.worn);
+    const float toBare =
+        Lerp(std::min(site.toTrail, toWorn), kBareEdge, 2 * std::max(shore, site.muddy));
+    return color.WithAlpha(InverseLerp(-kTrailBand, kTrailBand, toBare));
 }
 
 float Ground::TraceSun(glm::ivec2 point) const {
@@ -83,8 +86,9 @@ Color Ground::SeenFromAbove(glm::ivec2 point) const {
     const float height = land.Height(point);
     if (height < 0) return Lerp(palette.shallows, palette.depths, -height / kDeepWater);
     const Vector3 normal = land.Normal(point);
-    Color color =
-        Lerp(colors.At(point.x, point.y), palette.snow, (height - land.plan.snowLine) / 10);
+    Color color = colors.At(point.x, point.y);
+    color = Lerp(color, palette.trail.Scaled(1.15f), InverseLerp(0.7f, 0.45f, color.a));
+    color = Lerp(color, palette.snow, (height - land.plan.snowLine) / 10);
     color = Lerp(color, palette.rock, InverseLerp(0.84f, 0.74f, normal.y));
     return color.Scaled(0.62f + 0.62f * Clamp01(Dot(normal, toSun)) * sunlight[land.IndexOf(point)])
         .WithAlpha(1);
@@ -153,6 +157,7 @@ std::shared_ptr<Material> MakeGroundMaterial(const WorldPlan& plan,
                                      {"_Noise", NoiseTexture()},
                                      {"_Rock", palette.rock},
                                      {"_Strata", palette.strata},
+                                     {"_Trail", palette.trail},
                                      {"_Far", palette.highGround},
                                      {"_Snow", palette.snow},
                                      {"_SnowLine", plan.snowLine}});

@@ -12,7 +12,8 @@ namespace quib {
 
 class Ground {
 public:
-    /// One pixel per point of the land's grid. Alpha is 1 where something grows.
+    /// One pixel per point of the land's grid. Alpha is the distance from the edge of a trail,
+    /// which is at 0.5, so that the shader can draw that edge finer than the grid.
     Image colors;
 
     explicit Ground(const Land& land);

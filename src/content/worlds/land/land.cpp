@@ -25,7 +25,14 @@ float SwellAt(const WorldPlan& plan, Vector2 place, float toWater) {
            std::max(plan.swell * (1.1f + waves), 0.0f) * Ramp(0, kValleyReach, toWater);
 }
 
+/// Distances to water are taken a little way off, which gives every shore bays and bends.
+Vector2 Meandered(const WorldPlan& plan, Vector2 place) {
+    const Vector2 at = place / 95.0f;
+    return place + 24.0f * Vector2(Noise(at, plan.seed + 4), Noise(at, plan.seed + 5));
+}
+
 float DistanceToWater(const WorldPlan& plan, Vector2 place) {
+    place = Meandered(plan, place);
     float nearest = kInfinity;
     for (const Route& water : plan.waters) nearest = std::min(nearest, water.DistanceTo(place));
     return nearest;
@@ -34,7 +41,7 @@ float DistanceToWater(const WorldPlan& plan, Vector2 place) {
 float Terraced(float height, float step) {
     const float level = std::floor(height / step);
     return step *
-           (level + Lerp(height / step - level, Ramp(0.55f, 0.9f, height / step - level), 0.88f));
+           (level + Lerp(height / step - level, Ramp(0.45f, 0.95f, height / step - level), 0.88f));
 }
 
 /// Mountains along a square with rounded corners.
@@ -61,6 +68,8 @@ Land::Land(WorldPlan worldPlan, float spacing) : plan(std::move(worldPlan)) {
         grid->heights[IndexOf(point)] = HeightOf(PlaceOf(point), SiteOf(point));
     });
 
+    if (plan.relief.terrace > 0) SoftenCliffs();
+
     const Vector2 start = plan.StartPlace();
     Flatten(start, kHomeRadius, LevelAt(plan, start));
     VisitAround(start, start, kHomeRadius, [&](int index, Vector2 place) {
@@ -85,6 +94,7 @@ void Land::MeasureDistances() {
                     half == 0 ? &Site::toTrail : &Site::toWater);
         }
     });
+    Meander();
     for (Site& site : sites) site.toClearing = site.toTrail;
     const auto clear = [this](Vector2 middle, float radius) {
         VisitAround(middle, middle, radius + plan.relief.setback + 8,
@@ -107,6 +117,17 @@ void Land::Measure(const Route& route, float reach, float Site::* distance) {
     }
 }
 
+void Land::Meander() {
+    std::vector<float> straight(sites.size());
+    std::ranges::transform(sites, straight.begin(),
+                           [](const Site& site) { return std::min(site.toWater, kValleyReach); });
+    VisitAll([&](glm::ivec2 point) {
+        if (straight[IndexOf(point)] < kValleyReach) {
+            sites[IndexOf(point)].toWater = Interpolate(straight, Meandered(plan, PlaceOf(point)));
+        }
+    });
+}
+
 float Land::ReliefAt(Vector2 place) const {
     const WorldPlan::Relief& relief = plan.relief;
     const Vector2 warp(Noise(place / 150.0f, plan.seed + 10),
@@ -123,12 +144,19 @@ float Land::ReliefAt(Vector2 place) const {
 float Land::HeightOf(Vector2 place, const Site& site) const {
     const float wild = Ramp(1, plan.relief.setback, site.toClearing);
     float above = (wild > 0 ? ReliefAt(place) * wild : 0) * Ramp(0, 70, site.toWater);
-    above += RimAt(plan, place) * wild * Ramp(0, 130, site.toWater);
-    if (plan.relief.terrace > 0) above = Terraced(above, plan.relief.terrace);
+    float rim = RimAt(plan, place) * wild * Ramp(0, 130, site.toWater);
+    if (const float step = plan.relief.terrace; step > 0) {
+        above = Terraced(above, step);
+        rim = Lerp(rim, Terraced(rim, 4 * step), 0.6f);
+    }
 
-    const float roughness = Lerp(0.07f, 0.42f, Ramp(0, 7, site.toClearing));
-    const float height = SwellAt(plan, place, site.toWater) + above +
-                         roughness * FractalNoise(place / 11.0f, 2, plan.seed + 30);
+    // Trails roll a little and lie between banks; the open ground has hummocks and is rough.
+    const float open = Ramp(0, 9, site.toClearing);
+    const float hummocks = Noise(place / 34.0f, plan.seed + 33);
+    const float unevenness =
+        Lerp(0.45f * hummocks, 1.1f + 1.5f * hummocks, open) * Ramp(0, 30, site.toWater) +
+        Lerp(0.07f, 0.4f, open) * FractalNoise(place / 11.0f, 2, plan.seed + 30);
+    const float height = SwellAt(plan, place, site.toWater) + above + rim + unevenness;
     if (site.toWater > 12) return height;
 
     // A trail crosses on a bar, so every crossing is a ford.
@@ -136,6 +164,18 @@ float Land::HeightOf(Vector2 place, const Site& site) const {
     const float depth =
         Lerp(kFordDepth, 1.3f + 7 * Ramp(-12, -120, shore), Ramp(2, 22, site.toTrail));
     return Lerp(height, -depth, Ramp(8, -8, shore));
+}
+
+// A cliff that is narrower than the grid's cells would have teeth along its edge.
+void Land::SoftenCliffs() {
+    for (const glm::ivec2 along : {glm::ivec2(1, 0), {0, 1}}) {
+        const std::vector<float> sharp = grid->heights;
+        VisitAll([&](glm::ivec2 point) {
+            const int index = IndexOf(point);
+            grid->heights[index] =
+                (sharp[IndexOf(point - along)] + sharp[index] + sharp[IndexOf(point + along)]) / 3;
+        });
+    }
 }
 
 void Land::Flatten(Vector2 middle, float radius, float height) {
@@ -186,14 +226,15 @@ Vector3 Land::Normal(glm::ivec2 point, int step) const {
                              Height(point - north) - Height(point + north)));
 }
 
-Vector3 Land::GroundAt(Vector2 place) const {
+float Land::Interpolate(const std::vector<float>& values, Vector2 place) const {
     const Vector2 onGrid = (place + WorldPlan::kHalfSize) / grid->spacing;
     const glm::ivec2 cell = glm::floor(onGrid);
     const Vector2 within = onGrid - Vector2(cell);
-    const float corner = Height(cell + (within.x > within.y ? glm::ivec2(1, 0) : glm::ivec2(0, 1)));
-    const float height = Height(cell) + (corner - Height(cell)) * std::max(within.x, within.y) +
-                         (Height(cell + 1) - corner) * std::min(within.x, within.y);
-    return {place.x, height, place.y};
+    const float first = values[IndexOf(cell)], last = values[IndexOf(cell + 1)];
+    const float corner =
+        values[IndexOf(cell + (within.x > within.y ? glm::ivec2(1, 0) : glm::ivec2(0, 1)))];
+    return first + (corner - first) * std::max(within.x, within.y) +
+           (last - corner) * std::min(within.x, within.y);
 }
 
 void Land::VisitAll(const std::function<void(glm::ivec2)>& visit) const {

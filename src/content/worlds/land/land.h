@@ -52,7 +52,9 @@ public:
     const Site& SiteOf(glm::ivec2 point) const { return sites[IndexOf(point)]; }
 
     /// Exactly on the triangles that are drawn and driven on.
-    Vector3 GroundAt(Vector2 place) const;
+    Vector3 GroundAt(Vector2 place) const {
+        return {place.x, Interpolate(grid->heights, place), place.y};
+    }
     Vector3 NormalAt(Vector2 place) const { return Normal(PointNear(place)); }
     const Site& SiteAt(Vector2 place) const { return SiteOf(PointNear(place)); }
 
@@ -75,8 +77,12 @@ public:
 private:
     void MeasureDistances();
     void Measure(const Route& route, float reach, float Site::* distance);
+    void Meander();
+    /// Between the points of any field over the grid, as the ground's triangles do.
+    float Interpolate(const std::vector<float>& values, Vector2 place) const;
     float HeightOf(Vector2 place, const Site& site) const;
     float ReliefAt(Vector2 place) const;
+    void SoftenCliffs();
     void Flatten(Vector2 middle, float radius, float height);
     void Shape(const Feature& feature);
 

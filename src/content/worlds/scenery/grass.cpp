@@ -60,11 +60,11 @@ void Grass::PlaceTufts() {
             const Vector2 place = (Vector2(x, z) + random.InsideUnitCircle()) * kSpacing;
             if (!random.Chance(land->plan.grass) || Distance(place, middle) > radius) continue;
             const glm::ivec2 point = land->PointNear(place);
-            if (colors->GetImage().At(point.x, point.y).a < 0.8f || land->Normal(point).y < 0.86f)
+            if (colors->GetImage().At(point.x, point.y).a < 0.64f || land->Normal(point).y < 0.86f)
                 continue;
             const Quaternion turn = Euler(0, random.Range(0, 360), 0);
             tufts.push_back(
-                Compose(land->GroundAt(place), turn, Vector3(random.Range(0.6f, 1.3f))));
+                Compose(land->GroundAt(place), turn, Vector3(random.Range(0.8f, 1.6f))));
         }
     }
 }

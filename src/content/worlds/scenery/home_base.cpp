@@ -141,7 +141,8 @@ Shape Apron() {
     Shape apron = Block({-5.97f, -0.2f, -7.47f}, {-3.03f, 0.012f, -4.53f})
                       .Repeat(4, {3, 0, 0})
                       .Repeat(5, {0, 0, 3})
-                      .Paint(Color::Hex(0xa5a39d));
+                      .Paint(Color::Hex(0x9a968c));
+    apron += Block({-6.05f, -0.2f, -7.55f}, {6.05f, 0.006f, 7.55f}).Paint(Color::Hex(0x6d6a64));
     apron += Block({2.3f, 0, -3.8f}, {2.46f, 0.016f, 3.8f}).Paint(kAmber).Mirror();
     return apron += Block({-2.46f, 0, -3.96f}, {2.46f, 0.016f, -3.8f}).Paint(kAmber);
 }

@@ -93,8 +93,9 @@ PlantShape Snag(const PlantPlan& plan) {
 }
 
 PlantShape Bush(const PlantPlan& plan) {
-    Shape near = Lump({0, 0.35f, 0}, {0.75f, 0.65f, 0.7f}, 6, 4);
+    Shape near = Lump({0, 0.35f, 0}, {0.62f, 0.62f, 0.6f}, 8, 4);
     near += Lump({0.6f, 0.2f, 0.25f}, {0.5f, 0.45f, 0.5f}, 6, 5);
+    near += Lump({-0.5f, 0.15f, -0.2f}, {0.42f, 0.4f, 0.45f}, 6, 6);
     return {PaintByLight(near, plan.leaves, plan.tips), {}, 0, 0.7f};
 }
 

@@ -8,8 +8,8 @@ namespace quib {
 namespace {
 
 constexpr int kShadowMapSize = 1536;
-constexpr float kShadowDepth = 80;        // To either side of the shaded area, m.
-constexpr float kHazeDensity = 0.00045f;  // Per metre.
+constexpr float kShadowDepth = 80;       // To either side of the shaded area, m.
+constexpr float kHazeDensity = 0.0003f;  // Per metre.
 
 /// The block "Frame" of resources/shaders/common.glsl. Its colours are linear.
 struct FrameUniforms {
