@@ -91,6 +91,7 @@ public:
     /// UTF-8, in this frame.
     static const std::string& TypedText();
     static std::string Clipboard();
+    static void SetClipboard(const std::string& text);
 
     /// Pushes a steering wheel or stick sideways, -1..1. Nothing happens without such a device.
     static void SetFeedbackForce(float force);

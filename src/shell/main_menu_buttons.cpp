@@ -32,6 +32,12 @@
 #include "world/graphics_settings_gui.h"
 #include "world/levels/setup_level.h"
 #include "world/levels/unload_assets_manager.h"
+#include "garage/flexy_ramps.h"
+#include "garage/parking.h"
+#include "garage/screens/truck_selection_gui.h"
+#include "multiplayer/multiplayer_matchmaker.h"
+#include "multiplayer/menu/multiplayer_main.h"
+#include "truck/parts/combine_meshes.h"
 
 namespace quib {
 namespace {
@@ -113,6 +119,7 @@ void MainMenuButtons::Start() {
 
 void MainMenuButtons::MainMenu() {
     MessagingAuth::OnRequestRefreshTitleData();
+    MultiplayerMatchmaker::Instance()->HidePlayerEverywhere();
     panel->GetNode().SetActive(true);
     mainMenu->GetNode().SetActive(false);
     driveAndMenuButton->DelayOn(drive->GetNode(), kButtonDelay);
@@ -156,6 +163,7 @@ Routine MainMenuButtons::MainMenuIE() {
 }
 
 void MainMenuButtons::ShowGarage() {
+    MultiplayerMatchmaker::Instance()->TurnOffTrucks();
     panel->SetEnabled(true);
     FlexyRamps::Instance()->CheckIfRampsButtonOn();
     ShowHome(true);
@@ -181,6 +189,7 @@ void MainMenuButtons::Drive() {
 
 Routine MainMenuButtons::DriveIE() {
     if (PurchaseManager::OpenCartIfUnpaid()) co_return;
+    if (Realtime::IsSettled() && !Realtime::InRoom()) MultiplayerMain::Instance()->TurnOffMultiplayer(false);
     HoldClutch(false);
     ScreenFade::Instance()->FadeOut(true, kFadeDuration, kCoveredDuration);
     co_await NextFrame();
@@ -237,6 +246,10 @@ void MainMenuButtons::ShowTruckCameras() {
 }
 
 void MainMenuButtons::ReleaseTruck() {
+    MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
+    matchmaker.TurnOnTrucks();
+    matchmaker.ShowPlayerEverywhere();
+    matchmaker.SendProxyTruckAttributes(kFadeDuration);
     Body().SetKinematic(false);
     UnloadAssetsManager::Unload();
     GridBaker::Instance()->ReinitializeCells();

@@ -1,7 +1,13 @@
 #include "truck/truck_main_master.h"
 
+#include "controls/hud/dash_board.h"
 #include "controls/menu_cameras/menu_cameras.h"
+#include "controls/settings/selection_guis.h"
 #include "controls/control_settings.h"
+#include "garage/cart/purchase_manager.h"
+#include "garage/flexy_ramps.h"
+#include "garage/screens/parts_category_gui.h"
+#include "multiplayer/multiplayer_matchmaker.h"
 #include "objectives/statistics_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/physics.h"
@@ -15,6 +21,7 @@
 namespace quib {
 namespace {
 
+constexpr float kAnnouncementDelay = 0.5f;  ///< Until the others have made their copies, seconds.
 
 // As ControlSettings counts its choices.
 constexpr int kWheelSteering = 0;
@@ -49,8 +56,10 @@ void TruckMainMaster::SetupTruckConnections(TruckMainSlave& truck) {
     upgradePrices = UpgradePricesJson::Load(currentTruckName);
 
     LoadSavedConfiguration();
+    PurchaseManager::Init();
     PrepareScreens();
     SetupControls();
+    if (Realtime::InRoom()) MultiplayerMatchmaker::Instance()->SendProxyTruckAttributes(kAnnouncementDelay);
 }
 
 void TruckMainMaster::LoadSavedConfiguration() {
@@ -66,6 +75,15 @@ void TruckMainMaster::LoadSavedConfiguration() {
 
 void TruckMainMaster::PrepareScreens() {
     if (const auto cameras = MenuCameras::Instance()) cameras->Load(currentTruckName);
+    if (const auto steering = SteeringSelectionGUI::Instance()) steering->Init();
+    if (const auto reverse = ReverseSelectionGUI::Instance()) reverse->Init();
+    if (const auto shifting = ShiftingSelectionGUI::Instance()) shifting->Init();
+    if (const auto parts = PartsCategoryGUI::Instance()) parts->Init();
+    if (const auto ramps = FlexyRamps::Instance()) ramps->RepositionRamps();
+    if (const auto dashboard = Scenes::Find<DashBoard>(Search::All)) {
+        dashboard->SetDrivetrain();
+        dashboard->SetOdometer();
+    }
 }
 
 void TruckMainMaster::SetupControls() {

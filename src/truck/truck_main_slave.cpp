@@ -1,8 +1,8 @@
 #include "truck/truck_main_slave.h"
 
 #include "controls/cameras/truck_cameras.h"
+#include "multiplayer/multiplayer_matchmaker.h"
 #include "platform/physics.h"
-#include "platform/realtime.h"
 #include "platform/scene.h"
 #include "truck/parts/combine_meshes.h"
 #include "truck/parts/license_plate.h"
@@ -31,6 +31,7 @@ void TruckMainSlave::Awake() {
     wheels = GetNode().GetComponentsInChildren<WheelModel>(Search::All);
     InstantiatePartsAndBodyMaterials();
     LoadBodyAndPartsColors();
+    ListenForRemoteCalls();
     StartRoutine(InitIE());
 }
 
@@ -43,6 +44,8 @@ void TruckMainSlave::Init() {
     if (std::exchange(isInitiated, true)) return;
     FindOwner();
     LinkParts();
+    const auto matchmaker = MultiplayerMatchmaker::Instance();
+    if (matchmaker && Realtime::InRoom()) matchmaker->AddToTruckProxies(*this);
     isNetViewMine ? BecomeLocalTruck() : BecomeRemoteCopy();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene.h"
 #include "platform/text.h"
+#include "truck/spare_tire.h"
 #include "truck/truck_main_slave.h"
 #include "truck/wheel_model.h"
 
@@ -69,6 +70,11 @@ void TruckMainSlave::DressWheels() const {
         if (!wheel->wheelRenderer) continue;
         if (tireMaterial) wheel->wheelRenderer->materials.at(0) = tireMaterial;
         if (rimMaterial) wheel->wheelRenderer->materials.at(1) = rimMaterial;
+    }
+    if (tireMaterial && rimMaterial) {
+        for (const Handle<SpareTire>& spare : GetNode().GetComponentsInChildren<SpareTire>(Search::All)) {
+            spare->SetSpareTireAndWheelMaterial(tireMaterial, rimMaterial);
+        }
     }
     ShowDirt();
 }

@@ -13,6 +13,7 @@
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/save_notice_gui.h"
 #include "shell/tutorial_gui.h"
+#include "content/screens/multiplayer/multiplayer_screens.h"
 
 namespace quib {
 namespace {
@@ -75,6 +76,7 @@ void BuildMainScene(Node& scene) {
     AddDrivingHints(main);
     AddHud(main);
     AddTabBar(main);
+    AddMultiplayer(main);
     AddAccountDialog(main.overlay);
     AddCart(main);
     AddSaveNotice(main);

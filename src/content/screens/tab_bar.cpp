@@ -13,6 +13,7 @@
 #include "shell/menu/ui_on_screen_control_transitions.h"
 #include "shell/menu/ui_on_screen_controls.h"
 #include "shell/sound/menu_sounds.h"
+#include "content/screens/multiplayer/multiplayer_screens.h"
 
 namespace quib {
 namespace {
@@ -45,7 +46,7 @@ constexpr TabSpec kTabs[] = {
 
     {"Travel",      "Travel",     "explore",        "Travel",         Needs::OwnTruck,  Cart::Blocks,  BuildTravelScreen},
 
-    {"Multiplayer", "Friends",    "people",         "Multiplayer",    Needs::OwnTruck,  Cart::Blocks,  nullptr},
+    {"Multiplayer", "Friends",    "people",         "Multiplayer",    Needs::OwnTruck,  Cart::Blocks,  BuildMultiplayerScreen},
 
     {"Settings",    "Settings",   "settings",       "Settings",       Needs::Nothing,   Cart::Allowed, BuildSettingsScreen},
 };

@@ -15,6 +15,7 @@
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/effects/sound_controller.h"
 #include "vehicle/winch/winch.h"
+#include "multiplayer/sync/net_rigidbody_sync.h"
 
 namespace quib {
 namespace {
@@ -131,6 +132,7 @@ Winch& AddWinch(Node& root, Vector3 position) {
 TruckRig BuildRig(Node& root, const RigDesign& design) {
     root.SetLayer(Layer::TruckBody);
     root.AddComponent<NetworkView>();
+    root.AddComponent<NetRigidbodyViewSync>();
     AddChassis(root, design);
     AddDrivetrain(root, design);
     AddDriver(root);

@@ -3,6 +3,9 @@
 #include "controls/own_truck.h"
 #include "platform/realtime.h"
 #include "platform/ui.h"
+#include "multiplayer/multiplayer_matchmaker.h"
+#include "multiplayer/hud/multiplayer_truck_player_names.h"
+#include "truck/truck_main_slave.h"
 
 namespace quib {
 namespace {
@@ -11,7 +14,10 @@ constexpr float kMaxZoom = 4;
 constexpr float kMinOpacity = 0.01f;
 
 Handle<Node> LoadedTruckOf(int actor) {
-    return actor == Realtime::LocalActor() ? OwnTruck() : nullptr;
+    for (const auto& entry : MultiplayerMatchmaker::Instance()->truckProxies) {
+        if (entry.actorNumber == actor && entry.IsLoaded()) return entry.truck->GetNode();
+    }
+    return {};
 }
 
 }  // namespace
@@ -109,11 +115,13 @@ void Minimap::SliderChanged() {
 void Minimap::PlayerNamesShowHide() {
     playerNamesAreOn = !playerNamesAreOn;
     playerNamesX->SetActive(!playerNamesAreOn);
+    MultiplayerTruckPlayerNamesManager::Instance()->ShowPlayerNamesFromButton(playerNamesAreOn);
 }
 
 void Minimap::PlayerMarkersShowHide() {
     playerMarkersAreOn = !playerMarkersAreOn;
     playerMarkersX->SetActive(!playerMarkersAreOn);
+    MultiplayerTruckPlayerNamesManager::Instance()->ShowPlayerMarkersFromButton(playerMarkersAreOn);
 }
 
 }  // namespace quib

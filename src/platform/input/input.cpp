@@ -238,6 +238,10 @@ std::string Input::Clipboard() {
     return text.get();
 }
 
+void Input::SetClipboard(const std::string& text) {
+    if (state->devices) SDL_SetClipboardText(text.c_str());
+}
+
 void Input::SetFeedbackForce(float force) {
     if (state->devices) state->devices->SetFeedbackForce(force);
 }

@@ -1,4 +1,6 @@
 // The configurator's three ladders: power, traction and brakes.
+#include "garage/cart/purchase_manager.h"
+#include "objectives/money_manager.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "vehicle/chassis/axles.h"
@@ -9,6 +11,8 @@
 namespace quib {
 namespace {
 
+/// A ladder whose total cost is this much is priced as the money table stands.
+constexpr float kTableCost = 300000;
 
 // What the traction value is multiplied by.
 constexpr float kFrontGrip = 1.2f;
@@ -22,6 +26,10 @@ float Climb(int& level, int increment, bool isFromSave, float start, float end) 
     return isFromSave && level == 1 ? start : start + (end - start) / kPowertrainLevels * level;
 }
 
+void Offer(CartPurchaseType kind, int level, int totalCost) {
+    const float price = MoneyManager::values.at(level - 1);
+    PurchaseManager::SelectUpgrade(kind, level - 1, CeilToInt(totalCost / kTableCost * price));
+}
 
 void SetGrip(Wheel& wheel, float forward, float sideways) {
     wheel.forwardGripFactor = forward;
@@ -43,6 +51,7 @@ void TruckMainMaster::Power(TruckMainSlave& truck, int increment, bool isFromSav
     const float power = Climb(level, increment, isFromSave, range.powerStart, range.powerEnd);
     truck.drivetrain->maxPower = power * range.powerToTorqueRatio;
     truck.drivetrain->maxTorque = power / range.powerToTorqueRatio;
+    if (!isFromSave) Offer(CartPurchaseType::Power, level, range.powerTotalCost);
 }
 
 void TruckMainMaster::Traction(TruckMainSlave& truck, int increment, bool isFromSave) {
@@ -56,6 +65,7 @@ void TruckMainMaster::Traction(TruckMainSlave& truck, int increment, bool isFrom
         const bool isFull = wheel->getsFullTraction;
         SetGrip(*wheel, grip * (isFull ? kFullRearGrip : kRearForwardGrip), grip * (isFull ? kFullRearGrip : kRearSidewaysGrip));
     }
+    if (!isFromSave) Offer(CartPurchaseType::Traction, level, range.tractionTotalCost);
 }
 
 void TruckMainMaster::Brakes(TruckMainSlave& truck, int increment, bool isFromSave) {
@@ -64,6 +74,7 @@ void TruckMainMaster::Brakes(TruckMainSlave& truck, int increment, bool isFromSa
     const float torque = Climb(level, increment, isFromSave, range.brakesStart, range.brakesEnd);
     truck.axles->frontAxle.brakeFrictionTorque = truck.axles->rearAxle.brakeFrictionTorque = torque;
     truck.carDynamics->SetBrakes();
+    if (!isFromSave) Offer(CartPurchaseType::Brakes, level, range.brakesTotalCost);
 }
 
 std::string TruckMainMaster::GetPowertrainOption() const {

@@ -1,4 +1,6 @@
 // The configurator's choice of suspension type, lift and width.
+#include "garage/cart/purchase_manager.h"
+#include "garage/screens/suspension_selection_gui.h"
 #include "platform/physics.h"
 #include "truck/configure/steps.h"
 #include "truck/configure/suspension_fit.h"
@@ -8,6 +10,8 @@
 namespace quib {
 namespace {
 
+constexpr int kTypeCost = 2000;
+constexpr int kCostPerStep = 500;  ///< Of a lift or a width, times its index.
 constexpr float kMiddleTuning = 0.5f;
 
 /// The choices of one end.
@@ -21,6 +25,14 @@ struct End {
     decltype((std::declval<Option&>().frontLiftIndex)) type, lift, width;
 };
 
+struct CartKinds {
+    CartPurchaseType type;
+    CartPurchaseType lift;
+    CartPurchaseType width;
+};
+constexpr CartKinds kFrontKinds{CartPurchaseType::SuspensionFrontType, CartPurchaseType::SuspensionFrontHeight, CartPurchaseType::SuspensionFrontWidth};
+constexpr CartKinds kRearKinds{CartPurchaseType::SuspensionRearType, CartPurchaseType::SuspensionRearHeight, CartPurchaseType::SuspensionRearWidth};
+
 void ReplaceStrayIndices(TruckMainSlave& truck, FrontOrRear side) {
     const End end(truck.suspensionOption, side);
     end.type = IndexOr(end.type, truck.Suspensions(side), 0);
@@ -29,6 +41,11 @@ void ReplaceStrayIndices(TruckMainSlave& truck, FrontOrRear side) {
     end.width = IndexOr(end.width, model.suspensionOptions.widths, model.defaultWidthIndex);
 }
 
+/// What was pending for this end belonged to the old type.
+void OfferType(const TruckMainSlave& truck, FrontOrRear side) {
+    PurchaseManager::shoppingCart.RemoveCategoryFromCart(PurchaseCategory::Suspension, true, side);
+    PurchaseManager::SelectUpgrade(OfEnd(side, kFrontKinds, kRearKinds).type, End(truck.suspensionOption, side).type, kTypeCost);
+}
 
 }  // namespace
 
@@ -36,6 +53,7 @@ void TruckMainMaster::SetSuspensionOption(TruckMainSlave& truck, CurrentSuspensi
     truck.suspensionOption = option;
     for (const FrontOrRear side : kBothEnds) ReplaceStrayIndices(truck, side);
     for (const FrontOrRear side : kBothEnds) SuspensionSelect(truck, 0, side, true);
+    if (const auto screen = ScreenFor<SuspensionSelectionGUI>(truck)) screen->SetSliders();
 }
 
 void TruckMainMaster::SuspensionSelect(TruckMainSlave& truck, int increment, FrontOrRear side, bool isFromSave) {
@@ -52,18 +70,23 @@ void TruckMainMaster::SuspensionSelect(TruckMainSlave& truck, int increment, Fro
     SuspensionDamp(truck, damper, side);
     SuspensionSpring(truck, spring, side);
     FitSuspension(truck, side, layerMask);
+    if (IsCharged(truck, isFromSave)) OfferType(truck, side);
 }
 
-void TruckMainMaster::SuspensionLift(TruckMainSlave& truck, int increment, FrontOrRear side, bool) {
+void TruckMainMaster::SuspensionLift(TruckMainSlave& truck, int increment, FrontOrRear side, bool isFromSave) {
     const End end(truck.suspensionOption, side);
     end.lift = StepWithin(end.lift, increment, truck.ActiveSuspension(side).suspensionOptions.lifts);
     FitSuspension(truck, side, layerMask);
+    if (increment == 0 || !IsCharged(truck, isFromSave)) return;
+    PurchaseManager::SelectUpgrade(OfEnd(side, kFrontKinds, kRearKinds).lift, end.type, end.lift * kCostPerStep, end.lift);
 }
 
-void TruckMainMaster::SuspensionWidth(TruckMainSlave& truck, int increment, FrontOrRear side, bool) {
+void TruckMainMaster::SuspensionWidth(TruckMainSlave& truck, int increment, FrontOrRear side, bool isFromSave) {
     const End end(truck.suspensionOption, side);
     end.width = StepWithin(end.width, increment, truck.ActiveSuspension(side).suspensionOptions.widths);
     FitSuspension(truck, side, layerMask);
+    if (increment == 0 || !IsCharged(truck, isFromSave)) return;
+    PurchaseManager::SelectUpgrade(OfEnd(side, kFrontKinds, kRearKinds).width, end.type, end.width * kCostPerStep, end.width);
 }
 
 bool TruckMainMaster::SuspensionLiftAtBeginning(const TruckMainSlave& truck, FrontOrRear side) {

@@ -1,4 +1,5 @@
 // The configurator's springs and dampers.
+#include "garage/screens/suspension_selection_gui.h"
 #include "platform/physics.h"
 #include "platform/text.h"
 #include "truck/configure/steps.h"
@@ -18,6 +19,7 @@ void TruckMainMaster::SetSuspensionTuning(TruckMainSlave& truck, CurrentSuspensi
     SuspensionSpring(truck, tuning.rearSuspSpringAmount, FrontOrRear::Rear);
     SuspensionDamp(truck, tuning.frontSuspDampAmount, FrontOrRear::Front);
     SuspensionDamp(truck, tuning.rearSuspDampAmount, FrontOrRear::Rear);
+    if (const auto screen = ScreenFor<SuspensionSelectionGUI>(truck)) screen->SetSliders();
 }
 
 void TruckMainMaster::SuspensionSpring(TruckMainSlave& truck, float amount, FrontOrRear side) {

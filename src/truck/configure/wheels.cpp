@@ -1,10 +1,13 @@
 // The configurator's tyres and rims.
+#include "garage/cart/purchase_manager.h"
+#include "garage/screens/tire_size_gui.h"
 #include "platform/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/resources.h"
 #include "truck/configure/steps.h"
 #include "truck/configure/suspension_fit.h"
 #include "truck/truck_main_master.h"
+#include "truck/wheel_material_holder.h"
 #include "truck/wheel_model.h"
 #include "vehicle/chassis/car_dynamics.h"
 #include "vehicle/wheel/wheel.h"
@@ -15,6 +18,9 @@ namespace {
 /// How much more than the tyre the rim may be scaled up before it would swallow the sidewall.
 constexpr float kMostRimExcess = 0.5f;
 
+constexpr int kTypeCost = 500;
+constexpr int kWidthCost = 1000;  ///< Times the index.
+constexpr int kSizeCost = 500;    ///< Times the index.
 
 int ChooseSize(int& index, int increment, bool isFromSave, const auto& list, int fallback) {
     return index = isFromSave ? IndexOr(increment, list, fallback) : StepWithin(index, increment, list);
@@ -44,6 +50,14 @@ bool IsRimTooBig(const TruckMainSlave& truck) {
     return rim / WheelModel::kModelRimHeight - tire / WheelModel::kModelTireHeight > kMostRimExcess;
 }
 
+/// Hands a copy of a tyre or rim model to `take`. A missing one has been reported, and is skipped.
+void WithModel(const std::string& path, const std::function<void(Node&)>& take) {
+    const Handle<Node> model = Resources::Instantiate(path);
+    if (!model) return;
+    model->SetActive(false);
+    model->Destroy();
+    take(*model);
+}
 
 }  // namespace
 
@@ -54,6 +68,7 @@ void TruckMainMaster::SetWheelOption(TruckMainSlave& truck, CurrentWheelOption o
     TireWidth(truck, option.widthIndex, true);
     WheelSelect(truck, option.wheelIndex, true);
     TireSelect(truck, option.tireIndex, true);
+    if (const auto screen = ScreenFor<TireSizeGUI>(truck)) screen->SetLabels();
 }
 
 int TruckMainMaster::TireWidth(TruckMainSlave& truck, int increment, bool isFromSave) {
@@ -69,6 +84,7 @@ int TruckMainMaster::TireWidth(TruckMainSlave& truck, int increment, bool isFrom
     for (const FrontOrRear side : kBothEnds) FitSuspension(truck, side, layerMask);
     RefreshWheels(truck);
 
+    if (IsCharged(truck, isFromSave)) PurchaseManager::SelectUpgrade(CartPurchaseType::TireWidth, index, index * kWidthCost);
     return index + 1;
 }
 
@@ -84,6 +100,7 @@ int TruckMainMaster::TireHeight(TruckMainSlave& truck, int increment, bool isFro
 
     if (IsCharged(truck, isFromSave)) {
         if (IsRimTooBig(truck) && !WheelSizeAtBeginning(truck)) WheelSize(truck, -1, false);
+        PurchaseManager::SelectUpgrade(CartPurchaseType::TireHeight, index, index * kSizeCost);
     }
     return index + 1;
 }
@@ -102,6 +119,7 @@ int TruckMainMaster::WheelSize(TruckMainSlave& truck, int increment, bool isFrom
 
     if (IsCharged(truck, isFromSave)) {
         if (IsRimTooBig(truck) && !TireHeightAtEnd(truck)) TireHeight(truck, 1, false);
+        PurchaseManager::SelectUpgrade(CartPurchaseType::RimHeight, index, index * kSizeCost);
     }
     return index + 1;
 }
@@ -109,14 +127,23 @@ int TruckMainMaster::WheelSize(TruckMainSlave& truck, int increment, bool isFrom
 int TruckMainMaster::WheelSelect(TruckMainSlave& truck, int increment, bool isFromSave) {
     const WheelOptions& lists = truck.wheelOptions;
     const int index = ChooseType(truck.wheelOption.wheelIndex, increment, isFromSave, lists.wheelTypes, lists.wheelTypesDefault);
+    WithModel(fmt::format("WheelsAndTires/Wheels/{}", index), [&](Node& rim) {
+        const WheelMaterialHolder& slots = *rim.GetComponent<WheelMaterialHolder>();
+        truck.FitRimMaterials({slots.ringMaterialColorId, slots.spokesMaterialColorId, slots.boltsMaterialColorId});
+    });
     if (!isFromSave) StartRoutine(ReleaseFormerModel(wheelIsProcessing));
+    if (IsCharged(truck, isFromSave)) PurchaseManager::SelectUpgrade(CartPurchaseType::RimType, index, kTypeCost);
     return index + 1;
 }
 
 int TruckMainMaster::TireSelect(TruckMainSlave& truck, int increment, bool isFromSave) {
     const WheelOptions& lists = truck.wheelOptions;
     const int index = ChooseType(truck.wheelOption.tireIndex, increment, isFromSave, lists.tireType, lists.tireTypesDefault);
+    WithModel(fmt::format("WheelsAndTires/Tires/{}", index), [&](Node& tire) {
+        truck.FitTireMaterial(tire.GetComponent<Renderer>()->GetMaterial());
+    });
     if (!isFromSave) StartRoutine(ReleaseFormerModel(tireIsProcessing));
+    if (IsCharged(truck, isFromSave)) PurchaseManager::SelectUpgrade(CartPurchaseType::TireType, index, kTypeCost);
     return index + 1;
 }
 

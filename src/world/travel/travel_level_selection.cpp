@@ -19,6 +19,7 @@
 #include "world/levels/truck_and_level_manager.h"
 #include "world/levels/unload_assets_manager.h"
 #include "world/props/ball.h"
+#include "multiplayer/multiplayer_matchmaker.h"
 
 namespace quib {
 namespace {
@@ -99,7 +100,13 @@ void TravelLevelSelection::Go() {
 }
 
 Routine TravelLevelSelection::DelayLoadLevel() {
+    MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
+    const int destination = levelIndex;
+    matchmaker.LevelChangeRequest(destination);
+    matchmaker.ShowWaitingDialog(kAnnouncementSeconds);
     co_await Seconds(kAnnouncementSeconds);
+    matchmaker.LevelChange(destination);
+    levelIndex = destination;
     StartRoutine(GoIE());
 }
 

@@ -10,6 +10,7 @@
 #include "world/props/ball.h"
 #include "world/props/deform.h"
 #include "world/props/props.h"
+#include "multiplayer/sync/net_rigidbody_sync.h"
 
 namespace quib {
 namespace {
@@ -123,7 +124,9 @@ void BuildBall(Node& node, bool isShared) {
     body.maxAngularVelocity = 20;
     body.sleepSpeed = 0.2f;
     node.AddComponent<BouncyBall>().isNetworkBall = isShared;
-    if (isShared) node.AddComponent<NetworkView>();
+    if (!isShared) return;
+    node.AddComponent<NetworkView>();
+    node.AddComponent<NetRigidbodyBallSync>();
 }
 
 void AddFeatureProps(Node& parent, const Land& land, const Feature& feature) {

@@ -1,0 +1,141 @@
+#include "content/screens/multiplayer/multiplayer_screens.h"
+#include "content/screens/multiplayer/room_panel.h"
+#include "content/ui/kit.h"
+#include "multiplayer/menu/multiplayer_add_room.h"
+#include "multiplayer/menu/multiplayer_join_room.h"
+#include "multiplayer/menu/multiplayer_main.h"
+#include "multiplayer/menu/multiplayer_on_off.h"
+#include "multiplayer/menu/multiplayer_room_list.h"
+#include "online/messaging_auth.h"
+#include "platform/backend.h"
+
+namespace quib {
+namespace {
+
+constexpr Vector2 kFriendsSize{340, 580};
+constexpr Vector2 kNoticeSize{380, 270};
+constexpr float kTitleHeight = 40;
+constexpr float kLineHeight = 20;
+
+struct Notice {
+    Node& node;
+    UILabel& title;
+    Slot body;
+};
+
+Notice AddNotice(Node& holder, std::string name, std::string title, std::string icon) {
+    const Slot dock = kit::Dock(holder, std::move(name), kit::kTopLeft, kNoticeSize);
+    Slot card = kit::Card(dock, "Card");
+    UILabel& heading = kit::Title(card.Row(kTitleHeight), std::move(title), std::move(icon));
+    return {dock.GetNode(), heading, card};
+}
+
+UILabel& AddParagraph(const Slot& slot, std::string name, std::string text) {
+    UILabel& label = kit::Text(slot, std::move(name), std::move(text), GetTheme().paragraph);
+    label.style.verticalAlign = Align::Start;
+    return label;
+}
+
+void AddNotices(MultiplayerMain& menu, Node& holder) {
+    const Notice signedOut = AddNotice(holder, "SignedOut", "You are offline", "cloud_off");
+    AddParagraph(signedOut.body, "Message",
+                 Backend::HasServer()
+                     ? "The server is not answering. The game keeps trying, and you can drive on your own meanwhile."
+                     : "Up to sixteen friends can drive together. One of you runs quib-server, and each starts the game with --server and the address that it prints.");
+    menu.doesNotHaveBackendConnection = signedOut.node;
+
+    Notice nameless = AddNotice(holder, "NoAccount", "Drive with friends", "people");
+    kit::Button(nameless.body.BottomRow(), "CreateAccount", "Create account", kit::Look::Primary).onClick.Subscribe([] { MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed(); });
+    AddParagraph(nameless.body, "Message", "An account gives you a name by which friends can find you, and keeps your game safe.");
+    menu.hasBackendConnectionButNoAccount = nameless.node;
+
+    Notice closed = AddNotice(holder, "ServiceOffline", "", "construction");
+    menu.multiplayerServiceOffline = closed.node;
+    menu.multiplayerServiceOfflineTitle = closed.title;
+    menu.multiplayerServiceOfflineMessageSecondary = AddParagraph(closed.body.BottomRow(), "Secondary", "");
+    menu.multiplayerServiceOfflineMessageMain = AddParagraph(closed.body, "Message", "");
+}
+
+MultiplayerOnOff& AddSwitch(Slot& card) {
+    const Theme& theme = GetTheme();
+    auto& onOff = card.GetNode().AddComponent<MultiplayerOnOff>();
+    const Slot head = card.Row(kTitleHeight, 0);
+    kit::Title(head, "Play online", "people");
+    onOff.toggle = kit::ToggleRow(head.Inset(0, -theme.gap), "Online", "");
+
+    const Slot line = card.Row(kLineHeight);
+    onOff.connectionStatus = kit::Text(line, "Status", "", theme.caption);
+    onOff.errorLabel = kit::Text(line, "ConnectionError", "", theme.caption);
+    onOff.errorLabel->color = theme.danger;
+    return onOff;
+}
+
+MultiplayerThisPlayerId& AddOwnId(const Slot& slot) {
+    const Theme& theme = GetTheme();
+    Slot well = kit::Box(slot, "OwnId", theme.well);
+    auto& ownId = well.GetNode().AddComponent<MultiplayerThisPlayerId>();
+    kit::IconButton(well.Right(theme.rowHeight), "Share", "content_copy", kit::Look::Plain, "Copy").onClick.Subscribe(&MultiplayerThisPlayerId::Share);
+    const std::vector<Slot> lines = well.Inset(12, 5).Cells(1, 2, 0);
+    kit::Text(lines[0], "Caption", "Your ID", theme.caption);
+    ownId.thisPlayerIdLabel = kit::Text(lines[1], "Name", "", theme.value);
+    return ownId;
+}
+
+MultiplayerAddRoom& AddFriendField(const Slot& slot) {
+    const Theme& theme = GetTheme();
+    Slot group = slot.Group("AddFriend");
+    auto& adding = group.GetNode().AddComponent<MultiplayerAddRoom>();
+    Slot row = group.BottomRow(theme.rowHeight, 4);
+    adding.addRoomButton = kit::IconButton(row.Right(theme.rowHeight), "Add", "person_add", kit::Look::Primary);
+    adding.backendIdEntry = kit::TextField(row, "FriendId", "");
+    adding.userNotFound = kit::Text(group, "Error", "", theme.caption);
+    adding.userNotFound->color = theme.danger;
+    return adding;
+}
+
+void BuildFriendRow(Node& node, Vector2 size) {
+    const Theme& theme = GetTheme();
+    const kit::ListRowParts parts = kit::ListRow(Slot(node, size), "Friend", "person", "", "OFFLINE");
+    auto& row = parts.button.GetNode().AddComponent<MultiplayerRoomEntryObject>();
+    row.backendUsername = parts.title;
+    row.connectionStatus = parts.detail;
+    row.statusIcon = parts.icon;
+    row.onlineStatusColor = theme.good;
+    row.offlineStatusColor = theme.mutedText;
+    UISprite& frame = kit::Box(*parts.button.GetComponent<UIRect>(), "Selected", theme.accent);
+    frame.lineWidth = 2;
+    row.highlighter = frame.GetNode();
+}
+
+MultiplayerRoomList& AddFriendList(const Slot& slot) {
+    const kit::ListParts list = kit::List(slot, "FriendList");
+    auto& friends = slot.GetNode().AddComponent<MultiplayerRoomList>();
+    friends.grid = list.grid;
+    friends.roomEntryTemplate = [size = list.row.Size()](Node& node) { BuildFriendRow(node, size); };
+    friends.noRoomsMessage = AddParagraph(slot, "NoFriends", "No friends yet. Type a friend's ID below, and give them yours.").GetNode();
+    friends.multiplayerOffMessage = AddParagraph(slot, "Off", "Switch on to see who is out driving, and to host or join a room.").GetNode();
+    return friends;
+}
+
+}  // namespace
+
+void BuildMultiplayerScreen(MainScene& main, Node& holder) {
+    auto& menu = main.AddManager<MultiplayerMain>("MultiplayerMenu");
+    AddNotices(menu, holder);
+
+    Node& signedIn = kit::Layer(holder, "SignedIn");
+    const Slot dock = kit::Dock(signedIn, "Friends", kit::kTopLeft, kFriendsSize);
+    Slot card = kit::Card(dock, "Card");
+    menu.signedIn = signedIn;
+    menu.onOff = AddSwitch(card);
+    menu.thisPlayerId = AddOwnId(card.Row());
+    Slot lobby = card.Group("Lobby");
+    menu.addRoom = AddFriendField(lobby.BottomRow(GetTheme().rowHeight + kLineHeight + 4, 4));
+    menu.roomList = AddFriendList(lobby);
+
+    menu.joinRoom = AddRoomPanel(main, signedIn, card);
+    menu.joinRoom->roomList = menu.roomList;
+    menu.joinRoom->stuffToTurnOff = {lobby.GetNode()};
+}
+
+}  // namespace quib

@@ -1,0 +1,71 @@
+#include "multiplayer/hud/multiplayer_truck_player_names.h"
+
+#include "multiplayer/multiplayer_matchmaker.h"
+#include "platform/render/camera.h"
+#include "platform/ui.h"
+#include "truck/truck_main_slave.h"
+
+namespace quib {
+namespace {
+
+constexpr float kArrowCircle = 0.35f;  ///< Its radius, as a share of the screen's height.
+constexpr float kNameMargin = 12;      ///< Design units.
+
+float ScaleAt(float distance) {
+    return 1 - 0.5f * Clamp(distance, 20, 100) / 100;
+}
+
+/// Above the truck, m.
+float HeightAt(float distance) {
+    return Lerp(2, 12, InverseLerp(50, 550, distance));
+}
+
+}  // namespace
+
+void MultiplayerTruckPlayerNames::Show(const std::string& name, Vector3 truckPosition, const Camera& camera, Look look) {
+    const Vector3 direction = truckPosition - camera.GetNode().Position();
+    const float distance = Length(direction);
+    const Vector3 seenAt = camera.WorldToScreenPoint(truckPosition);
+    const bool isVisible = seenAt.z > 0 && camera.PixelRect().Contains(seenAt);
+
+    playerNameLabel->text = name;
+    namePlate->size.x = playerNameLabel->Layout().size.x + 2 * kNameMargin;
+    namePlate->GetNode().SetActive(look.showsName && isVisible);
+    mark->SetActive(look.showsMarker && !look.isHost);
+    markHost->SetActive(look.showsMarker && look.isHost);
+    arrowOffscreen->SetActive(!isVisible);
+
+    GetNode().SetLocalScale(Vector3(ScaleAt(distance)));
+    if (!isVisible) return PointAt(direction, camera);
+    const Vector3 above = camera.WorldToScreenPoint(truckPosition + kUp * HeightAt(distance));
+    GetNode().SetPosition(UIRoot::Of(GetNode()).FromScreen(above));
+}
+
+void MultiplayerTruckPlayerNames::PointAt(Vector3 direction, const Camera& camera) {
+    const Vector3 ahead = ProjectOnPlane(camera.GetNode().Forward(), kUp);
+    const Quaternion turn = Euler(0, 0, 90 - SignedAngle(ahead, ProjectOnPlane(direction, kUp), kUp));
+    const float radius = kArrowCircle * UIRoot::Of(GetNode()).LocalRect().height;
+    GetNode().SetLocalPosition(turn * kRight * radius);
+    arrowOffscreen->SetLocalRotation(turn);
+}
+
+int MultiplayerTruckPlayerNamesManager::UpdateOrder() const {
+    constexpr int kAfterTheCameras = 900;
+    return kAfterTheCameras;
+}
+
+void MultiplayerTruckPlayerNamesManager::LateUpdate() {
+    const auto& trucks = MultiplayerMatchmaker::Instance()->truckProxies;
+    const Handle<Camera> camera = Camera::Main();
+    const bool showsNames = showNamesFromButton && showNamesFromHideUI;
+    for (size_t i = 0; i < truckPlayerNames.size(); ++i) {
+        const Handle<TruckMainSlave> truck = i < trucks.size() ? trucks[i].truck : nullptr;
+        const bool isTagged = truck && !truck->isNetViewMine && truck->GetNode().IsActive() && camera && (showsNames || showMarkersFromButton);
+        truckPlayerNames[i]->GetNode().SetActive(isTagged);
+        if (!isTagged) continue;
+        const bool isHost = truck->actorNumber == Realtime::MasterActor();
+        truckPlayerNames[i]->Show(truck->playerName, truck->GetNode().Position(), *camera, {isHost, showsNames, showMarkersFromButton});
+    }
+}
+
+}  // namespace quib

@@ -1,0 +1,42 @@
+#include "multiplayer/menu/multiplayer_add_room.h"
+
+#include "online/backend_authentication.h"
+#include "online/friend_manager.h"
+#include "platform/input.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+namespace quib {
+
+void MultiplayerAddRoom::Awake() {
+    backendIdEntry->placeholder = "Enter Friend's ID";
+    backendIdEntry->onChange.Subscribe(this, &MultiplayerAddRoom::CheckForValidText);
+    backendIdEntry->onSubmit.Subscribe(this, &MultiplayerAddRoom::AddRoom);
+    addRoomButton->onClick.Subscribe(this, &MultiplayerAddRoom::AddRoom);
+    CheckForValidText();
+}
+
+void MultiplayerAddRoom::ShowError(std::string message) {
+    userNotFound->text = std::move(message);
+}
+
+void MultiplayerAddRoom::CheckForValidText() {
+    userNotFound->text.clear();
+    addRoomButton->SetEnabled(!Trim(backendIdEntry->Value()).empty());
+}
+
+void MultiplayerAddRoom::AddRoom() {
+    if (!addRoomButton->IsEnabled()) return;
+    FriendManager::Instance()->AddFriend(std::string(Trim(backendIdEntry->Value())));
+    backendIdEntry->SetValue("");
+}
+
+void MultiplayerThisPlayerId::Share() {
+    Input::SetClipboard("Drive with me in Quib! Add my player ID: " + BackendAuthentication::UserName());
+}
+
+void MultiplayerThisPlayerId::Update() {
+    thisPlayerIdLabel->text = BackendAuthentication::UserName();
+}
+
+}  // namespace quib

@@ -1,0 +1,89 @@
+#include "multiplayer/menu/multiplayer_main.h"
+
+#include "multiplayer/menu/multiplayer_add_room.h"
+#include "multiplayer/menu/multiplayer_join_room.h"
+#include "multiplayer/menu/multiplayer_on_off.h"
+#include "multiplayer/menu/multiplayer_room_list.h"
+#include "multiplayer/multiplayer_matchmaker.h"
+#include "online/backend_authentication.h"
+#include "online/messaging_auth.h"
+#include "platform/backend.h"
+#include "platform/preferences.h"
+#include "platform/ui.h"
+
+namespace quib {
+namespace {
+
+constexpr const char* kVisitedKey = "WentToMultiplayer";
+
+}  // namespace
+
+void MultiplayerMain::Start() {
+    for (Event<>* event : {&MessagingAuth::OnCreateAccountFromMultiplayerMenuBackPressed, &MessagingAuth::OnCreateAccountSuccessful, &MessagingAuth::OnNetAuthorized, &MessagingAuth::OnTitleDataRefreshed}) {
+        event->Subscribe(this, &MultiplayerMain::CheckForLoggedIn);
+    }
+    MessagingAuth::OnBackendAuthorized.Subscribe(this, [this](bool) { CheckForLoggedIn(); });
+    Realtime::OnDisconnected.Subscribe(this, [this](DisconnectCause cause) {
+        if (cause == DisconnectCause::DisconnectByClient) return;
+        TurnOffMultiplayer(true);
+        onOff->ShowError(cause);
+    });
+    ShowMultiplayer(false);
+    CheckForLoggedIn();
+}
+
+void MultiplayerMain::TurnOnMultiplayer() {
+    ShowMultiplayer(true);
+    MultiplayerMatchmaker::Instance()->TurnOnMultiplayer();
+}
+
+void MultiplayerMain::TurnOffMultiplayer(bool visualsOnly) {
+    ShowMultiplayer(false);
+    if (!visualsOnly) MultiplayerMatchmaker::Instance()->TurnOffMultiplayer();
+}
+
+void MultiplayerMain::ShowMultiplayer(bool isOn) {
+    onOff->Show(isOn);
+    roomList->SetMultiplayerOn(isOn);
+    addRoom->GetNode().SetActive(isOn);
+    joinRoom->GetNode().SetActive(isOn);
+}
+
+void MultiplayerMain::OnApplicationPause(bool isPaused) {
+    if (!isPaused && Realtime::IsSettled() && !Realtime::IsConnected()) TurnOffMultiplayer(true);
+}
+
+void MultiplayerMain::WentToMultiplayer() {
+    Preferences::SetInt(kVisitedKey, 1);
+    CheckForLoggedIn();
+    const auto authentication = BackendAuthentication::Instance();
+    if (authentication && Backend::HasServer() && !Backend::IsLoggedIn()) authentication->StartAuthentication(false);
+}
+
+void MultiplayerMain::CheckForLoggedIn() {
+    const bool isLoggedIn = Backend::IsLoggedIn();
+    const bool hasAccount = isLoggedIn && !BackendAuthentication::UserName().empty();
+    const bool isServiceOnline = hasAccount && BackendAuthentication::Instance()->multiplayerServiceStatus.online;
+    doesNotHaveBackendConnection->SetActive(!isLoggedIn);
+    hasBackendConnectionButNoAccount->SetActive(isLoggedIn && !hasAccount);
+    multiplayerServiceOffline->SetActive(hasAccount && !isServiceOnline);
+    signedIn->SetActive(isServiceOnline);
+    if (multiplayerServiceOffline->IsActive()) ShowServiceStatus();
+    CheckForWentToMultiplayer();
+}
+
+void MultiplayerMain::ShowServiceStatus() {
+    const auto& status = BackendAuthentication::Instance()->multiplayerServiceStatus;
+    multiplayerServiceOfflineTitle->text = status.title;
+    multiplayerServiceOfflineMessageMain->text = status.messageMain;
+    multiplayerServiceOfflineMessageSecondary->text = status.messageSecondary;
+}
+
+/// Without a server there is nothing to remind the player of.
+void MultiplayerMain::CheckForWentToMultiplayer() {
+    const bool hasVisited = Preferences::GetInt(kVisitedKey) != 0;
+    multiplayerReminder->SetActive(Backend::HasServer() && !hasVisited);
+    createSaveReminder->SetActive(Backend::HasServer() && hasVisited && BackendAuthentication::UserName().empty());
+}
+
+}  // namespace quib

@@ -1,0 +1,49 @@
+#include "multiplayer/menu/multiplayer_on_off.h"
+
+#include "multiplayer/menu/multiplayer_main.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+#include "shell/menu/ui_change_label_text.h"
+#include "shell/menu/ui_on_screen_control_transitions.h"
+
+namespace quib {
+
+void MultiplayerOnOff::Awake() {
+    toggle->onChange.Subscribe(this, [this](bool isOn) {
+        errorLabel->GetNode().SetActive(false);
+        MultiplayerMain& menu = *MultiplayerMain::Instance();
+        isOn ? menu.TurnOnMultiplayer() : menu.TurnOffMultiplayer(false);
+    });
+}
+
+void MultiplayerOnOff::Show(bool isOn) {
+    toggle->SetValueSilently(isOn);
+    multiplayerIndicator->SetActive(isOn);
+    connectionStatus->GetNode().SetActive(isOn);
+}
+
+void MultiplayerOnOff::ShowError(DisconnectCause cause) {
+    errorLabel->GetNode().SetActive(true);
+    switch (cause) {
+        case DisconnectCause::ExceptionOnConnect: errorLabel->text = "The server cannot be reached."; break;
+        case DisconnectCause::CustomAuthenticationFailed: errorLabel->text = "The server did not let you in."; break;
+        default: errorLabel->text = "The connection was lost.";
+    }
+}
+
+void OnlineMode::ToggleConnection() {
+    onlineIsConnected || dontShowAgain ? SetOnlineModeConnection() : userMessage->Show();
+}
+
+void OnlineMode::SetOnlineModeConnection() {
+    onlineIsConnected = !onlineIsConnected;
+    Log::Info("{}", onlineIsConnected ? "Connected" : "Disconnected");
+    status->ChangeText(onlineIsConnected ? 0 : 1);
+}
+
+void OnlineMode::DontShowAgain() {
+    dontShowAgain = !dontShowAgain;
+    dontShowAgainCheck->SetActive(dontShowAgain);
+}
+
+}  // namespace quib

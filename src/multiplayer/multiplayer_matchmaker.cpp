@@ -1,0 +1,154 @@
+// The matchmaker's connection and room.
+#include "multiplayer/multiplayer_matchmaker.h"
+
+#include "garage/cart/purchase_manager.h"
+#include "garage/screens/truck_selection_gui.h"
+#include "multiplayer/hud/request_dialogs.h"
+#include "objectives/on_screen_message_manager.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "shell/main_menu_buttons.h"
+#include "truck/truck_main_slave.h"
+#include "world/levels/level_manager.h"
+#include "world/travel/travel_level_selection.h"
+#include "world/levels/truck_and_level_manager.h"
+#include "world/props/ball.h"
+
+namespace quib {
+namespace {
+
+constexpr const char* kWorldProperty = "l";
+constexpr const char* kHostProperty = "h";
+constexpr std::string_view kBallPath = "BallNetwork";
+
+// Seconds.
+constexpr float kNewcomerDelay = 1.5f;  ///< Until a newcomer has made his copies of the trucks.
+constexpr float kGarageDelay = 1.5f;    ///< Until the garage has faded in.
+
+bool IsWorld(int index) {
+    return index >= 0 && index < std::ssize(TruckAndLevelManager::Instance()->levels);
+}
+
+int CurrentWorld() {
+    return LevelManager::Instance()->currentLevelIndex;
+}
+
+RoomProperties OwnProperties(int worldID) {
+    return {{kWorldProperty, std::to_string(worldID)}, {kHostProperty, Realtime::Nickname()}};
+}
+
+std::optional<int> WorldOfRoom() {
+    const RoomProperties& properties = Realtime::CurrentRoom()->properties;
+    const auto world = properties.find(kWorldProperty);
+    return world == properties.end() ? std::nullopt : ParseInt(world->second);
+}
+
+bool MayOthersCreate(std::string_view path) {
+    const auto catalogue = TruckAndLevelManager::Instance();
+    return path == kBallPath || (catalogue && std::ranges::count(catalogue->truckList, path) > 0);
+}
+
+void ReloadTruck() {
+    if (const auto trucks = TruckSelectionGUI::Instance()) trucks->LoadTruck();
+}
+
+}  // namespace
+
+void MultiplayerMatchmaker::Awake() {
+    Realtime::mayInstantiate = MayOthersCreate;
+    Realtime::OnJoinedRoom.Subscribe(this, &MultiplayerMatchmaker::OnJoinedRoom);
+    Realtime::OnLeftRoom.Subscribe(this, &MultiplayerMatchmaker::OnLeftRoom);
+    Realtime::OnDisconnected.Subscribe(this, &MultiplayerMatchmaker::OnDisconnected);
+    Realtime::OnPlayerLeftRoom.Subscribe(this, &MultiplayerMatchmaker::OnPlayerLeftRoom);
+    Realtime::OnPlayerEnteredRoom.Subscribe(this, [this](const RoomPlayer&) { SendProxyTruckAttributes(kNewcomerDelay); });
+    Realtime::OnMasterClientSwitched.Subscribe(this, [](const RoomPlayer&) { WriteRoomProperties(); });
+}
+
+void MultiplayerMatchmaker::Update() {
+    if (connectionStatus) connectionStatus->text = NameOf(Realtime::State());
+}
+
+void MultiplayerMatchmaker::CreateRoom(std::string roomName) {
+    Realtime::JoinOrCreateRoom(std::move(roomName), maxPlayersPerRoom, OwnProperties(CurrentWorld()));
+}
+
+void MultiplayerMatchmaker::SetMaxPlayers(std::string_view item) {
+    maxPlayersPerRoom = ParseInt(ReplaceAll(item, "Players", "")).value_or(maxPlayersPerRoom);
+}
+
+void MultiplayerMatchmaker::ShowWaitingDialog(float secondsToShow) {
+    HideWaitingDialog();
+    waitingDialog->SetActive(true);
+    waitingDialogRoutine = After(secondsToShow, [this] { waitingDialog->SetActive(false); });
+}
+
+void MultiplayerMatchmaker::HideWaitingDialog() {
+    waitingDialogRoutine.Stop();
+    if (waitingDialog) waitingDialog->SetActive(false);
+}
+
+void MultiplayerMatchmaker::WriteRoomProperties() {
+    if (Realtime::IsMasterClient()) Realtime::SetRoomProperties(OwnProperties(CurrentWorld()));
+}
+
+void MultiplayerMatchmaker::OnJoinedRoom() {
+    if (const auto spawner = SpawnBall::Instance()) spawner->SpawnNetworkBall();
+    ReloadTruck();
+    const std::optional<int> world = WorldOfRoom();
+    if (world && *world != CurrentWorld()) LevelChangedByRoomOwner(*world);
+}
+
+void MultiplayerMatchmaker::OnLeftRoom() {
+    truckProxies.clear();
+    acceptedObjectiveRequest = false;
+    levelChange.Stop();
+    HideWaitingDialog();
+    if (const auto spawner = SpawnBall::Instance()) spawner->ShowSinglePlayerBall();
+    // The truck has gone with the room, and the garage is where another one is loaded.
+    EnterGarage();
+    ReloadTruck();
+}
+
+void MultiplayerMatchmaker::OnDisconnected(DisconnectCause cause) {
+    Log::Info("Disconnection Cause: {}", NameOf(cause));
+}
+
+void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {
+    const auto entry = std::ranges::find(truckProxies, player.actor, &RemoteVehicle::actorNumber);
+    if (entry == truckProxies.end()) return;
+    if (entry->truck) entry->truck->GetNode().Destroy();
+    truckProxies.erase(entry);
+}
+
+void MultiplayerMatchmaker::EnterGarage() {
+    const auto modes = MainMenuButtons::Instance();
+    if (modes && !modes->isInMainMenu) modes->MainMenu();
+}
+
+void MultiplayerMatchmaker::LevelChangeRequested(int worldID, const std::string& hostName) {
+    const auto dialog = MultiplayerUITravelRequest::Instance();
+    if (dialog && IsWorld(worldID)) dialog->Show(worldID, hostName);
+}
+
+void MultiplayerMatchmaker::LevelChangedByRoomOwner(int worldID) {
+    if (!IsWorld(worldID)) return;
+    levelChange.Stop();
+    levelChange = StartRoutine(LevelChangeIE(worldID));
+}
+
+Routine MultiplayerMatchmaker::LevelChangeIE(int worldID) {
+    EnterGarage();
+    co_await Seconds(kGarageDelay);
+    if (PurchaseManager::shoppingCart.TotalCost() > 0) PurchaseManager::shoppingCart.ClearCart();
+    TravelLevelSelection& travel = *TravelLevelSelection::Instance();
+    travel.SetLevelIndex(worldID);
+    travel.StartRoutine(travel.GoIE());
+}
+
+void MultiplayerMatchmaker::SetWorldOfRoom(int worldID) {
+    Realtime::SetRoomProperties({{kWorldProperty, std::to_string(worldID)}});
+}
+
+}  // namespace quib

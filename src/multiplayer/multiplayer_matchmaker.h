@@ -1,0 +1,102 @@
+/// The game's side of a room: the connection, the trucks in the room, and the calls between them.
+///
+/// A player hosts the room that has his user name, and its property "l" says which world it plays
+/// in. Every truck exists once on each device; calls go out on the player's own truck and arrive at
+/// its copies. A copy shows only while both its owner and this player are driving. Trucks belong to
+/// the room, so joining and leaving one each load the player's truck anew.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "objectives/objective_type.h"
+#include "platform/realtime.h"
+#include "platform/scene/singleton.h"
+
+namespace quib {
+
+class TruckMainSlave;
+class UILabel;
+
+class MultiplayerMatchmaker : public Singleton<MultiplayerMatchmaker> {
+public:
+    /// One truck in the room; the player's own is among them.
+    struct RemoteVehicle {
+        Handle<TruckMainSlave> truck;  ///< Empty while its owner is loading another.
+        int actorNumber = 0;
+        std::string playerName;
+        bool isInMenu = true;  ///< Its owner is in the garage.
+
+        bool IsLoaded() const { return static_cast<bool>(truck); }
+    };
+    /// Another player's call to a gate run.
+    struct Invitation {
+        int objectiveID = 0;
+        ObjectiveType type{};
+        int ownerID = 0;  ///< His actor number.
+
+        bool operator==(const Invitation&) const = default;
+    };
+
+    Handle<UILabel> connectionStatus;
+    Handle<Node> waitingDialog;
+    /// Where each player starts a shared run, in the start gate's frame, m.
+    std::vector<Vector3> multiplayerStartingPoints;
+    int maxPlayersPerRoom = 4;
+
+    std::vector<RemoteVehicle> truckProxies;
+
+    // The connection and the room.
+    void TurnOnMultiplayer() { Realtime::Connect(); }
+    void TurnOffMultiplayer() { Realtime::Disconnect(); }
+    void CreateRoom(std::string roomName);
+    void JoinRoom(std::string roomName) { Realtime::JoinRoom(std::move(roomName)); }
+    void LeaveRoom() { Realtime::LeaveRoom(); }
+    /// Takes an item of the hosting list, such as "8 Players". Any other text changes nothing.
+    void SetMaxPlayers(std::string_view item);
+    void ShowWaitingDialog(float secondsToShow);
+    void HideWaitingDialog();
+
+    // The trucks.
+    void AddToTruckProxies(TruckMainSlave& truck);
+    void SetRemoteTruckInMenu(const TruckMainSlave& truck, bool isInMenu);
+    /// For the garage, and for driving again.
+    void TurnOffTrucks();
+    void TurnOnTrucks();
+
+    // Calls to the other players. Outside a room they do nothing.
+    void SendProxyTruckAttributes(float delay);
+    void HidePlayerEverywhere();
+    void ShowPlayerEverywhere();
+    void LevelChangeRequest(int worldID);
+    void LevelChange(int worldID);
+    void ObjectiveRequest(int objectiveID, ObjectiveType type);
+    void ObjectiveStart(int objectiveID, ObjectiveType type);
+
+    // Calls from them. A world or a course that does not exist is ignored.
+    void LevelChangeRequested(int worldID, const std::string& hostName);
+    void LevelChangedByRoomOwner(int worldID);
+    void ObjectiveRequested(const Invitation& request, const std::string& name);
+    void AcceptObjectiveRequest();
+    void ObjectiveStarted(const Invitation& start);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void OnJoinedRoom();
+    void OnLeftRoom();
+    void OnDisconnected(DisconnectCause cause);
+    void OnPlayerLeftRoom(const RoomPlayer& player);
+    static void WriteRoomProperties();
+    static void SetWorldOfRoom(int worldID);
+    static void EnterGarage();
+    Routine LevelChangeIE(int worldID);
+
+    Invitation invitation;  ///< The last that came.
+    bool acceptedObjectiveRequest = false;
+    RoutineHandle waitingDialogRoutine;
+    RoutineHandle levelChange;
+};
+
+}  // namespace quib

@@ -1,0 +1,115 @@
+// The matchmaker's list of trucks, and the calls that go out on the player's own.
+#include "controls/buttons/winch_button.h"
+#include "multiplayer/hud/request_dialogs.h"
+#include "multiplayer/multiplayer_matchmaker.h"
+#include "objectives/on_screen_message_manager.h"
+#include "platform/scene.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "vehicle/winch/winch.h"
+
+namespace quib {
+namespace {
+
+constexpr float kInvitationSeconds = 6;
+
+/// The player's truck, once it is one that the room knows.
+Handle<TruckMainSlave> OwnTruckInRoom() {
+    const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
+    return Realtime::InRoom() && truck && truck->truckID > 0 ? truck : nullptr;
+}
+
+void CallOthers(std::string name, const auto&... args) {
+    if (const auto truck = OwnTruckInRoom()) truck->netView->Call(std::move(name), args...);
+}
+
+}  // namespace
+
+void MultiplayerMatchmaker::AddToTruckProxies(TruckMainSlave& truck) {
+    const RemoteVehicle entry{truck, truck.actorNumber, truck.playerName};
+    const auto slot = std::ranges::find(truckProxies, truck.actorNumber, &RemoteVehicle::actorNumber);
+    (slot == truckProxies.end() ? truckProxies.emplace_back() : *slot) = entry;
+}
+
+void MultiplayerMatchmaker::SetRemoteTruckInMenu(const TruckMainSlave& truck, bool isInMenu) {
+    for (RemoteVehicle& entry : truckProxies) {
+        if (entry.truck.Get() == &truck && !truck.isNetViewMine) entry.isInMenu = isInMenu;
+    }
+}
+
+void MultiplayerMatchmaker::TurnOffTrucks() {
+    for (const RemoteVehicle& entry : truckProxies) {
+        if (entry.truck && !entry.truck->isNetViewMine) entry.truck->GetNode().SetActive(false);
+    }
+}
+
+void MultiplayerMatchmaker::TurnOnTrucks() {
+    for (const RemoteVehicle& entry : truckProxies) {
+        if (entry.truck && !entry.isInMenu) entry.truck->Show();
+    }
+}
+
+void MultiplayerMatchmaker::SendProxyTruckAttributes(float delay) {
+    After(delay, [] {
+        const Handle<TruckMainSlave> truck = OwnTruckInRoom();
+        if (!truck) return;
+        const auto attributes = TruckMainMaster::GetMultiplayerTruckAttributes(*truck);
+        CallOthers("SetProxyTruckAttributes", attributes.GetByteArray(), attributes.GetShortArray(), truck->truckID, Realtime::LocalActor());
+    });
+}
+
+void MultiplayerMatchmaker::HidePlayerEverywhere() {
+    if (const auto truck = OwnTruckInRoom()) CallOthers("HideOnNetwork", truck->truckID);
+}
+
+void MultiplayerMatchmaker::ShowPlayerEverywhere() {
+    if (const auto truck = OwnTruckInRoom()) CallOthers("ShowOnNetwork", truck->truckID);
+}
+
+void MultiplayerMatchmaker::LevelChangeRequest(int worldID) {
+    CallOthers("LevelChangeRequestOnNetwork", worldID, Realtime::Nickname(), Realtime::LocalActor());
+}
+
+void MultiplayerMatchmaker::LevelChange(int worldID) {
+    SetWorldOfRoom(worldID);
+    CallOthers("LevelChangeOnNetwork", worldID, Realtime::LocalActor());
+}
+
+void MultiplayerMatchmaker::ObjectiveRequest(int objectiveID, ObjectiveType type) {
+    if (!Realtime::InRoom()) return;
+    CallOthers("ObjectiveRequestOnNetwork", objectiveID, type, Realtime::Nickname(), Realtime::LocalActor());
+    ShowWaitingDialog(kInvitationSeconds);
+}
+
+void MultiplayerMatchmaker::ObjectiveStart(int objectiveID, ObjectiveType type) {
+    CallOthers("ObjectiveStartOnNetwork", objectiveID, type, Realtime::LocalActor());
+    HideWaitingDialog();
+}
+
+void MultiplayerMatchmaker::ObjectiveRequested(const Invitation& request, const std::string& name) {
+    const bool isRace = request.type == ObjectiveType::TimedGate;
+    if (!isRace && request.type != ObjectiveType::ChallengeGate) return;
+
+    invitation = request;
+    acceptedObjectiveRequest = false;
+    const Handle<GateRunInvitation> race = MultiplayerUIRaceRequest::Instance();
+    const Handle<GateRunInvitation> challenge = MultiplayerUIChallengeRequest::Instance();
+    if (!race || !challenge) return;
+    (isRace ? challenge : race)->Close();
+    (isRace ? race : challenge)->Show(request.objectiveID, request.type, name);
+}
+
+void MultiplayerMatchmaker::AcceptObjectiveRequest() {
+    const Handle<TruckMainSlave> truck = OwnTruckInRoom();
+    if (!truck) return;
+    truck->winch->EndWinch();
+    WinchButton::TurnOffWinch();
+    acceptedObjectiveRequest = true;
+}
+
+void MultiplayerMatchmaker::ObjectiveStarted(const Invitation& start) {
+    if (std::exchange(acceptedObjectiveRequest, false) && start == invitation) {
+    }
+}
+
+}  // namespace quib
