@@ -1,4 +1,4 @@
-// Wet, lumpy mud with puddles in its hollows: the surface of a pit, and the ruts in it.
+// Wet, lumpy mud with puddles in its hollows: the surface of a pit.
 #include "surface.glsl"
 
 #ifdef FRAGMENT

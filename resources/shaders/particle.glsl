@@ -1,13 +1,20 @@
-// A round puff. _Hardness 0 is smoke, and 1 a clod or a drop.
-#include "surface.glsl"
+// A picture that faces the camera and is lit evenly, as a cloud of small things would be.
+#include "common.glsl"
 
-#ifdef FRAGMENT
-uniform float _Hardness;
+VARYING vec2 vUv;
+flat VARYING vec4 vColor;
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
 
 void main() {
-    float fromMiddle = length(vUv - 0.5) * 2.0;
-    float cover = 1.0 - smoothstep(0.85 * _Hardness, 1.0, fromMiddle);
-    vec3 light = Linear(vColor.rgb) * (ambientSky.rgb + 0.6 * sunColor.rgb);
-    fragment = vec4(Finish(light), vColor.a * cover);
-}
+#ifdef VERTEX
+    vUv = uv;
+    vec4 albedo = color * _Color;
+    vec3 light = Linear(albedo.rgb) * (ambientSky.rgb + 0.6 * sunColor.rgb);
+    float clearness = exp(-fog.w * distance(position, eyeAndTime.xyz));
+    vColor = vec4(Display(mix(fog.rgb, light, clearness)), albedo.a);
+    gl_Position = worldToClip * vec4(position, 1.0);
+#else
+    fragment = vColor * texture(_MainTex, vUv);
 #endif
+}

@@ -8,6 +8,7 @@ uniform vec4 _ColorR;
 uniform vec4 _ColorG;
 uniform vec4 _ColorB;
 uniform vec4 _ColorA;
+uniform samplerCube _Skybox;  // From the reflection probe; clear without one.
 uniform float _Intensity;
 uniform float _DustAmount;
 uniform float _MudAmount;
@@ -56,8 +57,10 @@ void main() {
     vec3 light = Shade(albedo, n, gloss);
     // Tinted by the surface, as flakes of metal in it would be.
     float metal = clean * (kind == kChrome ? 0.75 : 0.22 * gloss * gloss);
-    float upwards = reflect(normalize(vWorld - eyeAndTime.xyz), n).y;
-    light = mix(light, Linear(albedo) * (0.06 + 1.5 * Surroundings(upwards)), metal);
+    vec3 mirrored = reflect(normalize(vWorld - eyeAndTime.xyz), n);
+    vec4 probed = textureLod(_Skybox, mirrored, 0.0);
+    vec3 around = mix(Surroundings(mirrored.y), Linear(probed.rgb), 0.7 * probed.a * smoothstep(0.0, 0.1, mirrored.y));
+    light = mix(light, Linear(albedo) * (0.06 + 1.5 * around), metal);
     if (kind == kLamp) light += Linear(albedo) * (_Intensity * _Intensity * clean);
     fragment = vec4(Finish(light), 1.0);
 }

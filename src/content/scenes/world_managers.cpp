@@ -1,5 +1,6 @@
 #include "content/scenes/world_managers.h"
 
+#include "content/effects/effects.h"
 #include "content/outdoors.h"
 #include "content/screens/loading_screen.h"
 #include "truck/truck_main_master.h"
@@ -12,11 +13,12 @@ namespace quib {
 
 void AddWorldManagers(MainScene& main) {
     AddSun(main.scene);
+    AddWheelEffects(main.scene);
+    AddReflectionProbe(main.scene);
     main.AddManager<LevelManager>("Levels").loadingWorld = AddLoadingScreen(main.scene);
     main.AddManager<TruckMainMaster>("Configurator");
     main.AddManager<UnloadAssetsManager>("Memory");
     main.AddManager<SpawnBall>("Ball");
-    main.AddManager<LiquidSplatter>("Splatter");
     auto& mud = main.AddManager<LiquidForceManager>("Mud");
     mud.currentLiquidForce = {.constantForce = 200'000};
     mud.liquids = {mud.currentLiquidForce};

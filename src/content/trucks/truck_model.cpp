@@ -1,5 +1,6 @@
 #include "content/trucks/truck_model.h"
 
+#include "content/effects/effects.h"
 #include "content/cameras.h"
 #include "content/trucks/body/cab.h"
 #include "content/trucks/body/interior.h"
@@ -16,7 +17,6 @@
 #include "truck/wheel_model.h"
 #include "vehicle/parts/accessories.h"
 #include "vehicle/winch/winch.h"
-#include "world/effects/exhaust_element.h"
 
 namespace quib {
 namespace {
@@ -60,6 +60,7 @@ void TruckModel::Build(Node& root) const {
     AddWheels(rig, materials);
     AddWinch(rig, materials);
     AddGateColliders(rig);
+    AddExhaust(root);
     AddTruckCameras(root, rig.body->LocalPosition() + Interior(hull).eye);
 }
 
@@ -114,7 +115,7 @@ Node& TruckModel::AddPart(const TruckRig& rig, const Part& part, const Materials
     Node& node = holder.AddChild(PartPrefix(part.number) + part.name);
     node.SetActive(part.isStock);
     MeshRenderer::Add(node, part.mesh, materials.body);
-    for (const Vector3 outlet : part.exhausts) node.AddChild("Exhaust", outlet, LookRotation(-kForward)).AddComponent<ExhaustElement>();
+    for (const Vector3 outlet : part.exhausts) AddExhaustOutlet(node, outlet);
     if (part.spare) {
         Node& wheel = holder.AddChild(PartPrefix(part.number + 1) + "spare", part.spare->position, FromToRotation(kRight, part.spare->facing));
         wheel.SetActive(part.isStock);

@@ -1,5 +1,6 @@
 #include "content/worlds/world_scene.h"
 
+#include "content/effects/effects.h"
 #include "content/modeling/primitives.h"
 #include "content/outdoors.h"
 #include "content/worlds/scenery/grass.h"
@@ -75,6 +76,7 @@ void WorldScene::MakeMeshes(Cell& cell) const {
 
 void WorldScene::Build(Node& scene) const {
     SetupLevel& setup = AddSetup(scene);
+    TintWheelEffects(land->plan.palette.trail, land->plan.palette.mud);
     AddGround(scene);
     AddWater(scene);
     AddCells(scene);

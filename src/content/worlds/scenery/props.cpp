@@ -1,5 +1,6 @@
 #include "content/worlds/scenery/props.h"
 
+#include "content/effects/effects.h"
 #include "content/modeling/primitives.h"
 #include "content/worlds/land/ground.h"
 #include "platform/audio.h"
@@ -101,6 +102,7 @@ void AddCableCrossing(Node& site, float halfSpan) {
                    Block({-0.08f, kHeight - 0.2f, -1}, {0.08f, kHeight, 1}).Paint(kTimber));
         pole.AddComponent<BoxCollider>().SetSize({0.3f, 2 * kHeight, 0.3f});
     }
+    for (const float z : {-0.85f, 0.85f}) AddCable(site, {-halfSpan, kHeight, z}, {halfSpan, kHeight, z});
 }
 
 }  // namespace
