@@ -78,8 +78,9 @@ ParticleSystem& AddShower(Node& parent, std::string name, std::shared_ptr<Textur
 }  // namespace
 
 ParticleSystem& AddDust(Node& parent) {
-    ParticleSystem& dust = AddCloud(parent, "Dust", Color::Hex(0xcdb592, 0.3f), 70);
-    dust.growth = 1.4f;
+    ParticleSystem& dust = AddCloud(parent, "Dust", Color::Hex(0xcdb592, 0.3f), 110);
+    dust.maxStartSize = 1.1f;  // Larger clouds would hide the truck from the camera behind it.
+    dust.growth = 2;
     dust.spread = 40;
     return dust;
 }

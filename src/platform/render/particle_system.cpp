@@ -14,7 +14,7 @@ void ParticleSystem::Emit(int count) {
         const Vector3 direction = GetNode().TransformDirection(
             Euler(Vector3(random.InsideUnitCircle() * spread, 0)) * kForward);
         particles.push_back({GetNode().Position(), carriedVelocity + direction * varied(startSpeed),
-                             startColor, varied(startSize),
+                             startColor, varied(std::min(startSize, maxStartSize)),
                              startRotation + random.Range(-kPi, kPi) * Clamp01(4 * variation),
                              varied(startLifetime)});
     }

@@ -21,6 +21,7 @@ public:
     float gravity = 0;        ///< The share of gravity that they feel.
     float drag = 0;           ///< The share of their speed that they lose per second.
     float growth = 1;         ///< Size at the end over size at the start.
+    float maxStartSize = kInfinity;  ///< m.
     size_t maxParticles = 400;
 
     ParticleSystem() { castsShadows = false; }

@@ -1,4 +1,5 @@
 #include "content/cameras.h"
+#include "content/effects/effects.h"
 #include "content/outdoors.h"
 #include "content/trucks/standalone_truck.h"
 #include "content/trucks/trucks.h"
@@ -109,11 +110,11 @@ private:
 void BuildProvingGround(Node& scene) {
     AddDaylight(scene);
     AddGameplayCamera(scene);
+    AddWheelEffects(scene);
     AddPlain(scene, 1200);
     for (const Lane& lane : kLanes) lane.build(scene, {lane.x, 0, kRunUp});
     Node& managers = scene.AddChild("Managers");
     managers.AddComponent<LiquidForceManager>().currentLiquidForce.constantForce = 300'000;
-    managers.AddComponent<LiquidSplatter>();
     managers.AddComponent<Marshal>();
 }
 
