@@ -16,7 +16,7 @@ void main() {
     vec3 churn = vec3(lumps.a + lumps.g, 0.0, lumps.r + lumps.b) * (0.4 + 0.7 * crest);
     vec3 lean = vNormal * smoothstep(0.55, 0.35, fromMiddle);
     vec3 n = normalize(lean + vec3(0.0, 1.3, 0.0) + churn);
-    float shade = 1.0 + crest * (0.2 + 0.5 * lumps.a) - trough * (0.2 + 0.2 * lugs);
-    fragment = vec4(Finish(Shade(_Color.rgb * shade, n, 0.5 + 0.15 * trough)), 1.0);
+    float shade = 1.0 + crest * (0.2 + 0.5 * lumps.a) - trough * (0.25 + 0.25 * lugs);
+    fragment = vec4(Finish(Shade(_Color.rgb * shade, n, 0.52 - 0.17 * trough)), 1.0);
 }
 #endif

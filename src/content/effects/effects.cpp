@@ -36,7 +36,8 @@ void AddRuts(Node& node) {
 
 void AddSkids(Node& node) {
     auto& skids = node.AddComponent<Skidmarks>();
-    skids.skidmarksMaterial = Material::Make("skid", {{"_Color", Color::Hex(0x30261a, 0.35f)}}, Blend::Alpha);
+    skids.skidmarksMaterial =
+        Material::Make("skid", {{"_Color", Color::Hex(0x30261a, 0.35f)}}, Blend::Alpha);
     skids.skidmarksMaterial->queue = RenderQueue::Decal;
     skids.GROUND_OFFSET = 0.04f;
     skids.energyMultiplier = 0.04f;
@@ -45,7 +46,7 @@ void AddSkids(Node& node) {
     skids.mudSplat = AddMudSpray(node);
 
     auto& splatter = node.AddComponent<LiquidSplatter>();
-    splatter.sizeMultiplier = 0.022f;
+    splatter.sizeMultiplier = 0.04f;
     splatter.mudEmitNumber = 2;
 }
 
@@ -100,7 +101,9 @@ void AddExhaust(Node& truck) {
 }
 
 void AddExhaustOutlet(Node& part, Vector3 place) {
-    part.AddChild("Exhaust", place, LookRotation(-kForward)).AddComponent<ExhaustElement>().startSize = 0.22f;
+    part.AddChild("Exhaust", place, LookRotation(-kForward))
+        .AddComponent<ExhaustElement>()
+        .startSize = 0.22f;
 }
 
 void AddCable(Node& parent, Vector3 from, Vector3 to) {

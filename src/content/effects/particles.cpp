@@ -6,7 +6,7 @@
 namespace quib {
 namespace {
 
-constexpr int kPictureSize = 64;
+constexpr int kPictureSize = 96;
 
 /// `paint` gets a point in -1..1, and gives the brightness and the opacity there.
 std::shared_ptr<Texture> Picture(const std::function<Vector2(Vector2)>& paint) {
@@ -34,16 +34,16 @@ std::shared_ptr<Texture> Spatter(int blobCount, float largest) {
     Random random(blobCount);
     std::vector<std::pair<Vector2, float>> blobs;
     for (int i = 0; i < blobCount; ++i) {
-        const float radius = largest * Lerp(0.25f, 1, 1.0f / (1 + i));
+        const float radius = largest * Lerp(0.2f, 1, 2.0f / (2 + i));
         blobs.emplace_back(random.InsideUnitCircle() * (0.88f - radius), radius);
     }
     return Picture([&](Vector2 point) {
-        point += Vector2(Noise(point * 3.5f, 1), Noise(point * 3.5f, 2)) * 0.07f;
+        point += Vector2(Noise(point * 3.5f, 1), Noise(point * 3.5f, 2)) * 0.05f;
         float depth = -1;
         for (const auto& [middle, radius] : blobs) {
             depth = std::max(depth, radius - Distance(point, middle));
         }
-        return Vector2(Lerp(0.85f, 1, depth * 6), InverseLerp(-0.02f, 0.03f, depth));
+        return Vector2(Lerp(0.72f, 1, depth * 9), InverseLerp(-0.02f, 0.03f, depth));
     });
 }
 
@@ -67,6 +67,8 @@ ParticleSystem& AddCloud(Node& parent, std::string name, Color color, size_t mos
 ParticleSystem& AddShower(Node& parent, std::string name, std::shared_ptr<Texture> picture,
                           Color color) {
     ParticleSystem& shower = AddEmitter(parent, std::move(name), std::move(picture), color);
+    shower.isSolid = true;
+    shower.maxStartSize = 0.55f;
     shower.gravity = 1;
     shower.drag = 0.4f;
     shower.spread = 28;
@@ -87,17 +89,17 @@ ParticleSystem& AddDust(Node& parent) {
 
 ParticleSystem& AddClods(Node& parent) {
     ParticleSystem& clods = AddShower(parent, "Clods", Spatter(4, 0.3f), Color::Hex(0x7d6546));
-    clods.startSize = 0.14f;
+    clods.startSize = 0.17f;
     clods.drag = 1.5f;
     return clods;
 }
 
 ParticleSystem& AddMudSpray(Node& parent) {
-    return AddShower(parent, "MudSpray", Spatter(9, 0.36f), Color::Hex(0x4f3a26));
+    return AddShower(parent, "MudSpray", Spatter(14, 0.2f), Color::Hex(0x4f3a26));
 }
 
 ParticleSystem& AddWaterDrops(Node& parent) {
-    return AddShower(parent, "Drops", Spatter(26, 0.2f), Color::Hex(0xeef8fc, 0.85f));
+    return AddShower(parent, "Drops", Spatter(30, 0.13f), Color::Hex(0xeef8fc, 0.85f));
 }
 
 ParticleSystem& AddWaterMist(Node& parent) {

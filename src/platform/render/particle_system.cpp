@@ -47,11 +47,13 @@ Drawing ParticleSystem::Draw(const Viewpoint& viewpoint) {
     data.indices.clear();
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
-        const float size = particle.size * Lerp(1, growth, std::sqrt(life));
+        float size = particle.size * Lerp(1, growth, std::sqrt(life));
         const float nearness = InverseLerp(size / 2, size / 2 + kClearRadius,
                                            Distance(particle.position, viewpoint.position));
-        const float opacity = Clamp01(life / kFadeInShare) * SmoothStep(1, 0, life) * nearness;
-        if (opacity <= 0) continue;
+        const float presence = Clamp01(life / kFadeInShare) * SmoothStep(1, 0, life) * nearness;
+        if (presence <= 0) continue;
+        const float opacity = isSolid ? 1 : presence;
+        if (isSolid) size *= std::sqrt(presence);
 
         const Quaternion facing = viewpoint.rotation * glm::angleAxis(particle.rotation, kForward);
         const auto v = static_cast<uint32_t>(data.vertices.size());

@@ -22,6 +22,7 @@ public:
     float drag = 0;           ///< The share of their speed that they lose per second.
     float growth = 1;         ///< Size at the end over size at the start.
     float maxStartSize = kInfinity;  ///< m.
+    bool isSolid = false;  ///< Comes and goes by its size, where a cloud does by its opacity.
     size_t maxParticles = 400;
 
     ParticleSystem() { castsShadows = false; }
