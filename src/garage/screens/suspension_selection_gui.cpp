@@ -64,6 +64,7 @@ void SuspensionSelectionGUI::Drop() {
 
 void SuspensionSelectionGUI::ShowAxle(FrontOrRear end) {
     frontOrRear = end;
+    axleMarker->SetParent((IsFront() ? front : rear)->GetNode(), false);
     SetSliders();
 }
 

@@ -30,6 +30,7 @@ public:
     Handle<UIButton> rear;
     Handle<UISprite> frontSprite;  ///< That of the axle shown pulses, and the other is white.
     Handle<UISprite> rearSprite;
+    Handle<Node> axleMarker;  ///< Moves onto the button of the axle shown.
     Suspension controls;
     Handle<Node> suspensionTypeControls;  ///< Hidden for an axle that has only one type.
     int colorChangeSpeed = 10;            ///< Runs between black and white per second.

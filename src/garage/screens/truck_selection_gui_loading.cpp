@@ -4,18 +4,17 @@
 #include "garage/cart/purchase_manager.h"
 #include "garage/flexy_ramps.h"
 #include "garage/parking.h"
-#include "garage/screens/parts_category_gui.h"
 #include "garage/screens/powertrain_selector_gui.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "platform/clock.h"
 #include "platform/physics.h"
 #include "platform/realtime.h"
 #include "platform/render.h"
-#include "platform/resources.h"
 #include "platform/ui.h"
 #include "shell/screen_fade.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
+#include "world/levels/unload_assets_manager.h"
 
 namespace quib {
 namespace {
@@ -40,19 +39,6 @@ void RemoveSelectedTruck() {
     } else {
         truck->GetNode().Destroy();
     }
-}
-
-TruckMainSlave& SpawnTruck(const std::string& name) {
-    const std::string path = name + "/" + name;
-    Node& node = *(Realtime::InRoom() ? Realtime::Instantiate(path) : Resources::Instantiate(path));
-    node.name = name;
-    TruckMainSlave& truck = *node.GetComponent<TruckMainSlave>();
-    TruckMainMaster& master = *TruckMainMaster::Instance();
-    master.selectedTruck = truck;
-    truck.Init();
-    master.SetupTruckConnections(truck);
-    ParkAboveStartingPoint(truck);
-    return truck;
 }
 
 void SetUpView() {
@@ -85,9 +71,9 @@ Routine TruckSelectionGUI::LoadTruckIE() {
 
         isLoadWanted = false;
         ShowOwnership();
-        const Handle<TruckMainSlave> truck = SpawnTruck(ShownName());
+        const Handle<TruckMainSlave> truck = SpawnPlayersTruck(ShownName());
+        if (truck) ParkAboveStartingPoint(*truck);
         if (const auto cameras = MenuCameras::Instance()) cameras->ChangeCamera("TruckSelection");
-        PartsCategoryGUI::Instance()->SetWinch();
         co_await NextFrame();
         co_await HoldTruck(truck);
     }
@@ -105,7 +91,7 @@ Routine TruckSelectionGUI::HoldTruck(Handle<TruckMainSlave> truck) {
     if (truck) truck->GetComponent<Rigidbody>()->SetKinematic(false);
     progress->GetNode().SetActive(false);
     PowertrainSelectorGUI::Instance()->SetLabels();
-    Resources::ReleaseUnused();
+    UnloadAssetsManager::Unload();
     ScreenFade::Instance()->FadeIn();
 
     const double shown = Time::Now() + kFadeDuration + kPauseAfterFade;

@@ -1,6 +1,6 @@
 #include "world/levels/level_manager.h"
 
-#include "garage/screens/parts_category_gui.h"
+#include "garage/parking.h"
 #include "garage/screens/powertrain_selector_gui.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "persistence/save_manager.h"
@@ -63,22 +63,9 @@ void LevelManager::SetTruckKinematic(bool isKinematic) {
 Routine LevelManager::LoadTruck() {
     const std::string name = SaveManager::GetCurrentTruck();
     co_await Until(Realtime::IsSettled);
-    const std::string path = name + "/" + name;
-    const Handle<Node> truck =
-        Realtime::InRoom() ? Realtime::Instantiate(path) : Resources::Instantiate(path);
-    if (!truck) co_return;
-
-    truck->name = name;
-    truck->GetComponent<Rigidbody>()->SetConstraints(Freeze::PositionX | Freeze::PositionZ |
-                                                     Freeze::RotationY);
-    TruckMainSlave& slave = *truck->GetComponent<TruckMainSlave>();
-    TruckMainMaster::Instance()->selectedTruck = slave;
-    slave.Init();
-    TruckMainMaster::Instance()->SetupTruckConnections(slave);
-    SetTruckKinematic(true);
-    PartsCategoryGUI::Instance()->SetWinch();
+    const Handle<TruckMainSlave> truck = SpawnPlayersTruck(name);
     co_await NextFrame();
-    StartRoutine(HoldTruck(truck));
+    if (truck) StartRoutine(HoldTruck(truck->GetNode()));
 }
 
 // The player may replace the truck before this has ended, so it is checked after each wait.

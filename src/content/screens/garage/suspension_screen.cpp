@@ -13,11 +13,11 @@ namespace {
 constexpr float kCaptionHeight = 18;
 
 UISprite& AddAxleButton(const Slot& slot, const std::string& end, Handle<UIButton>& button) {
-    button = kit::Button(slot, end, end);
+    button = kit::Button(slot, end, end, kit::Look::Normal, "lens");
     button->GetNode().AddComponent<MenuCameraElement>().cameraName = "Suspension" + end;
-    UISprite& frame = kit::Box(*button->GetComponent<UIRect>(), "Frame", kWhite);
-    frame.lineWidth = 2.5f;
-    return frame;
+    Node& lamp = *button->GetNode().Find("Icon");
+    lamp.SetLocalScale(Vector3(0.5f));
+    return *lamp.GetComponent<UISprite>();
 }
 
 SuspensionSelectionGUI::Tuner AddTuner(Slot row, const std::string& name, std::string caption) {
@@ -66,6 +66,9 @@ void BuildSuspensionScreen(MainScene& main, Node& holder) {
     const std::vector<Slot> ends = card.Row().Columns(2);
     screen.frontSprite = AddAxleButton(ends[0], "Front", screen.front);
     screen.rearSprite = AddAxleButton(ends[1], "Rear", screen.rear);
+    UISprite& frame = kit::Box(*screen.front->GetComponent<UIRect>(), "Chosen", GetTheme().accent);
+    frame.lineWidth = 3;
+    screen.axleMarker = frame.GetNode();
 
     const Slot type = card.Row().Group("TypeControls");
     screen.suspensionTypeControls = type.GetNode();

@@ -10,7 +10,7 @@ namespace {
 constexpr Vector2 kRowSize{928, 88};
 constexpr float kTruckWidth = 140;
 constexpr float kRowPadding = 8;
-constexpr Vector2 kOfferSize{320, 76};
+constexpr Vector2 kOfferSize{290, 72};
 
 void AddPrice(Slot slot, int price) {
     const Theme& theme = GetTheme();
@@ -58,7 +58,7 @@ void AddTruckRow(TruckSelectionGUI& screen, const Slot& slot) {
 
 void AddOffer(TruckSelectionGUI& screen, Node& holder) {
     const Theme& theme = GetTheme();
-    const Slot dock = kit::Dock(holder, "Offer", kit::kBottom, kOfferSize, {0, kRowSize.y + theme.gap});
+    const Slot dock = kit::Dock(holder, "Offer", kit::kBottom, kOfferSize, {(kRowSize.x - kOfferSize.x) / 2, kRowSize.y + theme.gap});
     UIButton& buy = kit::BlankButton(dock, "Buy", kit::Look::Primary);
     buy.GetNode().SetActive(false);
     screen.buyButton = buy;
