@@ -1,0 +1,293 @@
+// The whole game, standing in its garage and worked by taps.
+#include <random>
+
+#include "content/content.h"
+#include "garage/cart/purchase_manager.h"
+#include "garage/cart/shopping_cart_gui.h"
+#include "garage/flexy_ramps.h"
+#include "garage/paint/color_hsv.h"
+#include "garage/paint/color_picker.h"
+#include "garage/paint/color_selection_gui.h"
+#include "garage/screens/parts_category_gui.h"
+#include "garage/screens/suspension_selection_gui.h"
+#include "garage/screens/tire_size_gui.h"
+#include "garage/screens/truck_selection_gui.h"
+#include "objectives/money_manager.h"
+#include "persistence/save_manager.h"
+#include "platform/text.h"
+#include "shell/main_menu_buttons.h"
+#include "shell/menu/main_menu_items.h"
+#include "support/fingers.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "world/levels/truck_and_level_manager.h"
+
+namespace quib {
+namespace {
+
+using enum CartPurchaseType;
+using testing::SizeIs;
+
+constexpr const char* kShopTabs[] = {"Trucks",     "Parts", "Paint",
+                                     "Suspension", "Tires", "Powertrain"};
+
+class GarageTest : public FingerTest {
+protected:
+    void SetUp() override {
+        SaveManager::SetFirstPlay(0);
+        SaveManager::UnlockTruck("ZEre");
+        RegisterContent();
+        StartGame();
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return MainMenuButtons::Instance() &&
+                       IsReachable(*MainMenuButtons::Instance()->drive);
+            },
+            120));
+        RunSeconds(2);
+    }
+
+    static TruckMainSlave& Truck() { return *TruckMainMaster::SelectedTruck(); }
+    static TruckSelectionGUI& Trucks() { return *TruckSelectionGUI::Instance(); }
+    static bool IsReachable(const Component& widget) {
+        return UIPointer::NodeAt(At(widget)).Get() == &widget.GetNode();
+    }
+    static const MainMenuItem& Tab(const std::string& name) {
+        return **std::ranges::find(MainMenuItems::Instance()->items, name,
+                                   [](const auto& tab) { return tab->GetNode().name; });
+    }
+
+    void Open(const std::string& tab) {
+        Tap(Tab(tab));
+        RunSeconds(0.5f);
+    }
+    /// Taps a slider this far along it.
+    void Slide(const Component& slider, float value) {
+        const Rect area = slider.GetComponent<UIRect>()->ScreenRect();
+        const Vector2 point = area.Min() + area.Size() * value;
+        Hold(point);
+        Lift(point);
+    }
+    void TapInCart(Handle<UIButton> ShoppingCartGUI::* button) {
+        RunSeconds(0.5f);
+        Tap(*(*ShoppingCartGUI::Instance().*button));
+        FinishLoading();
+    }
+    void FinishLoading() {
+        ASSERT_TRUE(RunUntil([] { return Trucks().isTruckLoaded; }));
+    }
+
+    ShoppingCart& cart = PurchaseManager::shoppingCart;
+};
+
+TEST_F(GarageTest, OverlappingLoadsLeaveOneTruckAndNothingToPayFor) {
+    const std::vector<std::string>& names = TruckAndLevelManager::Instance()->truckList;
+    Open("Tires");
+    Tap(*TireSizeGUI::Instance()->tireType.next);
+    ASSERT_GT(cart.TotalCost(), 0);
+    Trucks().LoadTruck();
+    EXPECT_EQ(cart.TotalCost(), 0);
+
+    // A further request in each phase of a load. Seven steps to the left wrap around.
+    for (const int frames : {0, 1, 2, 3, 4, 5, 20}) {
+        RunFrames(frames);
+        Trucks().Left();
+    }
+    FinishLoading();
+    EXPECT_THAT(Scenes::FindAll<TruckMainSlave>(Search::All), SizeIs(1));
+    EXPECT_EQ(Truck().GetNode().name, names[(7 * names.size() - 7) % names.size()]);
+    EXPECT_FALSE(Trucks().isSelectedTruckUnlocked);
+    EXPECT_EQ(SaveManager::GetCurrentTruck(), "ZEre");
+}
+
+TEST_F(GarageTest, ACartOneAboveTheBalanceIsShownInRedAndNotBought) {
+    const UILabel& total = *ShoppingCartGUI::Instance()->totalCost;
+    MoneyManager::SetCurrentMoney(499);
+    Open("Tires");
+    Tap(*TireSizeGUI::Instance()->tireType.next);
+    RunSeconds(0.5f);
+    Tap(*ShoppingCartGUI::Instance()->checkoutButton);
+    RunSeconds(1);
+    EXPECT_EQ(total.text, "- 500");
+    EXPECT_EQ(total.color, (Color{1, 0, 0}));
+
+    MoneyManager::AddMoney(1);
+    EXPECT_EQ(total.color, kWhite);
+    TapInCart(&ShoppingCartGUI::checkoutButton);
+    EXPECT_EQ(MoneyManager::CurrentMoney(), 0);
+    EXPECT_EQ(total.text, "- 0");
+}
+
+TEST_F(GarageTest, TheTuningOfATypeThatIsOnlyTriedIsNeverSaved) {
+    SuspensionSelectionGUI& screen = *SuspensionSelectionGUI::Instance();
+    Open("Suspension");
+    Slide(*screen.controls.spring.slider, 0.99f);
+    Tap(*screen.controls.type.next);
+    EXPECT_EQ(screen.controls.spring.label->text, "55%");
+    Slide(*screen.controls.damp.slider, 0.01f);
+    Tap(*FlexyRamps::Instance()->button);
+    Tap(*screen.rear);
+    Slide(*screen.controls.spring.slider, 0.01f);
+    Tap(*screen.front);
+    TapInCart(&ShoppingCartGUI::cancelButton);
+
+    EXPECT_EQ(TruckMainMaster::GetSuspensionTuning(Truck()), "1,0,0.5,0.5");
+    EXPECT_EQ(screen.controls.spring.label->text, "100%") << "the front is the axle shown";
+
+    Tap(*screen.controls.type.next);
+    TapInCart(&ShoppingCartGUI::checkoutButton);
+    EXPECT_EQ(TruckMainMaster::GetSuspensionTuning(Truck()), "0.5,0,0.5,0.5");
+}
+
+TEST_F(GarageTest, ChoosingAPaintSlotChangesNothingAndTheNextHueKeepsItsShade) {
+    ColorSelectionGUI& shop = *ColorSelectionGUI::Instance();
+    Truck().ChangeColor(ColorType::Metal, ColorHSV(200, 0.6f, 0.3f).ToColor());
+    shop.SetupMenuColors();
+    Open("Paint");
+    Slide(*shop.grayscalePicker, 0.9f);
+    const TruckMainSlave::Colors before = Truck().colors;
+
+    Tap(*shop.colorbuttons[1]);
+    EXPECT_EQ(Truck().colors, before);
+    EXPECT_EQ(cart.TotalCost(), 1000);
+
+    Slide(*shop.colorPicker, 0.3f);
+    const ColorHSV metal(Truck().colors[1]);
+    EXPECT_NEAR(metal.h, 120, 8);
+    EXPECT_NEAR(metal.s, 0.6f, 0.01f);
+    EXPECT_NEAR(metal.v, 0.3f, 0.01f);
+    EXPECT_EQ(cart.TotalCost(), 1500);
+
+    Slide(*shop.colorPicker, 0.97f);
+    Slide(*shop.grayscalePicker, 0.995f);
+    EXPECT_EQ(Truck().colors[1], kWhite);
+}
+
+TEST_F(GarageTest, ThePartsScreenSkipsWhatACatalogueLacks) {
+    PartsCategoryGUI& screen = *PartsCategoryGUI::Instance();
+    PartsCatalogue& catalogue = TruckMainMaster::Instance()->categories;
+    const auto shown = [&] { return screen.elements[screen.categoryIndex]->GetNode().name; };
+    Open("Parts");
+    std::erase_if(catalogue, [](const auto& entry) {
+        return entry.first != "Hood" && entry.first != "Mirror";
+    });
+    screen.Init();
+    EXPECT_EQ(shown(), "Hood");
+    Tap(*screen.categoryArrows.previous);
+    EXPECT_EQ(shown(), "Mirror");
+
+    catalogue.clear();
+    screen.Init();
+    Tap(*screen.categoryArrows.next);
+    Tap(*screen.partArrows.next);
+    EXPECT_TRUE(cart.Items().empty());
+}
+
+TEST_F(GarageTest, TheRampsRestAfterGoingUpAndComeBackAfterADrive) {
+    const FlexyRamps& flex = *FlexyRamps::Instance();
+    Open("Suspension");
+    Tap(*flex.button);
+    Tap(*flex.button);
+    RunSeconds(3);
+    EXPECT_TRUE(flex.ramps->IsActive());
+
+    MainMenuButtons::Instance()->Drive();
+    RunSeconds(3);
+    EXPECT_FALSE(flex.ramps->IsActive());
+    MainMenuButtons::Instance()->MainMenu();
+    RunSeconds(3);
+    EXPECT_TRUE(flex.ramps->IsActive());
+}
+
+/// Taps whatever of the shop can be reached, and keeps the books by what the screen says.
+class RandomShopperTest : public GarageTest {
+protected:
+    using Saves = std::map<std::string, std::string>;
+
+    static std::vector<Handle<UIRect>> ReachableControls() {
+        Node& menu = MainMenuButtons::Instance()->panel->GetNode();
+        std::vector<Handle<UIRect>> found;
+        const auto collect = [&](Node& part) {
+            for (const Handle<UIRect>& rect : part.GetComponentsInChildren<UIRect>()) {
+                const bool isControl =
+                    rect->GetComponent<UIButton>() || rect->GetComponent<UISlider>();
+                if (isControl && rect->GetNode().IsActiveInHierarchy() && IsReachable(*rect))
+                    found.push_back(rect);
+            }
+        };
+        for (const std::string tab : kShopTabs) collect(*menu.Find("Panels/" + tab));
+        collect(*menu.FindDeep("Drawer"));
+        return found;
+    }
+
+    /// What costs money to change. A truck's parts are first saved when it is first shown.
+    static Saves PaidSaves() {
+        Saves saves;
+        for (const TruckKey& key :
+             {keys::kColors, keys::kParts, keys::kWheels, keys::kPowertrain, keys::kSuspension}) {
+            saves[key.suffix] = key.Find(Truck().GetNode().name);
+        }
+        return saves;
+    }
+
+    static int Amount(const UILabel& label) {
+        return ParseInt(ReplaceAll(ReplaceAll(label.text, ",", ""), "- ", "")).value();
+    }
+
+    void ExpectAllWornIsOwnedOrCharged() const {
+        const auto expect = [&](CartPurchaseType type, int id) {
+            EXPECT_TRUE(PurchaseManager::CheckIfOwned(type, id) || cart.Holds(type, id))
+                << "kind " << static_cast<int>(type) << ", id " << id;
+        };
+        const CurrentPowertrainOption& levels =
+            TruckMainMaster::Instance()->currentPowertrainOption;
+        for (int key = 0; key < levels.power; ++key) expect(Power, key);
+        for (int key = 0; key < levels.brakes; ++key) expect(Brakes, key);
+        expect(TireType, Truck().wheelOption.tireIndex);
+        expect(TireHeight, Truck().wheelOption.heightIndex);
+        expect(RimHeight, Truck().wheelOption.wheelSizeIndex);
+        expect(SuspensionFrontType, Truck().suspensionOption.frontSuspTypeIndex);
+        expect(SuspensionRearType, Truck().suspensionOption.rearSuspTypeIndex);
+    }
+};
+
+TEST_F(RandomShopperTest, PaysForExactlyWhatHeKeeps) {
+    const ShoppingCartGUI& till = *ShoppingCartGUI::Instance();
+    std::mt19937 random(7);
+    int balance = 90000;
+    int checkouts = 0;
+    MoneyManager::SetCurrentMoney(balance);
+
+    for (int tap = 0; tap < 700 && !HasFailure(); ++tap) {
+        const std::vector<Handle<UIRect>> controls = ReachableControls();
+        if (controls.empty() || random() % 5 == 0) {
+            Tap(Tab(kShopTabs[random() % std::size(kShopTabs)]));
+            RunFrames(20);
+            continue;
+        }
+        const UIRect& control = *controls[random() % controls.size()];
+        SCOPED_TRACE(fmt::format("tap {} on {}", tap, control.GetNode().Path()));
+        const bool isCheckout = control.GetComponent<UIButton>() == till.checkoutButton;
+        const bool isBuy = control.GetComponent<UIButton>() == Trucks().buyButton;
+        const int price = isCheckout ? Amount(*till.totalCost) : isBuy ? Amount(*Trucks().cost) : 0;
+        const std::string truckName = Truck().GetNode().name;
+        const Saves saves = PaidSaves();
+
+        control.GetComponent<UISlider>() ? Slide(control, (random() % 98 + 1) / 100.0f)
+                                         : Tap(control);
+        RunFrames(16);
+        const bool isPaid = price > 0 && price <= balance;
+        if (isPaid) balance -= price;
+        checkouts += isPaid && isCheckout;
+
+        EXPECT_EQ(MoneyManager::CurrentMoney(), balance);
+        EXPECT_EQ(Amount(*till.currentMoney), balance);
+        ASSERT_THAT(Scenes::FindAll<TruckMainSlave>(Search::All), SizeIs(1));
+        if (!isPaid && Truck().GetNode().name == truckName) EXPECT_EQ(PaidSaves(), saves);
+        ExpectAllWornIsOwnedOrCharged();
+    }
+    EXPECT_GE(checkouts, 5) << "the run must have bought things to show anything";
+}
+
+}  // namespace
+}  // namespace quib
