@@ -1,5 +1,6 @@
 #include "persistence/save_keys.h"
 #include "platform/input.h"
+#include "vehicle/chassis/arcader.h"
 #include "vehicle/driving_test.h"
 
 namespace quib {
@@ -119,6 +120,26 @@ TEST_F(RoadTest, FullLockFromSideToSideNeitherSpinsNorRollsIt) {
         EXPECT_FALSE(driver.HoldUntil({.throttle = 1, .steer = -1}, isLost, 2));
         EXPECT_FALSE(driver.HoldUntil({.steer = 1}, isLost, 2));
     }
+}
+
+TEST_F(RoadTest, TheHandlingHelperTightensAFastBendAndLeavesNoTrace) {
+    std::vector<float> headings;
+    for (const bool isHelped : {false, true}) {
+        TestDriver driver(*application);
+        Arcader& helper = driver.node.AddComponent<Arcader>();
+        helper.SetEnabled(isHelped);
+        const Vector3 centre = driver.body.CenterOfMass();
+        ASSERT_TRUE(driver.DriveUntil(1, [&] { return driver.Kmh() > 80; }, 20));
+        driver.Hold({.throttle = 1, .steer = 1}, 2);
+        headings.push_back(driver.node.EulerAngles().y);
+        EXPECT_EQ(driver.body.CenterOfMass().y < centre.y - 0.05f, isHelped);
+
+        helper.SetEnabled(false);
+        RunFrames();
+        EXPECT_EQ(driver.body.CenterOfMass(), centre);
+        EXPECT_EQ(driver.axles.frontAxle.leftWheel->gripSlip, 0);
+    }
+    EXPECT_GT(headings[1], 1.1f * headings[0]);
 }
 
 TEST_F(RoadTest, AbsKeepsTheWheelsTurningOnASlickRoad) {

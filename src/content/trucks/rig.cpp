@@ -117,13 +117,14 @@ Winch& AddWinch(Node& root, Vector3 position) {
     winch.objectMask = kTerrain;
     winch.winchPointMask = kTerrain | MaskOf(Layer::Scenery, Layer::RemoteBody);
     winch.winchFlag = node.AddChild("Flag");
+    winch.winchFlag->SetLocalScale(Vector3(2));
     winch.proLinkModel = winch.winchFlag->AddChild("Hook");
     winch.winchModelNoProlink = node.AddChild("Paid out");
     winch.winchModelWithProlink = node.AddChild("Stowed");
     winch.line = node.AddComponent<LineRenderer>();
     winch.line->materials = {Material::Make("lit")};
     winch.line->color = Color::Hex(0xf2a01e);
-    winch.line->width = 0.035f;
+    winch.line->width = 0.07f;  // Twice a real rope, to be seen from the chase camera.
     return winch;
 }
 
