@@ -18,8 +18,8 @@ uniform float _MudWetness;
 const int kChrome = 5;
 const int kLamp = 6;
 const vec3 kDust = vec3(0.66, 0.58, 0.45);
-const vec3 kDryMud = vec3(0.47, 0.37, 0.26);
-const vec3 kWetMud = vec3(0.27, 0.19, 0.12);
+const vec3 kDryMud = vec3(0.52, 0.42, 0.3);
+const vec3 kWetMud = vec3(0.33, 0.24, 0.15);
 
 // Blotches about a unit across, in -1..1.
 float Blotches(vec3 p) {
@@ -30,17 +30,19 @@ float Blotches(vec3 p) {
 void Soil(inout vec3 albedo, inout vec3 n, inout float gloss, inout float clean) {
     float coarse = Blotches(vLocal * vec3(4.0, 5.0, 3.1));
     float fine = Blotches(vLocal * vec3(31.0, 33.0, 19.0) + coarse);
-    float exposure = clamp(1.5 - vUv.y, 0.0, 1.0);
+    // What faces the sky is harder to hit.
+    float shelter = vUv.y + 0.1 * max(n.y, 0.0);
+    float exposure = clamp(1.5 - shelter, 0.0, 1.0);
 
-    float dust = _DustAmount * exposure * (0.04 + 0.55 * smoothstep(0.5, -0.1, vUv.y + 0.07 * coarse));
-    float tide = 0.62 * _MudAmount + 0.35 * _MudThickness - 0.2 - vUv.y + 0.13 * coarse + 0.15 * fine;
+    float dust = _DustAmount * exposure * (0.04 + 0.55 * (1.0 - smoothstep(-0.1, 0.5, shelter + 0.07 * coarse)));
+    float tide = 0.46 * _MudAmount + 0.2 * _MudThickness - 0.1 - shelter + 0.11 * coarse + 0.14 * fine;
     float mud = max(smoothstep(-0.035, 0.02, tide), 0.45 * smoothstep(-0.3, 0.0, tide)) *
                 min(6.0 * _MudAmount, 1.0);
 
     vec3 mudColor = mix(kDryMud, kWetMud, _MudWetness) * (1.0 + 0.07 * coarse + 0.06 * fine);
     albedo = mix(mix(albedo, kDust, dust), mudColor, mud);
     gloss = mix(gloss * (1.0 - dust), 0.1 + 0.6 * _MudWetness, mud);
-    n = normalize(n + vec3(fine, coarse * fine, -fine) * (mud * (0.05 + 0.2 * _MudThickness)));
+    n = normalize(n + vec3(fine, coarse * fine, -fine) * (mud * (0.05 + 0.08 * _MudThickness)));
     clean = (1.0 - mud) * (1.0 - dust);
 }
 
@@ -56,11 +58,12 @@ void main() {
 
     vec3 light = Shade(albedo, n, gloss);
     // Tinted by the surface, as flakes of metal in it would be.
-    float metal = clean * (kind == kChrome ? 0.75 : 0.22 * gloss * gloss);
-    vec3 mirrored = reflect(normalize(vWorld - eyeAndTime.xyz), n);
+    float metal = clean * (kind == kChrome ? 0.75 : 0.3 * gloss * gloss);
+    // The mirrored horizon is lowered, so that it runs along the flanks even when seen from above.
+    vec3 mirrored = reflect(normalize(vWorld - eyeAndTime.xyz), n) + vec3(0.0, 0.14, 0.0);
     vec4 probed = textureLod(_Skybox, mirrored, 0.0);
     vec3 around = mix(Surroundings(mirrored.y), Linear(probed.rgb), 0.7 * probed.a * smoothstep(0.0, 0.1, mirrored.y));
-    light = mix(light, Linear(albedo) * (0.06 + 1.5 * around), metal);
+    light = mix(light, Linear(albedo) * (0.08 + 1.7 * around), metal);
     if (kind == kLamp) light += Linear(albedo) * (_Intensity * _Intensity * clean);
     fragment = vec4(Finish(light), 1.0);
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr int kShellNumber = 1;
 constexpr int kBrakeLightsNumber = 2;
 constexpr float kUnlitIntensity = 0.25f;
-constexpr WheelSize kSpareSize{0.4f, 0.2f, 0.26f};
+constexpr WheelSize kSpareSize{0.39f, 0.215f, 0.26f};
 /// Dust builds up over a minute of fast driving, not in the first second.
 constexpr float kDustRate = 0.0015f;
 constexpr float kDryingRate = 0.01f;
@@ -164,8 +164,10 @@ void TruckModel::AddWheels(const TruckRig& rig, const Materials& materials) cons
 
 void TruckModel::AddWinch(const TruckRig& rig, const Materials& materials) const {
     const Winch& winch = *rig.winch;
-    MeshRenderer::Add(*winch.winchModelNoProlink, WinchBody().ToMesh(), materials.body);
-    MeshRenderer::Add(*winch.winchModelWithProlink, (WinchBody() += WinchHook()).ToMesh(), materials.body);
+    Shape drum = WinchBody();
+    ShelterByHeight(drum, -0.2f, 1);
+    MeshRenderer::Add(*winch.winchModelNoProlink, drum.ToMesh(), materials.body);
+    MeshRenderer::Add(*winch.winchModelWithProlink, (drum += WinchHook()).ToMesh(), materials.body);
     const std::shared_ptr<Material> clean = MakeTruckMaterial("Anchor");
     MeshRenderer::Add(*winch.winchFlag, AnchorFlag().ToMesh(), clean);
     MeshRenderer::Add(*winch.proLinkModel, WinchHook().ToMesh(), clean);

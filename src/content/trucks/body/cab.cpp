@@ -219,21 +219,15 @@ Cab Cage(const Hull& hull) {
     const float head = high.half - 0.06f, hoop = low.back + 0.05f, nose = design.Nose() - 0.25f;
     const Vector3 cowl(hull.HalfWidth(low.front) - 0.07f, low.y + 0.02f, low.front),
         brow(head, high.y, high.front), crown(head - 0.03f, high.y, hoop);
-    const auto outside = [&](float z, float y, float gap) {
-        return hull.Side(z, y) + kRight * gap;
-    };
-    const float middle = (low.front + hoop) / 2, rail = design.sill + 0.06f;
+    const float rail = design.sill + 0.1f, flank = hull.HalfWidth() + 0.035f;
+    const Vector3 shoulder(low.half - 0.06f, low.y + 0.1f, hoop);
 
-    Shape tubes = Tube({{hull.HalfWidth(nose) - 0.04f, hull.Belt(nose), nose}, cowl, brow, crown},
+    Shape tubes = Tube({{hull.HalfWidth(nose) - 0.06f, hull.Belt(nose) - 0.08f, nose}, {hull.HalfWidth(nose - 0.2f) - 0.05f, hull.Belt(nose - 0.2f) + 0.03f, nose - 0.2f}, cowl, brow, crown},
                        kCageRadius, 0.15f);
     tubes += Tube({{0, high.y, high.front - 0.06f}, brow - kForward * 0.06f}, kCageRadius);
     tubes += Tube({crown, {-low.half + 0.08f, low.y, hoop}}, 0.024f);
-    tubes += Tube({cowl, outside(low.front - 0.12f, rail, 0.02f), outside(middle, rail, 0.04f),
-                   outside(hoop + 0.05f, rail, 0.02f), outside(hoop, hull.Belt(hoop), 0)},
-                  0.027f, 0.1f);
-    tubes += Tube({outside(hoop, hull.Belt(hoop), 0), outside(middle, design.floor + 0.2f, 0.03f),
-                   outside(low.front - 0.12f, rail + 0.05f, 0.02f)},
-                  0.024f, 0.2f);
+    tubes += Tube({cowl, {flank, low.y - 0.14f, low.front - 0.1f}, {flank, rail, low.front - 0.22f}, {flank, rail, hoop + 0.2f}, {flank, low.y - 0.1f, hoop + 0.06f}, shoulder}, 0.027f, 0.1f);
+    tubes += Tube({{flank, low.y - 0.16f, hoop + 0.08f}, {flank, low.y - 0.2f, low.front - 0.12f}}, 0.024f);
     return {(tubes.Mirror() += RollBar(hull, hoop)).Paint(kTubePaint), {}};
 }
 
@@ -249,7 +243,9 @@ Shape ClosedRoof(const Hull& hull) {
                                        {top.half - step.x, top.front - 1.6f * step.x});
         rings.push_back(Lift(Rounded(edge, 0.1f + step.x / 2, 4), Axis::Y, top.y + step.y));
     }
-    return Cab::OnScreen(hull, Loft(rings));
+    const float rib = top.y + Cab::kRoofRise;
+    Shape ribs = Block({0.27f, rib - 0.02f, top.back + 0.26f}, {0.32f, rib + 0.012f, top.front - 0.38f}, 0.012f).Repeat(2, {0.13f, -0.002f, 0});
+    return Cab::OnScreen(hull, Loft(rings)) += ribs.Mirror();
 }
 
 Shape CageRoof(const Hull& hull) {

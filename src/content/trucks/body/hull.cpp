@@ -5,12 +5,13 @@ namespace {
 
 constexpr float kRimWidth = 0.04f;  // The flat top of the wall, inside its shoulder.
 constexpr float kPanelThickness = 0.03f;
+constexpr float kBonnetOverlap = 0.07f;  // How far it reaches under the windscreen.
 constexpr float kCrown = 0.028f;
 constexpr float kBulge = 0.022f;  // The raised middle of the bonnet.
 constexpr int kCurveSteps = 4;
 
-constexpr Coating kBedLiner = Coat(0x35373a, 0.25f);
-constexpr Coating kCarpet = Indoors(Coat(0x3b3a3c, 0.1f));
+constexpr Coating kBedLiner = Coat(0x484a4e, 0.3f);
+constexpr Coating kCarpet = Indoors(Coat(0x4c4947, 0.1f));
 
 }  // namespace
 
@@ -115,7 +116,7 @@ std::vector<Hull::Column> Hull::Columns() const {
         return arc;
     };
 
-    std::vector<float> stations{design.cab.front, design.cab.front - 0.15f};
+    std::vector<float> stations{design.cab.front, design.cab.front - kBonnetOverlap};
     for (const Outline* line : {&lowerEdge, &design.plan, &design.belt}) {
         for (const Vector2 point : *line) stations.push_back(point.x);
     }
@@ -177,7 +178,7 @@ Shape Hull::Wall() const {
 Shape Hull::Bonnet() const {
     std::vector<Path> rows;
     for (const Column& column : columns) {
-        if (column.foot.y < design.cab.front - 0.16f) continue;
+        if (column.foot.y < design.cab.front - 1.2f * kBonnetOverlap) continue;
         const Vector3 rim = Rim(column);
         Path& row = rows.emplace_back();
         for (const float across : {0.0f, 0.2f, 0.39f, 0.43f, 0.49f, 0.55f, 0.59f, 0.8f, 1.0f}) {

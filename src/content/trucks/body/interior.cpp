@@ -9,8 +9,8 @@ namespace {
 constexpr float kEyeAboveHip = 0.6f;
 constexpr float kDashDepth = 0.32f;
 
-constexpr Coating kDash = Indoors(Coat(0x3c3e44, 0.3f));
-constexpr Coating kDark = Indoors(Coat(0x1c1d20, 0.35f));
+constexpr Coating kDash = Indoors(Coat(0x45474d, 0.15f));
+constexpr Coating kDark = Indoors(Coat(0x2a2b2f, 0.25f));
 constexpr Coating kLeather = Indoors(Coat(0xa9713f, 0.35f));
 constexpr Coating kBolster = Indoors(Coat(0x46423f, 0.3f));
 constexpr Coating kBright = Indoors(kChrome);
@@ -57,8 +57,7 @@ Shape Dashboard(const Hull& hull, const Interior& interior) {
     const float half = std::min(cowl.half, hull.HalfWidth(cowl.front) - 0.08f) - 0.035f;
     const float top = cowl.y + 0.08f, face = cowl.front - kDashDepth, driver = interior.hip.x;
     const Outline section{{cowl.front - 0.1f, top - 0.34f},
-                          {cowl.front - 0.05f, top - 0.1f},
-                          {cowl.front - 0.09f, top},
+                          {cowl.front - 0.02f, top - 0.1f}, {cowl.front - 0.065f, top},
                           {face - 0.015f, top},
                           {face, top - 0.07f},
                           {face, top - 0.24f}};
@@ -107,8 +106,7 @@ Shape Console(const Hull& hull, const Interior& interior) {
 Interior::Interior(const Hull& hull) {
     const CabDesign& cab = hull.design.cab;
     const CabLevel cowl = CabLevel::At(hull, 0);
-    eye = {-std::min(0.4f, cowl.half - 0.34f), std::min(cab.roof - 0.19f, cowl.y + 0.4f),
-           cab.seat + 0.1f};
+    eye = {-std::min(0.4f, cowl.half - 0.34f), std::min(cab.roof - 0.19f, cowl.y + 0.34f), cab.seat + 0.12f};
     hip = {eye.x, eye.y - kEyeAboveHip, cab.seat + 0.08f};
     wheel = {eye.x, cowl.y - 0.015f, cowl.front - kDashDepth - 0.15f};
 }

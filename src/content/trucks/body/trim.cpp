@@ -1,5 +1,6 @@
 #include "content/trucks/body/trim.h"
 
+#include "content/trucks/body/cab.h"
 #include "content/trucks/body/fittings.h"
 
 namespace quib {
@@ -61,7 +62,7 @@ Shape BedFloor(const Hull& hull) {
     return std::move(Block({0.04f, design.floor - 0.01f, design.Tail() + 0.14f},
                            {0.1f, design.floor + 0.014f, design.cab.back - 0.04f}, 0.008f)
                          .Repeat(3, {0.14f, 0, 0})
-                         .Paint(Coat(0x424448, 0.3f)));
+                         .Paint(Coat(0x5c5f64, 0.4f)));
 }
 
 }  // namespace
@@ -104,7 +105,12 @@ Shape TailTrim(const Hull& hull) {
                    tail - 0.003f)
                 .Paint(kGap);
     trim += Plaque(min, max, 0.035f, tail + 0.02f, tail - 0.01f).Paint(kBodyPaint);
-    trim += Box({0.2f, 0.04f, 0.05f}, 0.01f).Move({0, top - 0.05f, tail - 0.005f}).Paint(kChrome);
+    if (max.y - min.y > 0.4f) {
+        trim += Plaque({min.x + 0.02f, top - 0.15f}, max - Vector2(0.02f, 0.03f), 0.02f, tail, tail - 0.018f).Paint(kMetalPaint);
+        trim += Plaque({-0.13f, top - 0.125f}, {0.13f, top - 0.055f}, 0.02f, tail, tail - 0.021f).Paint(kGap);
+        trim += Box({0.2f, 0.03f, 0.04f}, 0.008f).Move({0, top - 0.08f, tail - 0.02f}).Paint(kChrome);
+        trim += Bezel({0.29f, min.y + 0.06f}, {max.x - 0.05f, top - 0.2f}, 0.05f, 0.03f, tail, tail - 0.022f).Mirror().Paint(kBodyPaint);
+    }
 
     const Vector3 plate = PlatePosition(hull);
     const Vector2 reach(0.22f, 0.07f);
@@ -116,7 +122,12 @@ Shape TailTrim(const Hull& hull) {
 }
 
 Shape BrakeLenses(const Hull& hull) {
-    return std::move(TailLens(hull, 0.42f, 1).Mirror().Paint(kRedLens));
+    Shape lenses = TailLens(hull, 0.42f, 1).Mirror();
+    if (hull.design.cab.kind == CabDesign::Kind::Closed) {
+        const CabLevel roof = CabLevel::At(hull, 1);
+        lenses += Box({0.3f, 0.036f, 0.07f}, 0.008f).Move({0, roof.y + 0.034f, roof.back + 0.025f});
+    }
+    return std::move(lenses.Paint(kRedLens));
 }
 
 Vector3 PlatePosition(const Hull& hull) {

@@ -50,7 +50,7 @@ Shape HelmetedHead() {
 
 /// In the driver's seat, with the hands at `hands` to either side.
 Shape Person(const Interior& seat, Shape head, const Coating& shirt, Vector3 hands) {
-    const Vector3 hip(0, seat.hip.y, seat.hip.z), neck(0, seat.eye.y - 0.13f, seat.eye.z - 0.06f);
+    const Vector3 hip(0, seat.hip.y, seat.hip.z), neck(0, seat.eye.y - 0.13f, seat.eye.z - 0.09f);
     const Vector3 shoulder = neck + Vector3(0.18f, -0.07f, 0),
                   hand(Interior::kWheelRadius, hands.y, hands.z);
     Shape half = Tube(
@@ -62,9 +62,9 @@ Shape Person(const Interior& seat, Shape head, const Coating& shirt, Vector3 han
                  0.07f, 0.1f, 6)
                 .Paint(Indoors(Coat(0x34486b, 0.1f)));
     half.Mirror() +=
-        Beam(hip - kUp * 0.04f, neck - kUp * 0.01f, {0.36f, 0.2f}, 0.055f).Paint(shirt);
+        Beam(hip - kUp * 0.04f, neck - kUp * 0.01f, {0.33f, 0.19f}, 0.055f).Paint(shirt);
     half += Cylinder(neck - kUp * 0.02f, neck + kUp * 0.06f, 0.045f, 8).Paint(kSkin);
-    half += head.Move({0, seat.eye.y, seat.eye.z - 0.04f});
+    half += head.Move({0, seat.eye.y, seat.eye.z - 0.075f});
     return std::move(half.Move({seat.hip.x, 0, 0}));
 }
 

@@ -17,7 +17,7 @@ Shape Band(const Hull& hull, float bottom, float top) {
 
 /// The middle of the side between the arches, below the handles.
 Vector2 DoorCenter(const Hull& hull) {
-    return {0, (hull.design.sill + hull.Belt(0)) / 2 - 0.02f};
+    return {0, (hull.design.sill + hull.Belt(0)) / 2 - 0.01f};
 }
 
 PartModel TwoTone(const Hull& hull) {
@@ -53,7 +53,7 @@ PartModel Sunset(const Hull& hull) {
 PartModel Racing(const Hull& hull) {
     const Outline stripe = Rectangle({0.035f, -kFar}, {0.23f, kFar});
     const Vector2 door = DoorCenter(hull);
-    const float radius = std::min(0.21f, door.y - hull.design.sill - 0.07f);
+    const float radius = std::min(0.21f, door.y - hull.design.sill - 0.05f);
     Shape livery = hull.BonnetDecal(stripe) += Cab::Roof(hull)
                                                    .Clip(kUp * (hull.design.cab.roof + 0.012f), kUp)
                                                    .ClipTo(stripe, Axis::Y)

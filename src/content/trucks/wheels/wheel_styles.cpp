@@ -7,8 +7,8 @@ namespace {
 
 constexpr int kSides = 28;
 constexpr float kBeadShare = 0.41f;  // Of the width, to each side.
-constexpr Coating kRubber = Coat(0x27282a, 0.3f);
-constexpr Coating kTread = Coat(0x393a3c, 0.2f);
+constexpr Coating kRubber = Coat(0x303133, 0.35f);
+constexpr Coating kTread = Coat(0x434446, 0.2f);
 constexpr Coating kRingPaint = Coat(0xffffff, 0.9f, CoatKind::PaintR);
 constexpr Coating kSpokePaint = Coat(0xffffff, 0.85f, CoatKind::PaintG);
 constexpr Coating kBarrelPaint = Coat(0x999999, 0.6f, CoatKind::PaintG);
@@ -96,8 +96,7 @@ Shape Spoke(const RimStyle& style, const WheelSize& size, float sweep) {
         const float middle = sweep * t / style.spokes,
                     half = Lerp(style.hubShare, style.rimShare, t) / (2 * style.spokes);
         rings.push_back(
-            {OnWheel(radius, x - 0.03f, middle - half), OnWheel(radius, x, middle - 0.75f * half),
-             OnWheel(radius, x, middle + 0.75f * half), OnWheel(radius, x - 0.03f, middle + half)});
+            {OnWheel(radius, x - 0.03f, middle - half), OnWheel(radius, x, middle - 0.92f * half), OnWheel(radius, x, middle + 0.92f * half), OnWheel(radius, x - 0.03f, middle + half)});
     }
     return std::move(Sheet(rings).Face(kRight));
 }
@@ -176,7 +175,7 @@ Shape RimStyle::Build(const WheelSize& size) const {
     rim += Cylinder({hub, 0, 0}, {hub + 0.055f, 0, 0}, 0.17f * r, 8, 0.008f).Paint(kRingPaint);
     rim += Bolts(6, 0.29f * r, hub + 0.012f, 0.011f);
     if (ringBolts > 0) rim += Bolts(ringBolts, r - 0.005f, face + 0.022f, 0.008f);
-    for (Vertex& vertex : rim.data.vertices) vertex.uv.y = 0.38f;
+    for (Vertex& vertex : rim.data.vertices) vertex.uv.y = 0.34f;
     return rim;
 }
 
