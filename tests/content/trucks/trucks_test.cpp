@@ -1,0 +1,131 @@
+#include "content/trucks/trucks.h"
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "content/trucks/truck_design.h"
+#include "controls/menu_cameras/menu_view.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+#include "truck/body_parts.h"
+#include "truck/spare_tire.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "truck/wheel_model.h"
+#include "vehicle/driving_test.h"
+
+namespace quib {
+namespace {
+
+TEST(TruckDesign, AMistakeIsReportedWithItsFileAndMember) {
+    using Json = nlohmann::json;
+    const Json good = Json::parse(Description::Load("trucks/ZEre.json").Text());
+    const std::vector<std::tuple<const char*, Json, const char*>> mistakes{
+        {"/paint/tube", "black", "paint.tube: "},
+        {"/tire", "slick", "tire: expected one of all-terrain, "},
+        {"/body/belt/1/0", -9, "body.belt: expected two or more points"},
+        {"/body/cab/kind", "bubble", "body.cab.kind: expected one of closed, open, cage"},
+        {"/rig/wheelbase", 4, "body.plan: expected room for the wheel arches"},
+        {"/parts/Hood/1", "spoiler", "parts.Hood[1]: expected one of "},
+        {"/parts/Slider", Json::array(), "parts.Slider: expected at least one"},
+        {"/parts", Json::object(), "parts: expected a category Body"},
+    };
+    for (const auto& [member, value, complaint] : mistakes) {
+        Json bad = good;
+        bad[Json::json_pointer(member)] = value;
+        EXPECT_THAT([&] { TruckDesign::Read("Bad", Description::Parse(bad.dump(), "trucks/Bad.json")); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(std::string("trucks/Bad.json: ") + complaint)));
+    }
+}
+
+class Trucks : public DrivingTest {
+protected:
+    Trucks() { AddBlock({0, -1, 0}, {400, 2, 400}); }
+
+    TruckMainSlave& Spawn(const std::string& name) {
+        Node& node = *Resources::Instantiate(name + "/" + name, {}, kUp * 1.1f);
+        node.name = name;
+        node.GetComponent<TruckMainSlave>()->Init();
+        return *node.GetComponent<TruckMainSlave>();
+    }
+
+    TruckMainMaster& master = Scenes::CreateNode("Configurator").AddComponent<TruckMainMaster>();
+};
+
+class EveryTruck : public Trucks, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryTruck, SettlesOnItsTyresAndDrivesWithTheSmallestAndTheLargestOfEverything) {
+    const RigDesign rig = TruckDesign::Load(GetParam()).rig;
+    for (int type = 0; type < std::ssize(rig.suspensions); ++type) {
+        float smallestHeight = 0;
+        for (const bool isLargest : {false, true}) {
+            SCOPED_TRACE(fmt::format("suspension {}, largest {}", type, isLargest));
+            const auto pick = [&](const auto& list) { return isLargest ? static_cast<int>(list.size()) - 1 : 0; };
+            const int lift = pick(rig.suspensions[type].lifts), width = pick(rig.suspensions[type].widths);
+            TruckMainSlave& truck = Spawn(GetParam());
+            master.SetSuspensionOption(truck, {type, type, lift, lift, width, width});
+            master.SetWheelOption(truck, {pick(rig.wheels.widths), pick(rig.wheels.heights), pick(rig.wheels.rims)});
+            TestDriver driver(*application, truck.GetNode());
+
+            driver.Hold({}, 5);
+            EXPECT_LT(Length(driver.body.Velocity()), 0.1f);
+            EXPECT_LT(Angle(driver.node.Up(), kUp), 1.5f);
+            for (const Handle<WheelModel>& wheel : truck.wheels) {
+                EXPECT_NEAR(wheel->GetNode().Position().y, wheel->wheel->radius, 0.05f);
+                EXPECT_NEAR(wheel->wheelRenderer->WorldBounds().Size().x, wheel->wheel->width, 0.1f);
+            }
+            if (isLargest) EXPECT_GT(driver.Position().y, smallestHeight + 0.2f);
+            smallestHeight = driver.Position().y;
+
+            EXPECT_TRUE(driver.DriveUntil(1, [&] { return driver.Kmh() > 50; }, 9));
+            EXPECT_GT(driver.node.Up().y, 0.98f);
+        }
+    }
+}
+
+TEST_P(EveryTruck, OffersPricedPartsWithAViewOfEachCategory) {
+    TruckMainSlave& truck = Spawn(GetParam());
+    const UpgradePricesJson prices = UpgradePricesJson::Load(GetParam());
+    const std::vector<MenuView> views = ParseMenuViews(*Resources::Load<std::string>(GetParam() + "/views"));
+    const PartsCatalogue catalogue = LoadPartsCatalogue(truck.GetNode());
+    EXPECT_GE(catalogue.size(), 6u);
+
+    std::set<int> numbers;
+    for (const auto& [name, category] : catalogue) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(std::ranges::count(views, name, &MenuView::ViewName), 1);
+        EXPECT_GE(category.groups.size(), 3u);
+        for (const Group& group : category.groups) {
+            const Handle<Node> part = group.parts.at(0);
+            if (!part) continue;
+            const int number = BodyPartNumber(part->name).value();
+            EXPECT_TRUE(numbers.insert(number).second);
+            EXPECT_GE(prices.GetBodyPartPrice(std::to_string(number)), 300);
+            EXPECT_EQ(part->IsActive(), &group == &category.groups.front());
+            const Bounds& bounds = part->GetComponent<MeshRenderer>()->mesh->GetBounds();
+            EXPECT_TRUE(!bounds.IsEmpty() && Length(bounds.Size()) < 7) << part->name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryTruck, testing::ValuesIn(Description::NamesIn("trucks")), [](const auto& info) { return info.param; });
+
+TEST_F(Trucks, EachTyreAndRimHasItsOwnShapeOnTheWheelsAndOnTheSpare) {
+    TruckMainSlave& truck = Spawn("Tarn");
+    const auto corners = [](Node& wheel) { return wheel.GetComponentInChildren<MeshRenderer>()->mesh->Data().indices.size(); };
+    std::set<size_t> shapes;
+    for (int type = 0; type < 6; ++type) {
+        for (const auto select : {&TruckMainMaster::TireSelect, &TruckMainMaster::WheelSelect}) {
+            (master.*select)(truck, type, true);
+            RunFrames();
+            const size_t shape = corners(truck.wheels[0]->GetNode());
+            EXPECT_EQ(corners(truck.GetNode().GetComponentInChildren<SpareTire>()->GetNode()), shape);
+            shapes.insert(shape);
+        }
+    }
+    EXPECT_GE(shapes.size(), 10u);
+}
+
+}  // namespace
+}  // namespace quib
