@@ -66,6 +66,9 @@ public:
     SuspensionOptions suspensionOptions;
     int defaultHeightIndex = 0;
     int defaultWidthIndex = 0;
+    /// What its wheels take as their verticalTireStiffness, which counts per kilogram of the body
+    /// that they hang on.
+    float tireStiffness = 0;
     Handle<Node> model;  ///< What is seen of it; shown only while it is fitted.
 
     /// Stretched along its X to the track times the two factors.

@@ -8,6 +8,7 @@
 #include "truck/parts/combine_meshes.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
+#include "world/levels/truck_and_level_manager.h"
 
 namespace quib {
 namespace {
@@ -28,6 +29,7 @@ void MeasureTrucks() {
     Application application({.display = Display::Offscreen, .fixedFrameTime = 0.02f});
     RegisterContent();
     Node& scene = Scenes::CreateNode("Scene");
+    auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
     auto& master = scene.AddComponent<TruckMainMaster>();
     scene.AddChild("Camera", {0, 1, -12}).AddComponent<Camera>();
 
@@ -35,6 +37,7 @@ void MeasureTrucks() {
     Graphics::Statistics worst;
     const std::vector<TruckOffer> offers = TruckOffers();
     for (const auto& [name, price] : offers) {
+        catalogue.truckList = {name};
         const Stopwatch watch;
         Node& node = *Resources::Instantiate(name + "/" + name);
         node.name = name;

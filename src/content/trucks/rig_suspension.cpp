@@ -87,6 +87,7 @@ SuspensionModel& AddSuspension(const TruckRig& rig, const RigDesign& design, Fro
     SuspensionModel& model = node.AddComponent<SuspensionModel>();
     model.frontOrRear = end;
     model.isIFS = type.isIndependent;
+    model.tireStiffness = design.tireStiffness * (type.isIndependent ? 2 : 1);
     model.model = rig.body->AddChild(name);
     const float perJoint = (type.isIndependent ? 0.5f : 1) / SuspensionOptions::kRateScale;
     const Vector2 spring = type.spring * perJoint;
@@ -125,7 +126,7 @@ Wheel& AddWheel(Node& hub, const RigDesign& design, FrontOrRear end) {
     wheel.rimRadius =
         sizes.rims[sizes.rimsDefault] * kInchesToUnits / WheelModel::kRimVisualMultiplier;
     wheel.mass = design.axleMass / 6;
-    wheel.verticalTireStiffness = design.tireStiffness;
+    wheel.verticalTireStiffness = hub.GetComponentInParent<SuspensionModel>()->tireStiffness;
     const float traction = design.powertrain.tractionStart;
     wheel.forwardGripFactor = traction * (end == FrontOrRear::Front ? 1.2f : 1.1166f);
     wheel.sidewaysGripFactor = traction * (end == FrontOrRear::Front ? 1.2f : 1.075f);

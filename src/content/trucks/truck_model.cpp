@@ -24,7 +24,7 @@ namespace {
 constexpr int kShellNumber = 1;
 constexpr int kBrakeLightsNumber = 2;
 constexpr float kUnlitIntensity = 0.25f;
-constexpr WheelSize kSpareSize{0.39f, 0.215f, 0.26f};
+constexpr WheelSize kSpareSize{0.39f, 0.205f, 0.26f};
 /// Dust builds up over a minute of fast driving, not in the first second.
 constexpr float kDustRate = 0.0015f;
 constexpr float kDryingRate = 0.01f;

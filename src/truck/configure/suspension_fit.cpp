@@ -63,6 +63,7 @@ void SuspensionFit::Run(LayerMask ground) {
     } else {
         for (const SuspensionJoint& arm : model.suspensionJoints) FitIndependentArm(arm);
     }
+    for (const Handle<WheelModel>& wheel : {left, right}) wheel->wheel->verticalTireStiffness = model.tireStiffness;
     StretchAxle();
     model.GetNode().SetActive(true);
     model.SetSuspensionStopsStarting();

@@ -72,8 +72,10 @@ TEST_P(EveryTruck, SettlesOnItsTyresAndDrivesWithTheSmallestAndTheLargestOfEvery
             EXPECT_LT(Length(driver.body.Velocity()), 0.1f);
             EXPECT_LT(Angle(driver.node.Up(), kUp), 1.5f);
             for (const Handle<WheelModel>& wheel : truck.wheels) {
-                EXPECT_NEAR(wheel->GetNode().Position().y, wheel->wheel->radius, 0.05f);
-                EXPECT_NEAR(wheel->wheelRenderer->WorldBounds().Size().x, wheel->wheel->width, 0.1f);
+                const Vector3 seen = wheel->GetNode().GetComponentInChildren<MeshRenderer>()->mesh->GetBounds().Size();
+                const float treadBottom = wheel->GetNode().Position().y - seen.y / 2;
+                EXPECT_THAT(treadBottom, testing::AllOf(testing::Gt(-0.05f), testing::Lt(0)));
+                EXPECT_NEAR(seen.x, wheel->wheel->width, 0.08f);
             }
             if (isLargest) EXPECT_GT(driver.Position().y, smallestHeight + 0.2f);
             smallestHeight = driver.Position().y;

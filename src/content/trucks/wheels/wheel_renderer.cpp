@@ -9,9 +9,9 @@ namespace quib {
 namespace {
 
 constexpr std::string_view kStyleProperty = "_Style";
-/// The wheel for which both bones have a scale of one. The tyre is as tall as it is to the physics,
-/// and the rim in proportion to it.
-constexpr WheelSize kUnitWheel{22 * kInchesToUnits / 1.85f, 12 * kInchesToUnits / 1.9f, 7 * kInchesToUnits};
+/// The wheel for which both bones have a scale of one. A loaded tyre squashes by a tenth of its
+/// radius; it is drawn half of that smaller, so that only its tread sinks into the ground.
+constexpr WheelSize kUnitWheel{22 * kInchesToUnits / 1.95f, 12 * kInchesToUnits / 2, 7 * kInchesToUnits};
 
 std::shared_ptr<Material> StyleMaterial(const char* name, int style) {
     std::shared_ptr<Material> material = MakeTruckMaterial(name);
