@@ -30,6 +30,7 @@ void MeasureTrucks() {
     RegisterContent();
     Node& scene = Scenes::CreateNode("Scene");
     auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
+    catalogue.levels = {{.name = "Level1"}};
     auto& master = scene.AddComponent<TruckMainMaster>();
     scene.AddChild("Camera", {0, 1, -12}).AddComponent<Camera>();
 

@@ -20,6 +20,8 @@ constexpr Coating Indoors(Coating coating) {
 }
 
 inline constexpr Coating kBodyPaint = Coat(0xffffff, 1, CoatKind::PaintR);
+/// A shut line. In black it would break up into dashes from a distance.
+inline constexpr Coating kSeam = Coat(0x666666, 0.3f, CoatKind::PaintR);
 inline constexpr Coating kMetalPaint = Coat(0xffffff, 0.8f, CoatKind::PaintG);
 inline constexpr Coating kTubePaint = Coat(0xffffff, 0.75f, CoatKind::PaintB);
 inline constexpr Coating kAxlePaint = Coat(0xffffff, 0.6f, CoatKind::PaintA);
@@ -27,7 +29,7 @@ inline constexpr Coating kChrome = Coat(0xeef1f4, 1, CoatKind::Chrome);
 inline constexpr Coating kSteel = Coat(0x8d9298, 0.55f);
 inline constexpr Coating kPlastic = Coat(0x2c2e31, 0.4f);
 inline constexpr Coating kUnderseal = Coat(0x2b2c2e, 0.1f);
-inline constexpr Coating kGap = Coat(0x101113, 0);  ///< The dark behind a seam or a grille.
+inline constexpr Coating kGap = Coat(0x101113, 0);  ///< The dark behind a grille or in a pipe.
 inline constexpr Coating kSafetyRed = Coat(0xd8301f, 0.7f);
 inline constexpr Coating kClearLens = Coat(0xfff6dd, 1, CoatKind::Lamp);
 inline constexpr Coating kAmberLens = Coat(0xff9a1c, 1, CoatKind::Lamp);

@@ -89,7 +89,7 @@ Shape Hull::SideSeam(const Outline& line, float width) const {
                       across(-along.y, along.x);
         seam += SideDecal({from - across, to - across, to + across, from + across}, 2 * kDecalLift);
     }
-    return std::move(seam.Paint(kGap));
+    return std::move(seam.Paint(kSeam));
 }
 
 Outline Hull::LowerEdge() const {

@@ -44,7 +44,7 @@ public:
     Shape SideSeam(const Outline& line, float width = kSeamWidth) const;
 
     static constexpr float kDecalLift = 0.002f;
-    static constexpr float kSeamWidth = 0.011f;
+    static constexpr float kSeamWidth = 0.014f;
 
 private:
     struct Column {

@@ -37,7 +37,7 @@ Shape BonnetSeams(const Hull& hull) {
                       to = edge(std::lerp(cowl, nose, (i + 1.0f) / kPieces));
         seams += hull.BonnetDecal({from, from + across, to + across, to}, 0.004f);
     }
-    return std::move(seams.Paint(kGap));
+    return std::move(seams.Paint(kSeam));
 }
 
 /// The right rear lamp, as (x, y).
@@ -102,8 +102,7 @@ Shape TailTrim(const Hull& hull) {
 
     const Vector2 min(0.03f - lamp.x, design.chin + 0.07f), max(lamp.x - 0.03f, top);
     trim += Plaque(min - Hull::kSeamWidth, max + Vector2(Hull::kSeamWidth, 0), 0.04f, tail + 0.02f,
-                   tail - 0.003f)
-                .Paint(kGap);
+                   tail - 0.003f).Paint(kSeam);
     trim += Plaque(min, max, 0.035f, tail + 0.02f, tail - 0.01f).Paint(kBodyPaint);
     if (max.y - min.y > 0.4f) {
         trim += Plaque({min.x + 0.02f, top - 0.15f}, max - Vector2(0.02f, 0.03f), 0.02f, tail, tail - 0.018f).Paint(kMetalPaint);
