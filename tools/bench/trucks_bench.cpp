@@ -1,6 +1,7 @@
 #include "bench/bench.h"
 #include "content/content.h"
 #include "content/trucks/trucks.h"
+#include "objectives/statistics_manager.h"
 #include "platform/application.h"
 #include "platform/render.h"
 #include "platform/resources.h"
@@ -39,6 +40,7 @@ void MeasureTrucks() {
     const std::vector<TruckOffer> offers = TruckOffers();
     for (const auto& [name, price] : offers) {
         catalogue.truckList = {name};
+        StatisticsManager::SetupStatisticsList();
         const Stopwatch watch;
         Node& node = *Resources::Instantiate(name + "/" + name);
         node.name = name;

@@ -44,32 +44,33 @@ std::string ViewsText(const TruckDesign& design) {
         float tilt;      ///< Degrees down.
         float distance;  ///< In lengths of the truck.
         Vector2 target;  ///< From -1 at the tail to 1 at the nose, and from 0 on the ground to 1 on the roof.
+        float aside;  ///< How far right of the middle that is seen, clear of a panel; in distances.
     };
     // clang-format off
     constexpr Shot kShots[] = {
-        {"Home",             38,  9, 1.55f, { 0.05f, 0.42f}},
-        {"TruckSelection",  -42, 10, 1.65f, { 0.10f, 0.34f}},
-        {"Parts",            55, 14, 1.55f, { 0.00f, 0.38f}},
-        {"Paint",           -58, 16, 1.70f, { 0.15f, 0.38f}},
-        {"Suspension",       72,  3, 1.80f, {-0.10f, 0.40f}},
-        {"SuspensionFront",  24,  0, 1.05f, { 0.60f, 0.24f}},
-        {"SuspensionRear",  156,  0, 1.05f, {-0.60f, 0.24f}},
-        {"Tires",           -56,  5, 1.40f, { 0.35f, 0.40f}},
-        {"Powertrain",       28, 18, 1.40f, { 0.40f, 0.40f}},
-        {"Travel",          150, 16, 2.00f, {-0.15f, 0.55f}},
-        {"Multiplayer",    -140, 12, 1.90f, {-0.10f, 0.45f}},
-        {"Settings",        120, 20, 2.00f, { 0.20f, 0.50f}},
-        {"Statistics",      -25, 14, 1.90f, { 0.25f, 0.45f}},
-        {"Body",             62, 16, 1.55f, {-0.02f, 0.36f}},
-        {"FrontBumper",      26,  8, 1.05f, { 0.80f, 0.36f}},
-        {"RearBumper",      152, 10, 1.10f, {-0.80f, 0.36f}},
-        {"Mirror",           48, 10, 1.00f, { 0.30f, 0.62f}},
-        {"FrontFender",      66, 12, 1.10f, { 0.55f, 0.36f}},
-        {"RearFender",      114, 12, 1.10f, {-0.55f, 0.36f}},
-        {"Slider",           76,  6, 1.15f, { 0.05f, 0.28f}},
-        {"Bed",             128, 20, 1.55f, {-0.25f, 0.62f}},
-        {"Hood",             24, 26, 1.00f, { 0.60f, 0.58f}},
-        {"Driver",          -52,  8, 0.85f, { 0.10f, 0.70f}},
+        {"Home",             38,  9, 1.40f, { 0.12f, 0.40f}, 0.03f},
+        {"TruckSelection",  -42, 10, 1.60f, { 0.10f, 0.17f}, 0.00f},
+        {"Parts",            55, 14, 1.55f, { 0.00f, 0.38f}, 0.15f},
+        {"Paint",           -58, 16, 1.60f, {-0.05f, 0.34f}, 0.15f},
+        {"Suspension",       72,  3, 1.60f, { 0.06f, 0.38f}, 0.15f},
+        {"SuspensionFront",  24,  0, 1.05f, { 0.60f, 0.24f}, 0.15f},
+        {"SuspensionRear",  156,  0, 1.05f, {-0.60f, 0.24f}, 0.15f},
+        {"Tires",           -62,  5, 1.35f, { 0.20f, 0.34f}, 0.15f},
+        {"Powertrain",       28, 18, 1.40f, { 0.40f, 0.40f}, 0.15f},
+        {"Travel",          150, 16, 2.00f, {-0.15f, 0.55f}, 0.00f},
+        {"Multiplayer",    -140, 12, 1.90f, {-0.10f, 0.45f}, 0.00f},
+        {"Settings",        120, 20, 2.00f, { 0.20f, 0.50f}, 0.00f},
+        {"Statistics",      -25, 14, 1.90f, { 0.25f, 0.45f}, 0.00f},
+        {"Body",             62, 16, 1.55f, {-0.02f, 0.36f}, 0.15f},
+        {"FrontBumper",      26,  8, 1.05f, { 0.80f, 0.36f}, 0.15f},
+        {"RearBumper",      152, 10, 1.10f, {-0.80f, 0.36f}, 0.15f},
+        {"Mirror",           48, 10, 1.00f, { 0.30f, 0.62f}, 0.15f},
+        {"FrontFender",      66, 12, 1.10f, { 0.55f, 0.36f}, 0.15f},
+        {"RearFender",      114, 12, 1.10f, {-0.55f, 0.36f}, 0.15f},
+        {"Slider",           76,  6, 1.15f, { 0.05f, 0.28f}, 0.15f},
+        {"Bed",             128, 20, 1.55f, {-0.25f, 0.62f}, 0.15f},
+        {"Hood",             24, 26, 1.00f, { 0.60f, 0.58f}, 0.15f},
+        {"Driver",          -52,  8, 0.85f, { 0.10f, 0.70f}, 0.15f},
     };
     // clang-format on
     const BodyDesign& body = design.body;
@@ -79,7 +80,9 @@ std::string ViewsText(const TruckDesign& design) {
     std::vector<MenuView> views;
     for (const Shot& shot : kShots) {
         const Vector3 target(0, shot.target.y * height, std::lerp(body.Tail(), body.Nose(), (shot.target.x + 1) / 2));
-        views.push_back({shot.name, {0, 180 + shot.bearing, 0}, {shot.tilt, 0, 0}, -shot.distance * size, target});
+        const float distance = shot.distance * size;
+        const Vector3 shift = Euler(0, 180 + shot.bearing, 0) * kRight * (shot.aside * distance);
+        views.push_back({shot.name, {0, 180 + shot.bearing, 0}, {shot.tilt, 0, 0}, -distance, target - shift});
     }
     return MenuViewsText(design.name, views);
 }
