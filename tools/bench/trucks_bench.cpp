@@ -1,15 +1,14 @@
 #include "bench/bench.h"
 #include "content/content.h"
 #include "content/trucks/trucks.h"
-#include "objectives/statistics_manager.h"
+#include "content/trucks/standalone_truck.h"
 #include "platform/application.h"
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "truck/parts/combine_meshes.h"
-#include "truck/truck_main_master.h"
+#include "truck/parts/parts_catalogue.h"
 #include "truck/truck_main_slave.h"
-#include "world/levels/truck_and_level_manager.h"
 
 namespace quib {
 namespace {
@@ -30,31 +29,22 @@ void MeasureTrucks() {
     Application application({.display = Display::Offscreen, .fixedFrameTime = 0.02f});
     RegisterContent();
     Node& scene = Scenes::CreateNode("Scene");
-    auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
-    catalogue.levels = {{.name = "Level1"}};
-    auto& master = scene.AddComponent<TruckMainMaster>();
     scene.AddChild("Camera", {0, 1, -12}).AddComponent<Camera>();
 
     double slowest = 0;
     Graphics::Statistics worst;
     const std::vector<TruckOffer> offers = TruckOffers();
     for (const auto& [name, price] : offers) {
-        catalogue.truckList = {name};
-        StatisticsManager::SetupStatisticsList();
         const Stopwatch watch;
-        Node& node = *Resources::Instantiate(name + "/" + name);
-        node.name = name;
-        TruckMainSlave& truck = *node.GetComponent<TruckMainSlave>();
-        truck.Init();
-        master.SetupTruckConnections(truck);
+        TruckMainSlave& truck = LoadStandaloneTruck(name);
         slowest = std::max(slowest, watch.Seconds());
 
-        FitCostliestParts(node);
+        FitCostliestParts(truck.GetNode());
         truck.Combiner().Combine();
         application.RunFrame();
         worst.sceneDrawCalls = std::max(worst.sceneDrawCalls, Graphics::LastFrame().sceneDrawCalls);
         worst.triangles = std::max(worst.triangles, Graphics::LastFrame().triangles);
-        node.DestroyNow();
+        truck.GetNode().DestroyNow();
         Resources::ReleaseUnused();
     }
     Report("trucks.count", offers.size());

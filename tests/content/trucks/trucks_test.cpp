@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/trucks/standalone_truck.h"
 #include "content/trucks/truck_design.h"
 #include "controls/menu_cameras/menu_view.h"
 #include "platform/render.h"
@@ -43,13 +44,6 @@ class Trucks : public DrivingTest {
 protected:
     Trucks() { AddBlock({0, -1, 0}, {400, 2, 400}); }
 
-    TruckMainSlave& Spawn(const std::string& name) {
-        Node& node = *Resources::Instantiate(name + "/" + name, {}, kUp * 1.1f);
-        node.name = name;
-        node.GetComponent<TruckMainSlave>()->Init();
-        return *node.GetComponent<TruckMainSlave>();
-    }
-
     TruckMainMaster& master = Scenes::CreateNode("Configurator").AddComponent<TruckMainMaster>();
 };
 
@@ -63,10 +57,11 @@ TEST_P(EveryTruck, SettlesOnItsTyresAndDrivesWithTheSmallestAndTheLargestOfEvery
             SCOPED_TRACE(fmt::format("suspension {}, largest {}", type, isLargest));
             const auto pick = [&](const auto& list) { return isLargest ? static_cast<int>(list.size()) - 1 : 0; };
             const int lift = pick(rig.suspensions[type].lifts), width = pick(rig.suspensions[type].widths);
-            TruckMainSlave& truck = Spawn(GetParam());
-            master.SetSuspensionOption(truck, {type, type, lift, lift, width, width});
+            TestDriver driver(*application, kUp, kIdentity, GetParam());
+ TruckMainSlave& truck = driver.truck;
+ master.SetSuspensionOption(truck, {type, type, lift, lift, width, width});
             master.SetWheelOption(truck, {pick(rig.wheels.widths), pick(rig.wheels.heights), pick(rig.wheels.rims)});
-            TestDriver driver(*application, truck.GetNode());
+            
 
             driver.Hold({}, 5);
             EXPECT_LT(Length(driver.body.Velocity()), 0.1f);
@@ -87,7 +82,7 @@ TEST_P(EveryTruck, SettlesOnItsTyresAndDrivesWithTheSmallestAndTheLargestOfEvery
 }
 
 TEST_P(EveryTruck, OffersPricedPartsWithAViewOfEachCategory) {
-    TruckMainSlave& truck = Spawn(GetParam());
+    TruckMainSlave& truck = LoadStandaloneTruck(GetParam());
     const UpgradePricesJson prices = UpgradePricesJson::Load(GetParam());
     const std::vector<MenuView> views = ParseMenuViews(*Resources::Load<std::string>(GetParam() + "/views"));
     const PartsCatalogue catalogue = LoadPartsCatalogue(truck.GetNode());
@@ -114,7 +109,7 @@ TEST_P(EveryTruck, OffersPricedPartsWithAViewOfEachCategory) {
 INSTANTIATE_TEST_SUITE_P(, EveryTruck, testing::ValuesIn(Description::NamesIn("trucks")), [](const auto& info) { return info.param; });
 
 TEST_F(Trucks, EachTyreAndRimHasItsOwnShapeOnTheWheelsAndOnTheSpare) {
-    TruckMainSlave& truck = Spawn("Tarn");
+    TruckMainSlave& truck = LoadStandaloneTruck("Tarn");
     const auto corners = [](Node& wheel) { return wheel.GetComponentInChildren<MeshRenderer>()->mesh->Data().indices.size(); };
     std::set<size_t> shapes;
     for (int type = 0; type < 6; ++type) {
