@@ -1,5 +1,5 @@
-// Every truck as it is sold and, behind it, as it may become. Left and right walk along the trucks,
-// up and down around one, N fits every category's next part, T the next wheels, S the next
+// Every truck as it is sold and, far ahead of it, as it may become. Left and right walk along the
+// trucks, up and down around one, N fits every category's next part, T the next wheels, S the next
 // suspension, M throws mud, and I looks from inside.
 #include "content/modeling/primitives.h"
 #include "content/outdoors.h"
@@ -30,8 +30,9 @@ struct Stand {
 };
 
 constexpr Stand kStands[] = {
-    {38, 10, 8.2f, {0, 0.75f, 0.2f}}, {90, 2, 8.5f, {0, 0.75f, 0}}, {145, 16, 8.2f, {0, 0.75f, -0.2f}},
-    {-12, 3, 6.5f, {0, 0.7f, 1}}, {180, 18, 8, {0, 0.8f, 0}}, {50, -1, 3.6f, {0.5f, 0.25f, 1.5f}},
+    {38, 10, 8.6f, {0, 0.68f, 0.3f}},   {90, 2, 8.5f, {0, 0.75f, 0}},
+    {145, 16, 8.2f, {0, 0.75f, -0.2f}}, {-12, 3, 6.5f, {0, 0.7f, 1}},
+    {180, 18, 8, {0, 0.8f, 0}},         {50, -1, 3.6f, {0.5f, 0.25f, 1.5f}},
     {-55, 22, 4, {0, 1.1f, 0.5f}},
 };
 
@@ -43,14 +44,17 @@ public:
         const std::vector<TruckOffer> offers = TruckOffers();
         for (const bool isBuiltUp : {false, true}) {
             for (size_t i = 0; i < offers.size(); ++i) {
-                Exhibit& exhibit = AddExhibit(offers[i].name, {i * kSpacing, kDropHeight, isBuiltUp * -2 * kSpacing});
+                Exhibit& exhibit = AddExhibit(
+                    offers[i].name, {i * kSpacing, kDropHeight, isBuiltUp * 20 * kSpacing});
                 if (isBuiltUp) BuildUp(exhibit, static_cast<int>(i));
             }
         }
     }
 
     void Update() override {
-        const auto step = [](const char* down, const char* up) { return Input::WasKeyPressed(up) - Input::WasKeyPressed(down); };
+        const auto step = [](const char* down, const char* up) {
+            return Input::WasKeyPressed(up) - Input::WasKeyPressed(down);
+        };
         shown = StepAround(shown, step("leftArrow", "rightArrow"), exhibits);
         stand = StepAround(stand, step("downArrow", "upArrow"), kStands);
         isInCab ^= Input::WasKeyPressed("i");
@@ -64,7 +68,8 @@ public:
             Master().WheelSelect(truck, truck.wheelOption.wheelIndex + 1, true);
         }
         if (Input::WasKeyPressed("s")) {
-            const int type = StepAround(truck.suspensionOption.frontSuspTypeIndex, 1, truck.frontSuspensions);
+            const int type =
+                StepAround(truck.suspensionOption.frontSuspTypeIndex, 1, truck.frontSuspensions);
             Master().SetSuspensionOption(truck, {type, type, 1, 1});
         }
     }
@@ -73,7 +78,8 @@ public:
         const Exhibit& exhibit = exhibits[shown];
         const auto& [bearing, tilt, distance, target] = kStands[stand];
         const Quaternion facing = isInCab ? exhibit.cab->Rotation() : Euler(tilt, 180 + bearing, 0);
-        const Vector3 outside = exhibit.truck->GetNode().Position() + target - facing * kForward * distance;
+        const Vector3 outside =
+            exhibit.truck->GetNode().Position() + target - facing * kForward * distance;
         camera->GetNode().SetPose(isInCab ? exhibit.cab->Position() : outside, facing);
         camera->fieldOfView = isInCab ? 60 : 26;
     }
@@ -96,7 +102,8 @@ private:
         truck.carController->SetEnabled(false);
         Master().SetSuspensionOption(truck, truck.suspensionOption);
         Master().SetWheelOption(truck, truck.wheelOption);
-        return exhibits.emplace_back(Exhibit{truck, node.FindDeep("Cab"), LoadPartsCatalogue(node)});
+        return exhibits.emplace_back(
+            Exhibit{truck, node.FindDeep("Cab"), LoadPartsCatalogue(node)});
     }
 
     /// Counts through each category's parts, and passes over having none.
@@ -136,7 +143,10 @@ void BuildShowroom(Node& scene) {
     const Vector3 size(3000, 1, 3000);
     ground.SetLayer(Layer::Ground);
     ground.AddComponent<BoxCollider>().SetSize(size);
-    MeshRenderer::Add(ground, Box(size).Slice(Axis::X, 150).Slice(Axis::Z, 150).Paint(Color::Hex(0xb9a888)).ToMesh(), Material::Make("lit"));
+    MeshRenderer::Add(
+        ground,
+        Box(size).Slice(Axis::X, 150).Slice(Axis::Z, 150).Paint(Color::Hex(0xb9a888)).ToMesh(),
+        Material::Make("lit"));
 
     scene.AddChild("Configurator").AddComponent<TruckMainMaster>();
     Camera& camera = scene.AddChild("Camera").AddComponent<Camera>();
