@@ -110,7 +110,7 @@ MeshData Ground::Patch(glm::ivec2 corner, int cells, int step) const {
         }
     }
 
-    constexpr float kSkirt = 6;
+    constexpr float kSkirt = 10;
     const int row = static_cast<int>(side);
     // Each edge by its first vertex and its stride, anticlockwise as seen from above.
     for (const auto& [first, stride] :

@@ -12,6 +12,7 @@
 #include "world/props/deform.h"
 #include "world/props/props.h"
 #include "multiplayer/sync/net_rigidbody_sync.h"
+#include "vehicle/wheel/surfaces.h"
 
 namespace quib {
 namespace {
@@ -35,9 +36,31 @@ std::shared_ptr<const CollisionMesh> SurfaceOf(const Shape& shape) {
     return std::make_shared<CollisionMesh>(shape.data.Positions(), shape.data.indices);
 }
 
+/// What the wheels stand on under the mud: slippery, and the lumpier the deeper the pit is. Where
+/// the lumps unload two wheels, only locked differentials get a truck moving again.
+void AddBed(Node& site, const Land& land, const Feature& pit, float level) {
+    constexpr Vector2 kLumpSpacing{1.9f, 3};  // About a truck's track and wheelbase.
+    constexpr float kSpacing = 0.5f;
+    const int side = 2 * CeilToInt(pit.radius / kSpacing) + 1;
+    auto bed = std::make_shared<HeightGrid>(HeightGrid{side, kSpacing});
+    for (int i = 0; i < side * side; ++i) {
+        const Vector2 place = pit.place + Vector2(i % side - side / 2, i / side - side / 2) * kSpacing;
+        const float ground = land.GroundAt(place).y;
+        const float room = std::max(level - ground, 0.0f);
+        const Vector2 wave = glm::sin(pit.ToLocal(place) * kPi / kLumpSpacing);
+        const float lump = 1.2f * Square(room) * (0.5f + 0.5f * wave.x * wave.y);
+        bed->heights.push_back(room > 0.1f ? ground + 0.03f + lump : ground - 0.2f);
+    }
+    Node& node = site.AddChild("Bed");
+    node.SetPose({pit.place.x, 0, pit.place.y}, kIdentity);
+    node.SetLayer(Layer::WheelOnly);
+    node.AddComponent<MeshCollider>().SetMesh(std::make_shared<CollisionMesh>(bed)).material = MaterialOf(SurfaceType::oil);
+}
+
 void AddMud(Node& site, const Land& land, const Feature& pit) {
-    const float level = Land::LevelAt(land.plan, pit.place) - Land::kMudInset - site.Position().y;
-    Shape surface = Polygon(Lift(Circle({}, pit.radius, 24), Axis::Y, level)).Face(kUp);
+    const float level = Land::LevelAt(land.plan, pit.place) - Land::kMudInset;
+    AddBed(site, land, pit, level);
+    Shape surface = Polygon(Lift(Circle({}, pit.radius, 24), Axis::Y, level - site.Position().y)).Face(kUp);
     site.SetLayer(Layer::ThickMud);
     MeshRenderer::Add(site, surface.ToMesh(), MakeMudMaterial(land.plan)).castsShadows = false;
     site.AddComponent<MeshCollider>().SetMesh(SurfaceOf(surface));

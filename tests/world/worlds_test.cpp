@@ -1,0 +1,166 @@
+#include <malloc.h>
+
+#include "bots/game_session.h"
+#include "content/worlds/world_plan.h"
+#include "persistence/save_manager.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "support/runtime_test.h"
+#include "truck/truck_main_slave.h"
+#include "vehicle/drivetrain/drivetrain.h"
+#include "world/cells/cell_baker.h"
+#include "world/levels/level_manager.h"
+#include "world/marks/mudmarks.h"
+#include "world/props/ball.h"
+#include "world/props/deform.h"
+#include "world/props/props.h"
+
+namespace quib {
+namespace {
+
+using enum Feature::Kind;
+
+class Worlds : public RuntimeTest {
+protected:
+    Vector3 Position() const { return game.Truck().GetNode().Position(); }
+    Vector2 Place() const { return {Position().x, Position().z}; }
+    /// False when the truck has not got there in time.
+    bool DriveTo(Vector2 place, float speed, float seconds) {
+        const bool hasArrived = RunUntil([&] {
+            game.SteerTowards(place, speed);
+            return Distance(Place(), place) < 4;
+        }, seconds);
+        game.LetGo();
+        return hasArrived;
+    }
+    const Feature& First(Feature::Kind kind) const { return *std::ranges::find(plan.features, kind, &Feature::kind); }
+    void PutBefore(const Feature& feature, float distance) {
+        game.PutTruck(feature.ToWorld({0, -distance}), HeadingOf(feature.direction));
+    }
+    static bool HasRuts() { return !Mudmarks::Instance()->GetComponent<MeshRenderer>()->WorldBounds().IsEmpty() &&
+                                   Length(Mudmarks::Instance()->GetComponent<MeshRenderer>()->WorldBounds().Size()) > 1; }
+
+    GameSession game{*application, "Nowhere"};
+    const WorldPlan plan = WorldPlan::Load("Level1");
+};
+
+TEST_F(Worlds, EachOneLoadsAndIsDrivenAndLeavesNothingBehind) {
+    EXPECT_EQ(LevelManager::Instance()->currentLevel, "Level1");
+    const auto heapMib = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20); };
+    const double before = heapMib();
+    for (const int index : {1, 2, 3, 4, 5, 6, 0}) {
+        game.Travel(index);
+        const std::string name = fmt::format("Level{}", index + 1);
+        EXPECT_EQ(SaveManager::LoadCurrentLevel(), name);
+        const Route trail = WorldPlan::Load(name).trails.front();
+        game.PutTruck(trail.PointAt(0), HeadingOf(trail.DirectionAt(0)));
+        for (float along = 20; along <= 100; along += 20) ASSERT_TRUE(DriveTo(trail.PointAt(along), 12, 8)) << name;
+    }
+    EXPECT_NEAR(heapMib(), before, 4);
+}
+
+TEST_F(Worlds, MudSlowsDirtiesAndKeepsRutsUntilTheWorldIsLeft) {
+    const Feature& pit = First(Mud);
+    PutBefore(pit, pit.radius + 6);
+    EXPECT_FALSE(HasRuts());
+    ASSERT_TRUE(DriveTo(pit.place, 30, 40));
+    EXPECT_LT(Length(game.Truck().body->Velocity()), 4);
+    EXPECT_GT(game.Truck().dirt.mudAmount, 0.3f);
+    EXPECT_TRUE(HasRuts());
+    game.Travel(1);
+    EXPECT_FALSE(HasRuts());
+}
+
+TEST_F(Worlds, ADeepBogCanTrapAStockTruckAndLockingUpHelps) {
+    const Feature& bog = *std::ranges::find(plan.features, "The Swallow", &Feature::name);
+    const auto countTraps = [&] {
+        int traps = 0;
+        for (float side = -4; side <= 3; side += 0.7f) {
+            game.PutTruck(bog.ToWorld({side, -5}), HeadingOf(bog.direction));
+            traps += !DriveTo(bog.ToWorld({side, bog.radius + 4}), 30, 40);
+        }
+        return traps;
+    };
+    const int trapsWhileOpen = countTraps();
+    Drivetrain::gearRange = Drivetrain::GearRange::Low;
+    Drivetrain::diffLocker = Drivetrain::DiffLocker::Both;
+    EXPECT_LT(countTraps(), trapsWhileOpen);
+}
+
+TEST_F(Worlds, AfterAJumpEveryCellShowsWhatItsModeAsksFor) {
+    const std::array<std::pair<int, int>, 4> detailedAndCoarseByMode = {{{9, 16}, {9, 247}, {25, 231}, {256, 0}}};
+    for (int mode = 0; mode < 4; ++mode) {
+        LevelManager::Instance()->typeOfLevelDisplay = static_cast<LevelManager::TypeOfLevelDisplay>(mode);
+        GridBaker::Instance()->ReinitializeCells();
+        game.PutTruck(plan.trails[1].PointAt(mode * 900.0f), 0);
+        std::pair shown(0, 0);
+        for (const Handle<CellBaker>& cell : GridBaker::Instance()->cellBakers) {
+            shown.first += cell->highLODs.front()->IsEnabled();
+            shown.second += cell->lowLODs.front()->IsEnabled();
+        }
+        EXPECT_EQ(shown, detailedAndCoarseByMode[mode]) << mode;
+        EXPECT_TRUE(GridBaker::Instance()->CellAt(Position()).highLODs.front()->IsEnabled());
+    }
+}
+
+TEST_F(Worlds, TheCannonFiresForThePlayersTruckAloneWhichLandsInOnePiece) {
+    const Feature& cannon = First(Cannon);
+    Node& stranger = Scenes::CreateNode("Stranger");
+    stranger.SetLayer(Layer::TruckBody);
+    stranger.SetPosition(Scenes::Find<LevelCannon>()->GetNode().Position() + kUp);
+    stranger.AddComponent<BoxCollider>();
+    stranger.AddComponent<Rigidbody>();
+    RunSeconds(1);
+    EXPECT_LT(Length(game.Truck().body->Velocity()), 1);
+    stranger.Destroy();
+
+    PutBefore(cannon, 9);
+    const float ground = Position().y;
+    DriveTo(cannon.ToWorld({0, 3}), 5, 5);
+    EXPECT_TRUE(RunUntil([&] { return Position().y > ground + 40; }, 5));
+    RunSeconds(25);
+    EXPECT_LT(Physics::Raycast(Position() + 2.0f * kUp, -kUp, 99, MaskOf(Layer::Ground)).value().distance, 5);
+    for (const Handle<Rigidbody>& part : game.Truck().GetNode().GetComponentsInChildren<Rigidbody>()) {
+        EXPECT_LT(Distance(part->Position(), Position()), 3);
+    }
+}
+
+TEST_F(Worlds, PropsRollBackDentAndBreak) {
+    Node& ball = Scenes::Find<BouncyBall>()->GetNode();
+    const Vector3 home = Scenes::Find<BouncyBall>()->startingPos;
+    PutBefore(First(Ball), 8);
+    DriveTo(First(Ball).ToWorld({0, 6}), 8, 5);
+    EXPECT_GT(Distance(ball.Position(), home), 3);
+    PutBefore(First(Containers), 11);
+    EXPECT_TRUE(RunUntil([&] { return Distance(ball.Position(), home) < 0.1f; }, 120));
+
+    const auto hurl = [&](Vector3 target) {
+        Node& rock = Scenes::CreateNode("Rock");
+        const Vector2 way = First(Fence).direction;
+        rock.SetPosition(target - Vector3(way.x, 0, way.y) * 5.0f);
+        rock.AddComponent<SphereCollider>().SetRadius(0.4f);
+        auto& body = rock.AddComponent<Rigidbody>();
+        body.SetMass(2000);
+        body.SetVelocity(Normalize(target - rock.Position()) * 16.0f + kUp);
+        RunSeconds(1);
+        rock.DestroyNow();
+    };
+    const Handle<MeshRenderer> container = Scenes::Find<Deform>()->GetComponent<MeshRenderer>();
+    const std::vector<Vector3> smooth = container->mesh->Data().Positions();
+    hurl(container->GetNode().Position() + kUp);
+    float deepest = 0;
+    for (size_t i = 0; i < smooth.size(); ++i) deepest = std::max(deepest, Distance(smooth[i], container->mesh->Data().vertices[i].position));
+    EXPECT_THAT(deepest, testing::AllOf(testing::Gt(0.15f), testing::Lt(0.43f)));
+
+    const Handle<BreakablePiece> piece = Scenes::Find<BreakablePiece>();
+    Node& panel = piece->GetNode();
+    const std::pair upright{panel.Position(), panel.Rotation()};
+    hurl(panel.Position() + kUp);
+    ASSERT_TRUE(piece && piece->isLoose);
+    panel.SetPose(upright.first, upright.second);
+    hurl(panel.Position() + kUp);
+    EXPECT_FALSE(piece || panel.Parent());
+}
+
+}  // namespace
+}  // namespace quib
