@@ -26,19 +26,27 @@ protected:
     Vector2 Place() const { return {Position().x, Position().z}; }
     /// False when the truck has not got there in time.
     bool DriveTo(Vector2 place, float speed, float seconds) {
-        const bool hasArrived = RunUntil([&] {
-            game.SteerTowards(place, speed);
-            return Distance(Place(), place) < 4;
-        }, seconds);
+        const bool hasArrived = RunUntil(
+            [&] {
+                game.SteerTowards(place, speed);
+                return Distance(Place(), place) < 4;
+            },
+            seconds);
         game.LetGo();
         return hasArrived;
     }
-    const Feature& First(Feature::Kind kind) const { return *std::ranges::find(plan.features, kind, &Feature::kind); }
+    const Feature& First(Feature::Kind kind) const {
+        return *std::ranges::find(plan.features, kind, &Feature::kind);
+    }
     void PutBefore(const Feature& feature, float distance) {
         game.PutTruck(feature.ToWorld({0, -distance}), HeadingOf(feature.direction));
     }
-    static bool HasRuts() { return !Mudmarks::Instance()->GetComponent<MeshRenderer>()->WorldBounds().IsEmpty() &&
-                                   Length(Mudmarks::Instance()->GetComponent<MeshRenderer>()->WorldBounds().Size()) > 1; }
+    static bool HasRutsIn(const Feature& pit) {
+        const MeshData& ruts = Mudmarks::Instance()->GetComponent<MeshRenderer>()->mesh->Data();
+        return std::ranges::any_of(ruts.vertices, [&](const Vertex& vertex) {
+            return Distance(Vector2(vertex.position.x, vertex.position.z), pit.place) < pit.radius;
+        });
+    }
 
     GameSession game{*application, "Nowhere"};
     const WorldPlan plan = WorldPlan::Load("Level1");
@@ -46,7 +54,9 @@ protected:
 
 TEST_F(Worlds, EachOneLoadsAndIsDrivenAndLeavesNothingBehind) {
     EXPECT_EQ(LevelManager::Instance()->currentLevel, "Level1");
-    const auto heapMib = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20); };
+    const auto heapMib = [] {
+        return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
+    };
     const double before = heapMib();
     for (const int index : {1, 2, 3, 4, 5, 6, 0}) {
         game.Travel(index);
@@ -54,7 +64,8 @@ TEST_F(Worlds, EachOneLoadsAndIsDrivenAndLeavesNothingBehind) {
         EXPECT_EQ(SaveManager::LoadCurrentLevel(), name);
         const Route trail = WorldPlan::Load(name).trails.front();
         game.PutTruck(trail.PointAt(0), HeadingOf(trail.DirectionAt(0)));
-        for (float along = 20; along <= 100; along += 20) ASSERT_TRUE(DriveTo(trail.PointAt(along), 12, 8)) << name;
+        for (float along = 20; along <= 100; along += 20)
+            ASSERT_TRUE(DriveTo(trail.PointAt(along), 12, 8)) << name;
     }
     EXPECT_NEAR(heapMib(), before, 4);
 }
@@ -62,13 +73,13 @@ TEST_F(Worlds, EachOneLoadsAndIsDrivenAndLeavesNothingBehind) {
 TEST_F(Worlds, MudSlowsDirtiesAndKeepsRutsUntilTheWorldIsLeft) {
     const Feature& pit = First(Mud);
     PutBefore(pit, pit.radius + 6);
-    EXPECT_FALSE(HasRuts());
-    ASSERT_TRUE(DriveTo(pit.place, 30, 40));
+    EXPECT_FALSE(HasRutsIn(pit));
+    ASSERT_TRUE(DriveTo(pit.ToWorld({0, 8}), 30, 40));
     EXPECT_LT(Length(game.Truck().body->Velocity()), 4);
     EXPECT_GT(game.Truck().dirt.mudAmount, 0.3f);
-    EXPECT_TRUE(HasRuts());
+    EXPECT_TRUE(HasRutsIn(pit));
     game.Travel(1);
-    EXPECT_FALSE(HasRuts());
+    EXPECT_FALSE(HasRutsIn(pit));
 }
 
 TEST_F(Worlds, ADeepBogCanTrapAStockTruckAndLockingUpHelps) {
@@ -88,9 +99,11 @@ TEST_F(Worlds, ADeepBogCanTrapAStockTruckAndLockingUpHelps) {
 }
 
 TEST_F(Worlds, AfterAJumpEveryCellShowsWhatItsModeAsksFor) {
-    const std::array<std::pair<int, int>, 4> detailedAndCoarseByMode = {{{9, 16}, {9, 247}, {25, 231}, {256, 0}}};
+    const std::array<std::pair<int, int>, 4> detailedAndCoarseByMode = {
+        {{9, 16}, {9, 247}, {25, 231}, {256, 0}}};
     for (int mode = 0; mode < 4; ++mode) {
-        LevelManager::Instance()->typeOfLevelDisplay = static_cast<LevelManager::TypeOfLevelDisplay>(mode);
+        LevelManager::Instance()->typeOfLevelDisplay =
+            static_cast<LevelManager::TypeOfLevelDisplay>(mode);
         GridBaker::Instance()->ReinitializeCells();
         game.PutTruck(plan.trails[1].PointAt(mode * 900.0f), 0);
         std::pair shown(0, 0);
@@ -119,8 +132,11 @@ TEST_F(Worlds, TheCannonFiresForThePlayersTruckAloneWhichLandsInOnePiece) {
     DriveTo(cannon.ToWorld({0, 3}), 5, 5);
     EXPECT_TRUE(RunUntil([&] { return Position().y > ground + 40; }, 5));
     RunSeconds(25);
-    EXPECT_LT(Physics::Raycast(Position() + 2.0f * kUp, -kUp, 99, MaskOf(Layer::Ground)).value().distance, 5);
-    for (const Handle<Rigidbody>& part : game.Truck().GetNode().GetComponentsInChildren<Rigidbody>()) {
+    EXPECT_LT(
+        Physics::Raycast(Position() + 2.0f * kUp, -kUp, 99, MaskOf(Layer::Ground)).value().distance,
+        5);
+    for (const Handle<Rigidbody>& part :
+         game.Truck().GetNode().GetComponentsInChildren<Rigidbody>()) {
         EXPECT_LT(Distance(part->Position(), Position()), 3);
     }
 }
@@ -149,7 +165,9 @@ TEST_F(Worlds, PropsRollBackDentAndBreak) {
     const std::vector<Vector3> smooth = container->mesh->Data().Positions();
     hurl(container->GetNode().Position() + kUp);
     float deepest = 0;
-    for (size_t i = 0; i < smooth.size(); ++i) deepest = std::max(deepest, Distance(smooth[i], container->mesh->Data().vertices[i].position));
+    for (size_t i = 0; i < smooth.size(); ++i)
+        deepest =
+            std::max(deepest, Distance(smooth[i], container->mesh->Data().vertices[i].position));
     EXPECT_THAT(deepest, testing::AllOf(testing::Gt(0.15f), testing::Lt(0.43f)));
 
     const Handle<BreakablePiece> piece = Scenes::Find<BreakablePiece>();

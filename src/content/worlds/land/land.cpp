@@ -71,7 +71,7 @@ Land::Land(WorldPlan worldPlan, float spacing) : plan(std::move(worldPlan)) {
     if (plan.relief.terrace > 0) SoftenCliffs();
 
     const Vector2 start = plan.StartPlace();
-    Flatten(start, kHomeRadius, LevelAt(plan, start));
+    Flatten(start, kHomeRadius, kHomeRadius, LevelAt(plan, start));
     VisitAround(start, start, kHomeRadius, [&](int index, Vector2 place) {
         sites[index].worn = Ramp(kHomeRadius - 2, kHomeRadius - 9, Distance(place, start));
     });
@@ -178,11 +178,10 @@ void Land::SoftenCliffs() {
     }
 }
 
-void Land::Flatten(Vector2 middle, float radius, float height) {
-    constexpr float kBlend = 22;
-    VisitAround(middle, middle, radius + kBlend, [&](int index, Vector2 place) {
+void Land::Flatten(Vector2 middle, float radius, float blend, float height) {
+    VisitAround(middle, middle, radius + blend, [&](int index, Vector2 place) {
         grid->heights[index] = Lerp(height, grid->heights[index],
-                                    Ramp(radius, radius + kBlend, Distance(place, middle)));
+                                    Ramp(radius, radius + blend, Distance(place, middle)));
     });
 }
 
@@ -190,7 +189,8 @@ void Land::Shape(const Feature& feature) {
     using enum Feature::Kind;
     if (feature.kind != Jump && feature.kind != Climb && feature.kind != Crawl &&
         feature.kind != Cable) {
-        Flatten(feature.place, feature.radius + 2, LevelAt(plan, feature.place));
+        Flatten(feature.place, feature.radius + 2, 1.9f * feature.radius,
+                LevelAt(plan, feature.place));
     }
     VisitAround(feature.place, feature.place, 1.3f * feature.radius, [&](int index, Vector2 place) {
         const Vector2 local = feature.ToLocal(place);

@@ -83,7 +83,7 @@ private:
     float HeightOf(Vector2 place, const Site& site) const;
     float ReliefAt(Vector2 place) const;
     void SoftenCliffs();
-    void Flatten(Vector2 middle, float radius, float height);
+    void Flatten(Vector2 middle, float radius, float blend, float height);
     void Shape(const Feature& feature);
 
     std::shared_ptr<HeightGrid> grid;
