@@ -21,13 +21,15 @@ struct CategorySpec {
 
 /// By PurchaseCategory. The icons are those of the tabs.
 constexpr CategorySpec kCategories[] = {
-    {"RemovePowertrain", "flash_on"}, {"RemoveSuspension", "swap_vert"}, {"RemoveParts", "build"}, {"RemovePaint", "format_paint"}, {"RemoveTires", "album"},
+    {"RemovePowertrain", "flash_on"}, {"RemoveSuspension", "swap_vert"}, {"RemoveParts", "build"},
+    {"RemovePaint", "format_paint"},  {"RemoveTires", "album"},
 };
 
 void AddWallet(ShoppingCartGUI& cart, const Slot& slot) {
     const Theme& theme = GetTheme();
     Slot card = kit::Card(slot, "Wallet", 4);
-    cart.trophyButton = kit::IconButton(card.Right(theme.rowHeight), "Trophies", "stars", kit::Look::Plain);
+    cart.trophyButton =
+        kit::IconButton(card.Right(theme.rowHeight), "Trophies", "stars", kit::Look::Plain);
     card.Left(theme.gap, 0);
     kit::Icon(card.Left(32), "Coin", kMoneyIcon, theme.accent);
     const TextRole muted{theme.body.style, theme.mutedText};
@@ -59,7 +61,8 @@ void AddCostPanel(ShoppingCartGUI& cart, Node& list) {
 void AddCategories(ShoppingCartGUI& cart, const Slot& slot) {
     const Theme& theme = GetTheme();
     Slot card = kit::Card(slot, "Groups", kPadding);
-    kit::Text(card.Row(20, kGap), "Help", "Tap a group to take it out", theme.caption, Align::Center);
+    kit::Text(card.Row(20, kGap), "Help", "Tap a group to take it out", theme.caption,
+              Align::Center);
     const Slot row = card.Group("Grid");
     auto& grid = row.GetNode().AddComponent<UIGrid>();
     grid.columns = UIGrid::kOneRow;
@@ -69,9 +72,11 @@ void AddCategories(ShoppingCartGUI& cart, const Slot& slot) {
 
     const Slot cell = row.Aligned(grid.cellSize - Vector2(kGap, 0));
     for (size_t i = 0; i < std::size(kCategories); ++i) {
-        UIButton& button = kit::IconButton(cell, kCategories[i].name, kCategories[i].icon, kit::Look::Normal, "0");
+        UIButton& button =
+            kit::IconButton(cell, kCategories[i].name, kCategories[i].icon, kit::Look::Normal, "0");
         cart.categories[i] = {button, button.GetNode().Find("Label")->GetComponent<UILabel>()};
-        kit::Icon(Slot(*button.GetComponent<UIRect>()).Inset(2).Aligned({15, 15}, kit::kTopRight), "Cross", "close", theme.danger);
+        kit::Icon(Slot(*button.GetComponent<UIRect>()).Inset(2).Aligned({15, 15}, kit::kTopRight),
+                  "Cross", "close", theme.danger);
     }
 }
 
@@ -81,14 +86,18 @@ void AddDrawer(ShoppingCartGUI& cart, const Slot& slot) {
     auto& window = slot.Add<UIPanel>("Drawer");
     window.clips = true;
     const float firstPlace = slot.Size().y / 2 - kGap - kCostHeight / 2;
-    Node& list = window.GetNode().AddChild("Rail", kUp * (firstPlace - ShoppingCartGUI::kShownY)).AddChild("List");
+    Node& list = window.GetNode()
+                     .AddChild("Rail", kUp * (firstPlace - ShoppingCartGUI::kShownY))
+                     .AddChild("List");
 
     auto& show = list.AddComponent<TweenPosition>();
     auto& hide = list.AddComponent<TweenPosition>();
-    show.to = hide.from = kUp * (ShoppingCartGUI::kShownY - ShoppingCartGUI::kTuckedY - kListHeight - kGap);
+    show.to = hide.from =
+        kUp * (ShoppingCartGUI::kShownY - ShoppingCartGUI::kTuckedY - kListHeight - kGap);
     show.group = Transitions::kShowGroup;
     hide.group = Transitions::kHideGroup;
-    Node& holder = list.AddChild("Holder", kUp * (ShoppingCartGUI::kTuckedY + (kCostHeight + kListHeight) / 2 + kGap));
+    Node& holder = list.AddChild(
+        "Holder", kUp * (ShoppingCartGUI::kTuckedY + (kCostHeight + kListHeight) / 2 + kGap));
     holder.SetActive(false);
     AddCategories(cart, Slot(holder, Vector2(kWidth, kListHeight)));
     AddCostPanel(cart, list);
@@ -106,7 +115,8 @@ UILabel& AddFlyingAmount(const Slot& rest, const std::string& name, Color color,
     fade.from = 1;
     fade.to = 0;
     fade.easing = Easing::In;
-    for (const Handle<UITween>& tween : node.GetComponents<UITween>()) tween->duration = kFlightDuration;
+    for (const Handle<UITween>& tween : node.GetComponents<UITween>())
+        tween->duration = kFlightDuration;
     return label;
 }
 
@@ -122,7 +132,7 @@ void AddCart(MainScene& main) {
     AddWallet(cart, wallet);
 
     const Slot rest = column.Aligned({200, 40}, kit::kBottomLeft).Moved({-200, 0});
-    cart.animatedAddMoney = AddFlyingAmount(rest, "Added", theme.accent, 0.7f);
+    cart.animatedAddMoney = AddFlyingAmount(rest, "Added", theme.text, 0.7f);
     cart.animatedRemoveMoney = AddFlyingAmount(rest, "Removed", theme.good, 1.1f);
 }
 
