@@ -139,18 +139,21 @@ TEST_F(PhysicsTest, FastBodiesNeitherFallThroughTheGroundNorTripOverItsEdges) {
 TEST_F(PhysicsTest, AHeightGridIsTheSameGroundForCastsAndForBodies) {
     auto grid = std::make_shared<HeightGrid>(HeightGrid{21, 2, std::vector<float>(21 * 21, 7)});
     grid->heights[10 * 21 + 10] = 7.4f;
-    Scenes::CreateNode("ground").AddComponent<MeshCollider>().SetMesh(std::make_shared<CollisionMesh>(grid));
+    Scenes::CreateNode("ground").AddComponent<MeshCollider>().SetMesh(
+        std::make_shared<CollisionMesh>(grid));
     EXPECT_NEAR(Physics::Raycast({1, 9, 1}, -kUp, 9).value().point.y, 7.2f, 1e-4f);
     EXPECT_NEAR(Physics::Raycast({-90, 7.2f, 0}, kRight, 500).value().distance, 89, 1e-3f);
 
-    Rigidbody& onRidge = AddCrate({1, 8, 1}, Vector3(0.1f));
+    Rigidbody& onRidge = AddCrate({1, 7.5f, 1}, Vector3(0.2f));
+    onRidge.SetConstraints(Freeze::PositionX | Freeze::PositionZ | Freeze::RotationX |
+                           Freeze::RotationY | Freeze::RotationZ);
     Rigidbody& sledge = AddCrate({10.3f, 7.25f, -17}, {2, 0.5f, 4});
     sledge.SetVelocity({0, 0, 15});
     for (int step = 0; step < 100; ++step) {
         RunFrames();
         ASSERT_LT(sledge.Velocity().y, 0.3f);
     }
-    EXPECT_NEAR(onRidge.Position().y, 7.25f, 0.06f);
+    EXPECT_NEAR(onRidge.Position().y, 7.32f, 0.02f);
 }
 
 TEST_F(PhysicsTest, EachColliderOfABodyKeepsItsLayerAndItsNameInCallbacks) {
