@@ -174,7 +174,7 @@ void DriverActions::OnMap(const Context& context) {
     const auto map = Minimap::Instance();
     if (!map || !Acts(context)) return;
     Play(&GameplaySounds::PlayMap);
-    if (const auto map = Minimap::Instance()) map->Toggle();
+    map->Toggle();
 }
 
 }  // namespace quib
