@@ -23,9 +23,9 @@ Node& AddFollow(Node& offboard) {
     Node& mount = offboard.AddChild("Follow");
     auto& follow = mount.AddComponent<CameraFollow>();
     follow.layerMask = kSolid;
-    follow.distance = 7;
-    follow.cameraHeight = 2.6f;
-    follow.cameraLookTargetHeight = 0.9f;
+    follow.distance = 7.5f;
+    follow.cameraHeight = 2.35f;
+    follow.cameraLookTargetHeight = 1.15f;
     follow.minDistance = 5;
     follow.rotationDampening = 3.5f;
 

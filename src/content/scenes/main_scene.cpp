@@ -18,6 +18,7 @@
 namespace quib {
 namespace {
 
+constexpr float kAboveWinchCursor = 170;  ///< Design units.
 constexpr int kMenuDepth = 10;
 constexpr int kOverlayDepth = 70;
 
@@ -49,7 +50,8 @@ void AddDrivingHints(MainScene& main) {
         return hint;
     };
     main.hints.winchTutorial = add("WinchHint", "Tap something solid to hook on");
-    main.hints.wheelTutorial = add("WheelHint", "Drag to steer");
+    main.hints.winchTutorial->SetLocalPosition(kUp * kAboveWinchCursor);
+    main.hints.wheelTutorial = add("WheelHint", "Drag, or use WASD");
     main.hints.throttleTutorial = add("ThrottleHint", "Slide up");
 }
 

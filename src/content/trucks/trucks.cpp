@@ -6,6 +6,7 @@
 #include "content/trucks/wheels/wheel_renderer.h"
 #include "controls/menu_cameras/menu_view.h"
 #include "platform/resources.h"
+#include "platform/files.h"
 
 namespace quib {
 namespace {
@@ -38,6 +39,7 @@ std::string PricesText(const TruckDesign& design) {
 }
 
 std::string ViewsText(const TruckDesign& design) {
+    if (const auto authored = Files::Read(AuthoredViewsFile(design.name))) return *authored;
     struct Shot {
         const char* name;
         float bearing;   ///< Of the camera from the truck's nose, towards its right; degrees.
@@ -96,6 +98,10 @@ std::vector<TruckOffer> TruckOffers() {
     }
     std::ranges::sort(offers, {}, &TruckOffer::price);
     return offers;
+}
+
+std::filesystem::path AuthoredViewsFile(const std::string& truckName) {
+    return Files::Resource("trucks") / truckName / "views.txt";
 }
 
 void RegisterTrucks() {

@@ -30,6 +30,7 @@ struct NamedAxis {
     std::string_view positiveKey;
     std::string_view negativeKey;
     std::string_view gamepadControl;
+    std::string_view negativeGamepadControl;
 };
 
 constexpr NamedAxis kNamedAxes[] = {
@@ -39,6 +40,9 @@ constexpr NamedAxis kNamedAxes[] = {
     {"rightstickupdown", "i", "k", "rightStick/y"},
     {"Throttle", "w", "", "rightTrigger"},
     {"Brake", "s", "", "leftTrigger"},
+    {"Zoom", "", "", "leftTrigger", "rightTrigger"},
+    {"MoveUp", "pageUp", "", "dpad/up"},
+    {"MoveDown", "pageDown", "", "dpad/down"},
     {"LeftBumper", "q", "", "leftShoulder"},
     {"RightBumper", "e", "", "rightShoulder"},
     {"Camera", "c", "", "buttonNorth"},

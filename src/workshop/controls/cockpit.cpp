@@ -7,19 +7,16 @@
 #include "controls/cameras/chase_cameras.h"
 #include "controls/cameras/gameplay_camera.h"
 #include "controls/hud/gauges.h"
-#include "controls/own_truck.h"
 #include "platform/render.h"
-#include "platform/resources.h"
 #include "platform/scene.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/tutorial_gui.h"
-#include "vehicle/control/car_controller.h"
 #include "workshop/controls/fly_camera.h"
 #include "workshop/controls/follow_cam_gui.h"
 #include "workshop/controls/new_steer_buttons.h"
 #include "workshop/driving/obstacles.h"
 #include "workshop/workshop_scene.h"
-#include "world/levels/truck_and_level_manager.h"
+#include "workshop/controls/stock_truck.h"
 
 namespace quib {
 namespace {
@@ -29,13 +26,7 @@ public:
     Handle<InclinometerCamera> sideView;
 
     void Awake() override {
-        const std::string name = TruckAndLevelManager::Instance()->truckList.front();
-        Node& truck = *Resources::Instantiate(name + "/" + name, {}, kUp);
-        truck.name = name;
-        truck.GetComponent<TruckMainSlave>()->Init();
-        TruckMainMaster::Instance()->SetupTruckConnections(*truck.GetComponent<TruckMainSlave>());
-        truck.GetComponent<CarController>()->isClutchHeldByGame = false;
-        sideView->target = truck;
+        sideView->target = SpawnStockTruck(TruckOffers().front().name);
     }
 };
 
@@ -111,10 +102,7 @@ void BuildCockpit(Node& scene) {
     AddGameplayCamera(scene).GetNode().SetActive(true);
 
     Node& managers = scene.AddChild("Managers");
-    auto& catalogue = managers.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
-    catalogue.truckList = {TruckOffers().front().name};
-    catalogue.truckPriceList = {0};
-    managers.AddComponent<TruckMainMaster>();
+    AddTruckManagers(scene);
 
     // The driving screen is built around the mode switch and its hints, but runs without them.
     Node& garage = managers.AddChild("Garage");

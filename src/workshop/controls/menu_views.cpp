@@ -1,0 +1,60 @@
+// A truck before the garage's camera rig, with the tool that frames its views.
+#include "content/cameras.h"
+#include "content/outdoors.h"
+#include "content/trucks/trucks.h"
+#include "controls/menu_cameras/menu_cameras.h"
+#include "platform/debug_gui.h"
+#include "platform/scene.h"
+#include "truck/truck_main_slave.h"
+#include "vehicle/control/car_controller.h"
+#include "workshop/controls/menu_camera_tool.h"
+#include "workshop/controls/stock_truck.h"
+#include "workshop/driving/obstacles.h"
+#include "workshop/workshop_scene.h"
+
+namespace quib {
+namespace {
+
+class TruckPicker final : public Component {
+public:
+    void Start() override {
+        for (const TruckOffer& offer : TruckOffers()) names.push_back(offer.name);
+        MenuCameras::Instance()->TurnOn();
+        Show();
+    }
+
+    void OnGUI() override {
+        DebugGui::Window("Truck", {1, 1}, [this] {
+            if (DebugGui::Choice("##truck", index, names)) After(0, [this] { Show(); });
+        });
+    }
+
+private:
+    void Show() {
+        if (truck) truck->DestroyNow();
+        truck = SpawnStockTruck(names[index]);
+        truck->GetComponent<CarController>()->SetEnabled(false);
+        truck->AddComponent<MenuCameraTool>([this](MenuCameraTool& tool) {
+            tool.rig = MenuCameras::Instance();
+            tool.truckName = names[index];
+            tool.file = AuthoredViewsFile(names[index]);
+        });
+    }
+
+    std::vector<std::string> names;
+    int index = 0;
+    Handle<Node> truck;
+};
+
+void BuildMenuViews(Node& scene) {
+    AddDaylight(scene);
+    AddPlain(scene, 400);
+    AddMenuCameras(scene);
+    AddTruckManagers(scene);
+    scene.AddChild("Picker").AddComponent<TruckPicker>();
+}
+
+const WorkshopScene kScene("menu-views", "Frame the garage's views of each truck", BuildMenuViews);
+
+}  // namespace
+}  // namespace quib
