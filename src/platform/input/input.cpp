@@ -202,7 +202,9 @@ float Input::GetAxis(std::string_view name) {
     const NamedAxis& axis = FindAxis(name);
     const float keys =
         static_cast<float>(IsKeyHeld(axis.positiveKey) - IsKeyHeld(axis.negativeKey));
-    return Clamp(keys + Value(InputDevice::Gamepad, axis.gamepadControl), -1, 1);
+    const float gamepad = Value(InputDevice::Gamepad, axis.gamepadControl) -
+                          Value(InputDevice::Gamepad, axis.negativeGamepadControl);
+    return Clamp(keys + gamepad, -1, 1);
 }
 
 bool Input::GetButtonDown(std::string_view name) {

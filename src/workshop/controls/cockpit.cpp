@@ -14,9 +14,9 @@
 #include "workshop/controls/fly_camera.h"
 #include "workshop/controls/follow_cam_gui.h"
 #include "workshop/controls/new_steer_buttons.h"
+#include "workshop/controls/stock_truck.h"
 #include "workshop/driving/obstacles.h"
 #include "workshop/workshop_scene.h"
-#include "workshop/controls/stock_truck.h"
 
 namespace quib {
 namespace {
@@ -25,9 +25,7 @@ class Cockpit final : public Component {
 public:
     Handle<InclinometerCamera> sideView;
 
-    void Awake() override {
-        sideView->target = SpawnStockTruck(TruckOffers().front().name);
-    }
+    void Awake() override { sideView->target = SpawnStockTruck(TruckOffers().front().name); }
 };
 
 void AddFollowPanel(Slot panel) {
@@ -89,6 +87,7 @@ std::vector<Slot> AddPanels(Node& menu, const std::vector<std::string>& names) {
     std::vector<Slot> panels;
     for (size_t i = 1; i < names.size(); ++i) {
         Node& card = panels.emplace_back(kit::Card(dock, names[i] + "Panel")).GetNode();
+        card.GetComponent<UISprite>()->color = GetTheme().glass;
         card.SetActive(false);
         tabs[i]->onChange.Subscribe(&card, [&card](bool isOn) { card.SetActive(isOn); });
     }

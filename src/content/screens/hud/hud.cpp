@@ -104,12 +104,12 @@ void AddWinchCursor(Node& hud) {
 
 void AddFrameRate(const Hud& hud) {
     const float margin = GetTheme().margin;
-    Slot corner =
-        kit::Dock(hud.main.hud, "FrameRate", kit::kBottomRight, {50, margin}, {0, -margin});
-    Hud::Label(corner.Right(20, 0), "Unit", "fps", 10).shadow = kBlack;
-    UILabel& rate = Hud::Label(corner, "Rate", "", 10);
+    const Slot corner =
+        kit::Dock(hud.main.hud, "FrameRate", kit::kBottomRight, {46, margin - 3}, {0, 1 - margin});
+    Slot plate = kit::Box(corner, "Plate", GetTheme().glass, 4);
+    Hud::Label(plate.Right(24, 0), "Unit", "fps", 10, GetTheme().mutedText);
+    UILabel& rate = Hud::Label(plate, "Rate", "", 10);
     rate.style.align = Align::End;
-    rate.shadow = kBlack;
     hud.main.AddManager<UIfps>("FrameRateMeter").label = rate;
 }
 
