@@ -26,6 +26,11 @@ std::vector<const UIRect*> ShownRects() {
     return shown;
 }
 
+bool CanBeReached(const UIRect& rect) {
+    return rect.isTouchable &&
+           UIPointer::NodeAt(rect.ScreenRect().Center()).Get() == &rect.GetNode();
+}
+
 bool Matches(const Node& node, std::string_view step) {
     if (!step.starts_with("text:")) return node.name == step;
     const Handle<UILabel> label = node.GetComponent<UILabel>();
@@ -56,13 +61,15 @@ bool IsShown(Node& node) {
     if (!node.IsActiveInHierarchy()) return false;
     if (!node.GetComponentInParent<UIRoot>()) return true;
     return std::ranges::any_of(ShownRects(), [&](const UIRect* rect) {
-        return rect->GetNode().IsUnder(node) && (rect->isTouchable || dynamic_cast<const UIWidget*>(rect));
+        return rect->GetNode().IsUnder(node) &&
+               (rect->isTouchable || dynamic_cast<const UIWidget*>(rect));
     });
 }
 
 Rect PlaceOnScreen(Node& node) {
     const Handle<UIRect> rect = node.GetComponentInChildren<UIRect>();
-    if (!rect) throw std::runtime_error(fmt::format("{} has no place on the screen", node.Describe()));
+    if (!rect)
+        throw std::runtime_error(fmt::format("{} has no place on the screen", node.Describe()));
     return rect->ScreenRect();
 }
 
@@ -75,19 +82,29 @@ std::string TextOf(Node& node) {
     return Join(lines, "\n");
 }
 
+std::vector<Rect> Touchables() {
+    std::vector<Rect> areas;
+    for (const UIRect* rect : ShownRects()) {
+        if (CanBeReached(*rect)) areas.push_back(rect->ScreenRect());
+    }
+    return areas;
+}
+
 void PrintTree(Node& node, int depth, int indent) {
     std::vector<std::string> kinds;
     for (const Handle<Component>& component : node.GetComponents<Component>()) {
         kinds.push_back(component->Object::Describe());
     }
-    fmt::print("{:{}}{}{}  {}\n", "", indent, node.name, node.IsActive() ? "" : " (off)", Join(kinds, ", "));
-    for (int i = 0; depth > 0 && i < node.ChildCount(); ++i) PrintTree(node.Child(i), depth - 1, indent + 2);
+    fmt::print("{:{}}{}{}  {}\n", "", indent, node.name, node.IsActive() ? "" : " (off)",
+               Join(kinds, ", "));
+    for (int i = 0; depth > 0 && i < node.ChildCount(); ++i)
+        PrintTree(node.Child(i), depth - 1, indent + 2);
 }
 
 void PrintScreen() {
     for (const UIRect* rect : ShownRects()) {
         const Node& node = rect->GetNode();
-        if (rect->isTouchable && UIPointer::NodeAt(rect->ScreenRect().Center()).Get() == &node) {
+        if (CanBeReached(*rect)) {
             fmt::print("[{}]\n", node.Path());
         }
         const auto* label = dynamic_cast<const UILabel*>(rect);

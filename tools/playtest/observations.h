@@ -20,6 +20,9 @@ Rect PlaceOnScreen(Node& node);
 /// The texts of the labels that are shown on and under the node, one per line.
 std::string TextOf(Node& node);
 
+/// The areas whose middle a finger can reach now, in pixels.
+std::vector<Rect> Touchables();
+
 void PrintTree(Node& node, int depth, int indent = 0);
 /// Every text that is shown, and everything that a finger can reach.
 void PrintScreen();

@@ -4,12 +4,17 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/device.h"
 #include "platform/files.h"
+#include "platform/random.h"
 #include "platform/render/graphics.h"
 #include "platform/scene.h"
+#include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "playtest/observations.h"
+#include "shell/loading_world.h"
+#include "shell/screen_fade.h"
 
 namespace quib {
 namespace {
@@ -22,7 +27,8 @@ constexpr int kDragFrames = 15;
 std::vector<std::string> SplitWords(const std::string& line) {
     std::istringstream stream(line);
     std::vector<std::string> words;
-    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
+        words.push_back(word);
     return words;
 }
 
@@ -35,16 +41,20 @@ void SetControl(std::string name, float value) {
     const bool isPad = name.starts_with("pad:");
     const InputDevice device = isPad ? InputDevice::Gamepad : InputDevice::Keyboard;
     if (isPad) name.erase(0, name.find(':') + 1);
-    if (!Input::IsKnownControl(device, name)) throw std::runtime_error(fmt::format("there is no control \"{}\"", name));
+    if (!Input::IsKnownControl(device, name))
+        throw std::runtime_error(fmt::format("there is no control \"{}\"", name));
     Input::Feed(ControlEvent{device, name, value});
 }
 
 std::string CheckFigure(const std::map<std::string, float>& figures, const std::string& name,
                         const std::string& relation, float limit) {
     if (figures.empty()) return "there is no truck";
-    if (!figures.contains(name)) throw std::runtime_error(fmt::format("the truck has no figure \"{}\"", name));
+    if (!figures.contains(name))
+        throw std::runtime_error(fmt::format("the truck has no figure \"{}\"", name));
     const float value = figures.at(name);
-    const bool holds = relation == "<" ? value < limit : relation == ">" ? value > limit : value == limit;
+    const bool holds = relation == "<"   ? value < limit
+                       : relation == ">" ? value > limit
+                                         : value == limit;
     return holds ? "" : fmt::format("truck.{} is {}", name, value);
 }
 
@@ -60,18 +70,24 @@ struct Photographer : Component {
 
 const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"wait SECONDS", "Let time pass.", 1, &ScriptRunner::Wait},
-    {"wait CONDITION [within SECONDS]", "Play on until it holds; at most 60 s.", 1, &ScriptRunner::Wait},
+    {"wait CONDITION [within SECONDS]", "Play on until it holds; at most 60 s.", 1,
+     &ScriptRunner::Wait},
     {"expect CONDITION", "Fail unless it holds now.", 1, &ScriptRunner::Expect},
     {"press CONTROL [SECONDS]", "Press and release.", 1, &ScriptRunner::Press},
     {"hold CONTROL [VALUE]", "Press, or push a stick or trigger this far.", 1, &ScriptRunner::Hold},
     {"release CONTROL", "Let go.", 1, &ScriptRunner::Release},
-    {"tap NODE [X Y]", "Tap once it can be reached; X and Y are 0..1 of its size.", 1, &ScriptRunner::Tap},
-    {"touch NODE [X Y]", "Put a further finger down, or move the one that is on it.", 1, &ScriptRunner::PutFinger},
+    {"tap NODE [X Y]", "Tap once it can be reached; X and Y are 0..1 of its size.", 1,
+     &ScriptRunner::Tap},
+    {"touch NODE [X Y]", "Put a further finger down, or move the one that is on it.", 1,
+     &ScriptRunner::PutFinger},
     {"lift NODE", "Lift that finger.", 1, &ScriptRunner::LiftFinger},
     {"drag NODE DX DY [X Y]", "Drag by pixels, right and up.", 3, &ScriptRunner::Drag},
     {"scroll NODE NOTCHES", "Turn the mouse wheel over it.", 2, &ScriptRunner::Scroll},
     {"type NODE TEXT", "Tap an input and type.", 2, &ScriptRunner::Type},
     {"tilt X", "Tilt the device to the right, in g.", 1, &ScriptRunner::Tilt},
+    {"monkey SECONDS", "Tap, drag and press at random; fail if the screen stays covered.", 1,
+     &ScriptRunner::Monkey},
+    {"where NODE", "Print its middle in pixels from the top left.", 1, &ScriptRunner::Where},
     {"mark", "Note the truck's place, for truck.moved.", 0, &ScriptRunner::Mark},
     {"tree [NODE [DEPTH]]", "Print the nodes and their components.", 0, &ScriptRunner::Tree},
     {"screen", "Print what can be read and what can be tapped.", 0, &ScriptRunner::ListScreen},
@@ -84,11 +100,14 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
 ScriptRunner::ScriptRunner(Application& application, Options options)
     : application(application), options(std::move(options)) {
     Graphics::isDrawingWanted = false;
+    Device::browser = [](const std::string& url) { fmt::print("The game opens {}\n", url); };
 }
 
 std::string ScriptRunner::Help() {
-    std::string help = "Commands, one per line; quote a word with blanks, and # begins a comment:\n";
-    for (const Command& command : kCommands) help += fmt::format("  {:<33}{}\n", command.usage, command.summary);
+    std::string help =
+        "Commands, one per line; quote a word with blanks, and # begins a comment:\n";
+    for (const Command& command : kCommands)
+        help += fmt::format("  {:<33}{}\n", command.usage, command.summary);
     return help + R"(  restart                          Quit, and start again with the same save.
 
 NODE       a name; A/B for B anywhere under A; text:Buy for the label that reads so
@@ -101,7 +120,8 @@ void ScriptRunner::Run(const std::string& line) {
     if (words.empty()) return;
     for (const Command& command : kCommands) {
         if (Split(command.usage, ' ').front() != words.front()) continue;
-        if (words.size() <= command.minWords) throw std::runtime_error(fmt::format("usage: {}", command.usage));
+        if (words.size() <= command.minWords)
+            throw std::runtime_error(fmt::format("usage: {}", command.usage));
         (this->*command.run)(std::span(words).subspan(1));
         std::fflush(stdout);
         return;
@@ -126,15 +146,19 @@ std::string ScriptRunner::Check(Words condition) const {
     const std::string& subject = condition.front();
     const std::string verb = condition.size() > 1 ? condition[1] : "shown";
     if (subject.starts_with("truck.") && condition.size() == 3 && verb.size() == 1) {
-        return CheckFigure(TruckFigures(mark), subject.substr(subject.find('.') + 1), verb, Number(condition[2]));
+        return CheckFigure(TruckFigures(mark), subject.substr(subject.find('.') + 1), verb,
+                           Number(condition[2]));
     }
     const Handle<Node> node = FindForScript(subject);
     const bool isShown = node && IsShown(*node);
     if (verb == "hidden") return isShown ? node->Describe() + " is shown" : "";
     const bool isAboutText = verb == "says" && condition.size() == 3;
-    if (verb != "shown" && !isAboutText) throw std::runtime_error("that is not a condition; see --help");
+    if (verb != "shown" && !isAboutText)
+        throw std::runtime_error("that is not a condition; see --help");
     if (!isShown) return node ? node->Describe() + " is hidden" : "there is no such node";
-    return !isAboutText || Contains(TextOf(*node), condition[2]) ? "" : fmt::format("it says \"{}\"", TextOf(*node));
+    return !isAboutText || Contains(TextOf(*node), condition[2])
+               ? ""
+               : fmt::format("it says \"{}\"", TextOf(*node));
 }
 
 void ScriptRunner::Await(const std::function<std::string()>& complaint, float seconds) {
@@ -147,7 +171,8 @@ void ScriptRunner::Await(const std::function<std::string()>& complaint, float se
 void ScriptRunner::Wait(Words words) {
     if (const std::optional<float> seconds = ParseFloat(words[0])) return RunSeconds(*seconds);
     const bool hasLimit = words.size() > 2 && words[words.size() - 2] == "within";
-    Await([&] { return Check(words.first(words.size() - (hasLimit ? 2 : 0))); }, hasLimit ? Number(words.back()) : kPatienceSeconds);
+    Await([&] { return Check(words.first(words.size() - (hasLimit ? 2 : 0))); },
+          hasLimit ? Number(words.back()) : kPatienceSeconds);
 }
 
 void ScriptRunner::Expect(Words words) {
@@ -176,11 +201,13 @@ Vector2 ScriptRunner::Reach(const std::string& address, Words share) {
         if (std::string hidden = Check({&address, 1}); !hidden.empty()) return hidden;
         Node& node = *FindForScript(address);
         const Rect area = PlaceOnScreen(node);
-        const Vector2 within = share.size() < 2 ? Vector2(0.5f) : Vector2(Number(share[0]), Number(share[1]));
+        const Vector2 within =
+            share.size() < 2 ? Vector2(0.5f) : Vector2(Number(share[0]), Number(share[1]));
         const Vector2 before = std::exchange(point, area.Min() + area.Size() * within);
         const Handle<Node> hit = UIPointer::NodeAt(point);
         if (!hit) return "nothing there takes a touch";
-        if (!hit->IsUnder(node) && !node.IsUnder(*hit)) return fmt::format("{} covers it", hit->Describe());
+        if (!hit->IsUnder(node) && !node.IsUnder(*hit))
+            return fmt::format("{} covers it", hit->Describe());
         return Distance(before, point) < 0.5f ? "" : "it keeps moving";
     };
     Await(complaint, kReachSeconds);
@@ -213,7 +240,8 @@ void ScriptRunner::LiftFinger(Words words) {
 void ScriptRunner::Drag(Words words) {
     const Vector2 from = Reach(words[0], words.subspan(3));
     const Vector2 to = from + Vector2(Number(words[1]), Number(words[2]));
-    for (int i = 0; i <= kDragFrames; ++i) Move(0, Lerp(from, to, static_cast<float>(i) / kDragFrames));
+    for (int i = 0; i <= kDragFrames; ++i)
+        Move(0, Lerp(from, to, static_cast<float>(i) / kDragFrames));
     RunSeconds(kPressSeconds);
     Move(0, to, /*isDown=*/false);
 }
@@ -235,6 +263,42 @@ void ScriptRunner::Tilt(Words words) {
     RunFrame();
 }
 
+void ScriptRunner::Monkey(Words words) {
+    static constexpr std::array kKeys = {"w", "w", "w", "s", "a", "d", "space",    "r",
+                                         "g", "f", "c", "m", "e", "q", "backspace"};
+    constexpr float kLongestCover = 30;
+    Random random(Random::Shared().Next());
+    double uncoveredAt = Time::RealNow();
+    for (const double end = uncoveredAt + Number(words[0]); Time::RealNow() < end;) {
+        if (random.Chance(0.4f)) {
+            const std::string key =
+                random.Chance(0.02f) ? "escape" : kKeys[random.RangeInt(0, kKeys.size())];
+            SetControl(key, !Input::IsKeyHeld(key));
+        } else if (const std::vector<Rect> targets = Touchables(); !targets.empty()) {
+            const Rect area = targets[random.RangeInt(0, static_cast<int>(targets.size()))];
+            const Vector2 point = area.Center() + area.Size() * random.InsideUnitCircle() * 0.4f;
+            const Vector2 stray = random.InsideUnitCircle() * (random.Chance(0.15f) ? 200.0f : 0);
+            Move(0, point);
+            Move(0, point + stray);
+            Move(0, point + stray, /*isDown=*/false);
+        }
+        RunSeconds(0.05f + 1.5f * std::pow(random.Value(), 3.0f));
+
+        const Handle<ScreenFade> fade = ScreenFade::Instance();
+        const bool isCovered =
+            (fade && fade->fader->IsActiveAndEnabled()) || Scenes::Find<LoadingWorld>();
+        if (!isCovered) uncoveredAt = Time::RealNow();
+        if (Time::RealNow() - uncoveredAt > kLongestCover)
+            throw std::runtime_error("the screen stays covered");
+    }
+    for (const char* key : kKeys) SetControl(key, 0);
+}
+
+void ScriptRunner::Where(Words words) {
+    const Vector2 point = Reach(words[0], {});
+    fmt::print("{} {}\n", RoundToInt(point.x), RoundToInt(Screen::height - point.y));
+}
+
 void ScriptRunner::Mark(Words) {
     const std::map<std::string, float> figures = TruckFigures(mark);
     if (figures.empty()) throw std::runtime_error("there is no truck");
@@ -243,13 +307,16 @@ void ScriptRunner::Mark(Words) {
 
 void ScriptRunner::Tree(Words words) {
     const int depth = words.size() > 1 ? RoundToInt(Number(words[1])) : 2;
-    for (const Handle<Node>& node : words.empty() ? Scenes::TopNodes() : std::vector{FindForScript(words[0])}) {
+    for (const Handle<Node>& node :
+         words.empty() ? Scenes::TopNodes() : std::vector{FindForScript(words[0])}) {
         if (!node) throw std::runtime_error("there is no such node");
         PrintTree(*node, depth);
     }
 }
 
-void ScriptRunner::ListScreen(Words) { PrintScreen(); }
+void ScriptRunner::ListScreen(Words) {
+    PrintScreen();
+}
 
 void ScriptRunner::Truck(Words) {
     for (const auto& [name, value] : TruckFigures(mark)) fmt::print("{} {:.2f}  ", name, value);
@@ -269,7 +336,9 @@ void ScriptRunner::Shot(Words words) {
     picture.SavePng(options.pictureFolder / words[0]);
 }
 
-void ScriptRunner::Echo(Words words) { fmt::print("{}\n", fmt::join(words, " ")); }
+void ScriptRunner::Echo(Words words) {
+    fmt::print("{}\n", fmt::join(words, " "));
+}
 
 void ScriptRunner::Include(Words words) {
     const std::optional<std::string> script = Files::Read(options.scriptFolder / words[0]);

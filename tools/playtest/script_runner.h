@@ -51,7 +51,9 @@ private:
     void Scroll(Words words);
     void Type(Words words);
     void Tilt(Words words);
+    void Monkey(Words words);
     void Mark(Words words);
+    void Where(Words words);
     void Tree(Words words);
     void ListScreen(Words words);
     void Truck(Words words);
