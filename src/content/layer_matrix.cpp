@@ -14,6 +14,7 @@ void SetLayerMatrix() {
     constexpr std::pair<LayerMask, LayerMask> kPairs[] = {
         {kWorld, kWorld | kOwnTruck | kOtherTrucks | MaskOf(Layer::Wheel)},
         {kOtherTrucks, kOwnTruck | kOtherTrucks},
+        {MaskOf(Layer::Goat), MaskOf(Layer::Ground)},
         {kFeelers, MaskOf(Layer::Gate, Layer::Goat)},
         {MaskOf(Layer::IgnoreRaycast), MaskOf(Layer::TruckBody)},
         {MaskOf(Layer::ClearWater, Layer::MuddyWater), kOwnTruck | MaskOf(Layer::Ball)},

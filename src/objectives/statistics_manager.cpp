@@ -1,11 +1,27 @@
 #include "objectives/statistics_manager.h"
 
+#include "online/achievements/achievement_manager.h"
+#include "persistence/save_truck_location.h"
 #include "platform/text.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
 #include "world/levels/truck_and_level_manager.h"
 #include "persistence/save_manager.h"
 
 namespace quib {
 namespace {
+
+constexpr float kSecondsPerSave = 60;
+constexpr float kMilesPerSave = 0.1f;
+constexpr float kMilesPerOverallCheck = 1;
+
+float Miles(float meters) { return UnitsOfMeasure::GetDistance(meters, UnitsOfMeasure::Distance::Miles); }
+
+void SaveProgress(const std::string& truckName) {
+    SaveManager::SaveStatistics(truckName);
+    const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
+    if (const auto location = truck ? truck->GetComponent<SaveTruckLocation>() : nullptr) location->SaveLocation();
+}
 
 float InPlayerUnits(float meters) {
     using Units = UnitsOfMeasure;
@@ -35,6 +51,32 @@ Statistics& StatisticsManager::GetTruckStatistics(const std::string& name) {
 
 void StatisticsManager::SetTruckStatistics(const std::string& name, const Statistics& stats) {
     GetTruckStatistics(name) = stats;
+    previousTruckDistance = stats.distanceTraveled;
+    previousTimePlayed = stats.timePlayed;
+}
+
+void StatisticsManager::AddToTruckTimePlayed(const std::string& name, float seconds) {
+    Statistics& truck = GetTruckStatistics(name);
+    truck.timePlayed += seconds;
+    overallStatistics.timePlayed += seconds;
+    if (previousTimePlayed >= truck.timePlayed - kSecondsPerSave) return;
+    previousTimePlayed = truck.timePlayed;
+    SaveProgress(name);
+}
+
+void StatisticsManager::AddToTruckDistanceTraveled(const std::string& name, float meters) {
+    Statistics& truck = GetTruckStatistics(name);
+    truck.distanceTraveled += meters;
+    overallStatistics.distanceTraveled += meters;
+    if (Miles(overallStatistics.distanceTraveled - previousOverallDistance) > kMilesPerOverallCheck) {
+        previousOverallDistance = overallStatistics.distanceTraveled;
+        AchievementManager::CheckOverallDistance(Miles(previousOverallDistance));
+    }
+    if (Miles(truck.distanceTraveled - previousTruckDistance) > kMilesPerSave) {
+        previousTruckDistance = truck.distanceTraveled;
+        AchievementManager::CheckTruckDistance(Miles(previousTruckDistance));
+        SaveProgress(name);
+    }
 }
 
 void StatisticsManager::AddToTruckMoneySpent(const std::string& name, int amount) {
@@ -46,6 +88,7 @@ void StatisticsManager::AddToTruckMoneySpent(const std::string& name, int amount
 void StatisticsManager::AddToTruckMoneyEarned(const std::string& name, int amount) {
     GetTruckStatistics(name).moneyEarned += amount;
     overallStatistics.moneyEarned += amount;
+    AchievementManager::CheckMoneyEarned(static_cast<float>(overallStatistics.moneyEarned));
     SaveManager::SaveStatistics(name);
 }
 

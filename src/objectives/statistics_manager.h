@@ -25,6 +25,9 @@ public:
     static void SetupStatisticsList();
     static Statistics& GetTruckStatistics(const std::string& name);
     static void SetTruckStatistics(const std::string& name, const Statistics& stats);
+    /// For every frame. They save once a minute, and once every tenth of a mile.
+    static void AddToTruckTimePlayed(const std::string& name, float seconds);
+    static void AddToTruckDistanceTraveled(const std::string& name, float meters);
     /// These add to the truck's figures and the overall ones, and save them.
     static void AddToTruckMoneySpent(const std::string& name, int amount);
     static void AddToTruckMoneyEarned(const std::string& name, int amount);
@@ -34,6 +37,10 @@ public:
 
 private:
     static inline std::vector<Statistics> truckStatistics;  ///< In the catalogue's order.
+    // The figures at the last milestone of each kind.
+    static inline float previousOverallDistance = 0;
+    static inline float previousTruckDistance = 0;
+    static inline float previousTimePlayed = 0;
 };
 
 }  // namespace quib

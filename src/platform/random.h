@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/maths.h"
 
@@ -25,6 +26,12 @@ public:
     Vector2 InsideUnitCircle();
     Vector3 InsideUnitSphere();
     Vector3 OnUnitSphere();
+
+    template <class T>
+    void Shuffle(std::vector<T>& items) {
+        const int count = static_cast<int>(items.size());
+        for (int i = 0; i < count; ++i) std::swap(items[i], items[RangeInt(i, count)]);
+    }
 
 private:
     uint64_t state;

@@ -11,6 +11,9 @@
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
 #include "world/travel/travel_level_selection.h"
+#include "bots/autopilot.h"
+#include "objectives/gates/gate_objective.h"
+#include "objectives/objective_manager.h"
 
 namespace quib {
 namespace {
@@ -73,6 +76,28 @@ void GameSession::SteerTowards(Vector2 place, float speed) const {
 
 void GameSession::LetGo() const {
     for (const char* control : {"leftStick/x", "rightTrigger", "leftTrigger"}) Work(control, 0);
+}
+
+void GameSession::StartRun(const GateObjective& start) {
+    constexpr float kRunUp = 9;
+    const Node& gate = start.GetNode();
+    const Vector3 before = gate.Position() - gate.Forward() * kRunUp;
+    PutTruck({before.x, before.z}, gate.EulerAngles().y);
+    Autopilot autopilot = Autopilot::Towards(gate.Position());
+    RunUntil([&] {
+        autopilot.Drive();
+        Work("buttonNorth", !ObjectiveManager::isGateObjectiveActive && ObjectiveManager::gateHit.Get() == &start);
+        return ObjectiveManager::isGateObjectiveActive;
+    });
+}
+
+bool GameSession::FinishRun() {
+    constexpr float kMostSeconds = 400;
+    RunSeconds(0.1f);  // Until the truck is on the line.
+    Autopilot autopilot = Autopilot::ForCurrentRun();
+    const double end = Time::RealNow() + kMostSeconds;
+    for (; ObjectiveManager::isGateObjectiveActive && Time::RealNow() < end; application.RunFrame()) autopilot.Drive();
+    return !ObjectiveManager::isGateObjectiveActive;
 }
 
 void GameSession::RunSeconds(float seconds) {

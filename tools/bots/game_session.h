@@ -10,6 +10,7 @@
 
 namespace quib {
 
+class GateObjective;
 class TruckMainSlave;
 
 class GameSession {
@@ -26,6 +27,10 @@ public:
     /// Works the gamepad's stick and triggers so as to head for a place at this speed, m/s.
     void SteerTowards(Vector2 place, float speed) const;
     void LetGo() const;
+    /// Puts the truck before a start gate, rolls in and presses the start button.
+    void StartRun(const GateObjective& start);
+    /// Lets the autopilot drive the run that is on. False when it has to give up.
+    bool FinishRun();
 
     void RunSeconds(float seconds);
     /// Throws when it still does not hold after `seconds` of simulated time.

@@ -52,6 +52,7 @@ private:
     void Type(Words words);
     void Tilt(Words words);
     void Monkey(Words words);
+    void Drive(Words words);
     void Mark(Words words);
     void Where(Words words);
     void Tree(Words words);

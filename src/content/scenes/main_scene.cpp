@@ -14,6 +14,7 @@
 #include "shell/menu/save_notice_gui.h"
 #include "shell/tutorial_gui.h"
 #include "content/screens/multiplayer/multiplayer_screens.h"
+#include "content/screens/achievements_screen.h"
 
 namespace quib {
 namespace {
@@ -81,6 +82,7 @@ void BuildMainScene(Node& scene) {
     AddMultiplayer(main);
     AddAccountDialog(main.overlay);
     AddCart(main);
+    AddAchievementsScreen(main.overlay);
     AddSaveNotice(main);
 }
 

@@ -14,6 +14,7 @@
 #include "shell/startup/quib_splash_animation.h"
 #include "shell/startup/splash_animations.h"
 #include "world/levels/truck_and_level_manager.h"
+#include "content/objectives/rewards.h"
 
 namespace quib {
 namespace {
@@ -54,6 +55,7 @@ void BuildPreload(Node& scene) {
         catalogue.truckPriceList.push_back(price);
     }
     catalogue.levels = WorldCatalogue();
+    AddRewardServices(scene);
     AddAccountServices(scene);
 }
 

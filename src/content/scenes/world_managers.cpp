@@ -8,6 +8,8 @@
 #include "world/levels/unload_assets_manager.h"
 #include "world/liquids/liquid_force_manager.h"
 #include "world/props/ball.h"
+#include "content/objectives/gate_models.h"
+#include "objectives/guidance/start_flags.h"
 
 namespace quib {
 
@@ -16,6 +18,9 @@ void AddWorldManagers(MainScene& main) {
     AddWheelEffects(main.scene);
     AddReflectionProbe(main.scene);
     main.AddManager<LevelManager>("Levels").loadingWorld = AddLoadingScreen(main.scene);
+    auto& levels = main.AddManager<LevelManager>("Levels");
+    levels.loadingWorld = AddLoadingScreen(main.scene);
+    levels.flags = AddStartFlags(main.scene).GetComponent<StartFlags>();
     main.AddManager<TruckMainMaster>("Configurator");
     main.AddManager<UnloadAssetsManager>("Memory");
     main.AddManager<SpawnBall>("Ball");

@@ -7,6 +7,7 @@
 #include "content/worlds/land/ground.h"
 #include "content/worlds/scenery/nature.h"
 #include "platform/scene/node.h"
+#include "content/objectives/world_objectives.h"
 
 namespace quib {
 
@@ -32,6 +33,7 @@ private:
         std::shared_ptr<Mesh> farPlants;
     };
 
+    bool IsClear(Vector2 place) const;
     void MakeMeshes(Cell& cell) const;
     SetupLevel& AddSetup(Node& scene) const;
     void AddGround(Node& scene) const;
@@ -43,6 +45,7 @@ private:
     std::shared_ptr<const Land> land;
     Nature nature;
     std::vector<Cell> cells;  ///< Row by row, along X and then along Z.
+    WorldObjectives objectives;
     std::shared_ptr<Mesh> surroundings;
     std::shared_ptr<Texture> groundColors;
     std::shared_ptr<Material> groundMaterial;

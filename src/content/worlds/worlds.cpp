@@ -66,11 +66,15 @@ std::vector<LevelManager::Level> WorldCatalogue() {
     std::vector<LevelManager::Level> levels;
     for (const std::string& name : Description::NamesIn("worlds")) {
         const WorldPlan plan = WorldPlan::Load(name);
+        const CoursePlan courses = CoursePlan::Load(name);
         const Vector2 start = plan.StartPlace();
         levels.push_back({.name = name,
                           .startingPoint = {{start.x, Land::LevelAt(plan, start), start.y},
                                             {0, plan.StartHeading(), 0}},
                           .cost = plan.cost,
+.challengesCount = courses.ChallengeCount(),
+.timedRacesCount = courses.RaceCount(),
+.secretsCount = courses.GoatCount(),
                           .title = plan.title});
     }
     return levels;

@@ -35,10 +35,7 @@ void TruckCameras::SetCamera(Node& mount) {
     mount.SetActive(true);
     if (cameraIndex == kCabCameraIndex) SetCabEffects(true);
     if (const auto rig = GameplayCamera::Instance()) rig->RideOn(mount);
-    OnScreenMessageManager::CameraNumber = cameraIndex + 1;
-    if (const auto hud = OnScreenMessageManager::Instance(); hud && hud->cameraNumberLabel) {
- hud->cameraNumberLabel->text = std::to_string(cameraIndex + 1);
-}
+    OnScreenMessageManager::SetCameraNumber(cameraIndex + 1);
 }
 
 void TruckCameras::SetCurrentCamera() {

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/menu/ui_on_screen_control_transitions.h"
+#include "online/achievements/achievement_manager.h"
 
 namespace quib {
 namespace {
@@ -33,6 +34,7 @@ void Fly(UILabel& label, std::string text, Vector3 from, Vector3 to) {
 }  // namespace
 
 void ShoppingCartGUI::Awake() {
+    trophyButton->onClick.Subscribe(AchievementManager::ShowAchievements);
     checkoutButton->onClick.Subscribe(this, [] { Cart().Checkout(); });
     cancelButton->onClick.Subscribe(this, [] { Cart().ClearCart(); });
     cartDownButton->onClick.Subscribe(this, &ShoppingCartGUI::OpenCart);

@@ -6,6 +6,10 @@
 #include "truck/truck_main_slave.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
+#include "objectives/objective_manager.h"
+#include "objectives/gates/gate_objective.h"
+#include "objectives/pickups/goat.h"
+#include "shell/main_menu_buttons.h"
 
 namespace quib {
 namespace {
@@ -18,12 +22,26 @@ LevelManager::TypeOfLevelDisplay Mode() {
     return LevelManager::Instance()->typeOfLevelDisplay;
 }
 
+void ShowModel(Renderer& model, bool isShown) {
+    const int layer = model.GetNode().GetLayer();
+    if (layer == Layer::Gate) {
+        const bool isLeftAlone = ObjectiveManager::isGateObjectiveActive || (isShown && MainMenuButtons::IsGarageOpen());
+        if (!isLeftAlone) model.GetComponent<GateObjective>()->SetVisible(isShown);
+    } else if (layer == Layer::Goat) {
+        Goat& goat = *model.GetComponent<Goat>();
+        goat.SetEnabled(isShown && !goat.isCollected);
+        model.SetEnabled(isShown && !goat.hasMaster);
+    } else {
+        model.SetEnabled(isShown);
+    }
+}
+
 }  // namespace
 
 Routine CellBaker::SetupCellIE() {
     co_await Until(SetupLevel::IsLoaded);
     for (const Handle<Renderer>& model : highLODs) {
-        if (model) model->SetEnabled(Mode() == High);
+        if (model) ShowModel(*model, Mode() == High);
     }
     for (const Handle<Renderer>& model : lowLODs)
         model->SetEnabled(Mode() != High && Mode() != HighLowWithNoFill);
@@ -57,17 +75,26 @@ void CellBaker::Show(Detail detail) const {
 
 void CellBaker::TurnOnLODs(const Models& models) {
     for (const Handle<Renderer>& model : models) {
-        if (model) model->SetEnabled(true);
+        if (model) ShowModel(*model, true);
     }
 }
 
 void CellBaker::TurnOffLODs(const Models& models) {
     for (const Handle<Renderer>& model : models) {
-        if (model) model->SetEnabled(false);
+        if (model) ShowModel(*model, false);
     }
 }
 
-void CellBaker::ShowStartGates(bool) const {}
+void CellBaker::ShowStartGates(bool areShown) const {
+    const auto showIn = [areShown](const CellBaker& cell) {
+        for (const Handle<Renderer>& model : cell.highLODs) {
+            if (model && model->GetNode().GetLayer() == Layer::Gate) ShowModel(*model, areShown);
+        }
+    };
+    showIn(*this);
+    for (const Handle<CellBaker>& cell : nearNeighbors) showIn(*cell);
+    for (const Handle<CellBaker>& cell : farNeighbors) showIn(*cell);
+}
 
 void GridBaker::Start() {
     cellBakers.clear();

@@ -16,6 +16,8 @@
 #include "world/levels/setup_level.h"
 #include "world/levels/truck_and_level_manager.h"
 #include "world/props/ball.h"
+#include "objectives/objective_manager.h"
+#include "objectives/gates/gate_objective.h"
 
 namespace quib {
 namespace {
@@ -76,6 +78,9 @@ Routine LevelManager::HoldTruck(Handle<Node> truck) {
     co_await Until(SetupLevel::IsLoaded);
     if (const auto menu = MainMenuItems::Instance()) menu->StartClose();
     co_await NextFrame();
+    for (const Handle<GateObjective>& gate : ObjectiveManager::startObjectiveGates) {
+        if (gate) gate->SetVisible(false);
+    }
     co_await NextFrame();
     StartRoutine(TruckSelectionGUI::Instance()->SetupGUIIE());
     PowertrainSelectorGUI::Instance()->SetLabels();

@@ -9,6 +9,7 @@
 #include "shell/screen_fade.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
+#include "objectives/objective_manager.h"
 
 namespace quib {
 namespace {
@@ -51,6 +52,7 @@ Routine MeshColliderScheduler::AddMeshCollider() {
     }
 
     BeginStage("ObjectiveManager.SetObjectivesAtLevelStart()", 0.76667f);
+    ObjectiveManager::SetObjectivesAtLevelStart();
     co_await NextFrame();
     BeginStage("SetupLevel.Instance.isLevelLoaded", 0.8f);
     SetupLevel::Instance()->isLevelLoaded = true;

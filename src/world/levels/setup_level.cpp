@@ -5,6 +5,7 @@
 #include "platform/scene.h"
 #include "world/levels/level_manager.h"
 #include "world/marks/mudmarks.h"
+#include "objectives/objective_manager.h"
 
 namespace quib {
 
@@ -15,6 +16,8 @@ void SetupLevel::Awake() {
         cameras->GetNode().SetPose(start.pos, Euler(start.rot));
     if (const auto sun = Light::Instance())
         sun->GetNode().Parent()->SetEulerAngles({0, start.rot.y + kSunBearing, 0});
+    ObjectiveManager::objectiveStates.reset();
+    ObjectiveManager::nextGateArrow = nextGateArrow;
     if (const auto ruts = Mudmarks::Instance()) ruts->DeleteMudMarks();
     SetEnvironmentDetails();
 }

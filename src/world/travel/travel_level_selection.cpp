@@ -20,6 +20,8 @@
 #include "world/levels/unload_assets_manager.h"
 #include "world/props/ball.h"
 #include "multiplayer/multiplayer_matchmaker.h"
+#include "objectives/objective_manager.h"
+#include "online/update_manager.h"
 
 namespace quib {
 namespace {
@@ -118,6 +120,7 @@ Routine TravelLevelSelection::GoIE() {
 
     ScreenFade::Instance()->HideFader();
     ScreenFade::Instance()->HideScreenBuffer();
+    ObjectiveManager::startObjectiveGates.clear();
     levels.ShowLoadingScreen();
     levels.LoadLevel(levelIndex);
     SaveManager::SaveCurrentLevel(levels.currentLevel);
@@ -142,7 +145,7 @@ Routine TravelLevelSelection::GoIE() {
 
 void TravelLevelSelection::UnlockLevel() {
     LevelManager::Level& level = Levels().at(levelIndex);
-    const int cost = level.cost;
+    const int cost = UpdateManager::Instance()->GetLevelCost(levelIndex);
     if (level.isUnlocked || MoneyManager::CurrentMoney() < cost) return;
     MoneyManager::SpendMoney(cost);
     level.isUnlocked = true;
@@ -153,7 +156,10 @@ void TravelLevelSelection::UnlockLevel() {
 Routine LevelSelectCompletion::InitIE(std::string levelName) {
     co_await Until(SetupLevel::IsLoaded);
     co_await NextFrame();
-    secretsLabel->text = fmt::format("{}/{}", 0, LevelManager::GetSecretsCount(levelName));
+    const ObjectiveState states(levelName);
+    secretsLabel->text = fmt::format("{}/{}", states.secretsCompleted, states.secrets.size());
+    remainingTimedLabel->text = fmt::format("{}/{}", states.timedRacesCompleted, states.timedRaces.size());
+    remainingChallengeLabel->text = fmt::format("{}/{}", states.challengesCompleted, states.challenges.size());
 }
 
 void TravelCameraSwitch::OnEnable() {

@@ -29,7 +29,7 @@ void AddWallet(ShoppingCartGUI& cart, const Slot& slot) {
     const Theme& theme = GetTheme();
     Slot card = kit::Card(slot, "Wallet", 4);
     cart.trophyButton =
-        kit::IconButton(card.Right(theme.rowHeight), "Trophies", "stars", kit::Look::Plain);
+        kit::IconButton(card.Right(theme.rowHeight), "Trophies", "emoji_events", kit::Look::Plain);
     card.Left(theme.gap, 0);
     kit::Icon(card.Left(32), "Coin", kMoneyIcon, theme.accent);
     const TextRole muted{theme.body.style, theme.mutedText};

@@ -181,6 +181,7 @@ void AddHud(MainScene& main) {
     AddPedals(hud);
     AddDashboard(hud);
     AddAttitudeDials(hud);
+    AddObjectivePanels(hud);
     AddMinimap(hud);
     AddFrameRate(hud);
 }

@@ -56,6 +56,7 @@ void AddPedals(const Hud& hud);
 void AddDrivetrainSwitches(const Hud& hud);
 void AddDashboard(const Hud& hud);
 void AddAttitudeDials(const Hud& hud);
+void AddObjectivePanels(const Hud& hud);
 void AddMinimap(const Hud& hud);
 
 }  // namespace quib

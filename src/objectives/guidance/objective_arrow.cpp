@@ -1,0 +1,55 @@
+#include "objectives/guidance/objective_arrow.h"
+
+#include <fmt/core.h>
+
+#include "controls/hud/nav_marker.h"
+#include "objectives/objective_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/ui.h"
+#include "shell/main_menu_buttons.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+
+namespace quib {
+namespace {
+
+constexpr float kFromCamera = 0.5f;  // m.
+constexpr float kTilt = 70;  // Towards the viewer, degrees.
+
+Handle<Node> Target() {
+    if (MainMenuButtons::IsGarageOpen()) return {};
+    if (ObjectiveManager::isGateObjectiveActive) return ObjectiveManager::nextGate;
+    const Handle<NavMarker> marker = NavMarker::Instance();
+    return marker && marker->isMarkerPlaced ? marker->markerPhysical : nullptr;
+}
+
+}  // namespace
+
+Color ObjectiveArrow::ColorFor(float away) const {
+    return away < 0 ? Lerp(yellow, red, InverseLerp(-0.5f, -0.9f, away)) : Lerp(yellow, blue, InverseLerp(0.25f, 0.9f, away));
+}
+
+void ObjectiveArrow::FireAnimation() const {
+    GetComponent<UIPlayTween>()->Play(true);
+}
+
+void ObjectiveArrow::Update() {
+    const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
+    const Handle<Node> target = truck ? Target() : nullptr;
+    Renderer& arrow = *GetComponent<Renderer>();
+    arrow.SetEnabled(!!target);
+    distanceToNextObjective->SetEnabled(!!target);
+    if (!target) return;
+
+    const Node& body = truck->GetNode();
+    const Vector3 direction = Normalize(target->Position() - body.Position());
+    const Camera& camera = *GetComponentInParent<Camera>();
+    const float bearing = ToEuler(LookRotation(direction)).y - camera.GetNode().EulerAngles().y;
+    GetNode().SetPosition(camera.ScreenPointToRay(ScreenPointOf(*place)).At(kFromCamera));
+    GetNode().SetLocalRotation(Euler(-kTilt, 0, 0) * Euler(0, bearing, 0));
+    distanceToNextObjective->text = fmt::format("{}m", static_cast<int>(Distance(body.Position(), target->Position())));
+    arrow.GetMaterial().Set("_Color", ColorFor(-Dot(body.Forward(), direction)));
+}
+
+}  // namespace quib
