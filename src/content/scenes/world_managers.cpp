@@ -1,15 +1,15 @@
 #include "content/scenes/world_managers.h"
 
 #include "content/effects/effects.h"
+#include "content/objectives/gate_models.h"
 #include "content/outdoors.h"
 #include "content/screens/loading_screen.h"
+#include "objectives/guidance/start_flags.h"
 #include "truck/truck_main_master.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/unload_assets_manager.h"
 #include "world/liquids/liquid_force_manager.h"
 #include "world/props/ball.h"
-#include "content/objectives/gate_models.h"
-#include "objectives/guidance/start_flags.h"
 
 namespace quib {
 
@@ -17,7 +17,6 @@ void AddWorldManagers(MainScene& main) {
     AddSun(main.scene);
     AddWheelEffects(main.scene);
     AddReflectionProbe(main.scene);
-    main.AddManager<LevelManager>("Levels").loadingWorld = AddLoadingScreen(main.scene);
     auto& levels = main.AddManager<LevelManager>("Levels");
     levels.loadingWorld = AddLoadingScreen(main.scene);
     levels.flags = AddStartFlags(main.scene).GetComponent<StartFlags>();

@@ -1,4 +1,5 @@
 // The two ways out for a truck that is stuck: the flip and going home.
+#include "objectives/objective_manager.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "shell/screen_fade.h"
@@ -41,7 +42,7 @@ void PutUpright(Node& truck) {
 }  // namespace
 
 void CarController::Flip() {
-    StartReset(false);
+    if (!ObjectiveManager::isChallengeObjectiveActive) StartReset(false);
 }
 
 void CarController::GoHome() {

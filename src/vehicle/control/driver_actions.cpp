@@ -7,6 +7,8 @@
 #include "controls/cameras/camera_pan.h"
 #include "controls/cameras/truck_cameras.h"
 #include "controls/hud/minimap.h"
+#include "objectives/objective_manager.h"
+#include "objectives/on_screen_message_manager.h"
 #include "platform/scene.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/sound/gameplay_sounds.h"
@@ -167,7 +169,13 @@ void DriverActions::OnFlip(const Context& context) {
 
 void DriverActions::OnMenu(const Context& context) {
     if (!Acts(context)) return;
-    if (const auto modes = MainMenuButtons::Instance()) modes->MainMenu();
+    const Handle<OnScreenMessageManager> race = OnScreenMessageManager::Instance();
+    if (race && (race->isRacePaused || ObjectiveManager::isGateObjectiveActive)) {
+        race->isRacePaused ? race->ResumeRace() : race->PausedRace();
+        Play(&GameplaySounds::PlayReset);
+    } else if (const auto modes = MainMenuButtons::Instance()) {
+        modes->MainMenu();
+    }
 }
 
 void DriverActions::OnMap(const Context& context) {
