@@ -43,7 +43,8 @@ std::vector<ObjectiveManager::Course> GetExistingGateObjectives(ObjectiveType ty
 }
 
 /// Leaves only the start gates showing, and returns them.
-std::vector<Handle<GateObjective>> RestCourses(const std::vector<ObjectiveManager::Course>& courses) {
+std::vector<Handle<GateObjective>> RestCourses(
+    const std::vector<ObjectiveManager::Course>& courses) {
     std::vector<Handle<GateObjective>> starts;
     for (const ObjectiveManager::Course& course : courses) {
         for (const Handle<GateObjective>& gate : course) {
@@ -81,7 +82,9 @@ void ObjectiveManager::SetUpSecrets() {
     Secrets = GetExistingSingularObjectives<SecretCollectable>();
     int found = 0;
     for (const Handle<SecretCollectable>& secret : Secrets) {
-        if (objectiveStates->GetObjectiveState(ObjectiveType::Secret, secret->singularID) != kCompleted) continue;
+        if (objectiveStates->GetObjectiveState(ObjectiveType::Secret, secret->singularID) !=
+            kCompleted)
+            continue;
         secret->GetNode().SetActive(false);
         secret->GetComponent<Goat>()->isCollected = true;
         ++found;
@@ -103,7 +106,8 @@ void ObjectiveManager::SetUpCollectables() {
 void ObjectiveManager::OnCollectable(Collectable& collectable) {
     GetRandomCollectableIndex(collectable);
     const int world = LevelManager::Instance()->currentLevelIndex;
-    OnScreenMessageManager::Instance()->Collectable(UpdateManager::Instance()->GetCollectableMoneyValue(world));
+    OnScreenMessageManager::Instance()->Collectable(
+        UpdateManager::Instance()->GetCollectableMoneyValue(world));
     if (const auto sounds = GameplaySounds::Instance()) sounds->PlayCollectable(1);
     AnalyticsManager::ReportCollectableCollected(collectable.singularID);
     if (const auto map = Minimap::Instance()) map->SetCollectableMarkersAndCount();
@@ -111,7 +115,9 @@ void ObjectiveManager::OnCollectable(Collectable& collectable) {
 
 void ObjectiveManager::GetRandomCollectableIndex(Collectable& collectable) {
     if (!disabledCollectables.empty()) {
-        const auto next = disabledCollectables.begin() + Random::Shared().RangeInt(0, static_cast<int>(disabledCollectables.size()));
+        const auto next =
+            disabledCollectables.begin() +
+            Random::Shared().RangeInt(0, static_cast<int>(disabledCollectables.size()));
         (*next)->SetShown(true);
         disabledCollectables.erase(next);
     }
@@ -121,7 +127,8 @@ void ObjectiveManager::GetRandomCollectableIndex(Collectable& collectable) {
 
 void ObjectiveManager::OnSecret(SecretCollectable& secret) {
     const int world = LevelManager::Instance()->currentLevelIndex;
-    OnScreenMessageManager::Instance()->Collectable(UpdateManager::Instance()->GetSecretMoneyValue(world));
+    OnScreenMessageManager::Instance()->Collectable(
+        UpdateManager::Instance()->GetSecretMoneyValue(world));
     if (const auto sounds = GameplaySounds::Instance()) sounds->PlaySecret(1);
     objectiveStates.value().SetObjectiveState(ObjectiveType::Secret, secret.singularID, kCompleted);
     AnalyticsManager::ReportSecretCollected(secret.singularID);
@@ -132,7 +139,8 @@ void ObjectiveManager::OnSecret(SecretCollectable& secret) {
 std::string ObjectiveManager::GetTimedRaceBestTimesSaveString() {
     std::vector<std::string> times;
     for (int id = 1; id <= std::ssize(objectiveStates.value().timedRaces); ++id) {
-        times.push_back(FloatText(SaveManager::LoadTimedRaceBestTimes(LevelManager::Instance()->currentLevel, id)));
+        times.push_back(FloatText(
+            SaveManager::LoadTimedRaceBestTimes(LevelManager::Instance()->currentLevel, id)));
     }
     return Join(times, ",");
 }

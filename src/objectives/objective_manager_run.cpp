@@ -36,7 +36,8 @@ void ShowRunControls(bool isTimed) {
     StowWinch();
     ControlButtons::SetShown(ControlType::EndChallenge, true);
     if (!isTimed) ControlButtons::SetShown(ControlType::Reset, false);
-    if (isTimed && LevelManager::Instance()->currentLevel == kWorldWithoutWinchInRaces) ControlButtons::SetShown(ControlType::Winch, false);
+    if (isTimed && LevelManager::Instance()->currentLevel == kWorldWithoutWinchInRaces)
+        ControlButtons::SetShown(ControlType::Winch, false);
     CurrentObjectiveStatsGUI::Instance()->TurnOnGates(isTimed);
 }
 
@@ -91,12 +92,14 @@ void ObjectiveManager::HeadFor(int gateID, const GateObjective& from) {
     gate.ShowAsNext();
 
     Handle<Node> gateAfter;
-    if (!gate.isFinish || HasLapsToGo()) gateAfter = currentObjectiveGates[gateID % currentObjectiveGates.size()]->GetNode();
+    if (!gate.isFinish || HasLapsToGo())
+        gateAfter = currentObjectiveGates[gateID % currentObjectiveGates.size()]->GetNode();
     nextGateArrow->GetComponent<NextGateArrow>()->Fly(from.GetNode(), *nextGate, gateAfter);
 }
 
 void ObjectiveManager::StartGateObjective() {
-    currentObjectiveGates = (gateHit->IsTimed() ? TimedGates : ChallengeGates).at(gateHit->groupID - 1);
+    currentObjectiveGates =
+        (gateHit->IsTimed() ? TimedGates : ChallengeGates).at(gateHit->groupID - 1);
     GateObjective& start = *currentObjectiveGates.at(0);
     Node& second = currentObjectiveGates.at(1)->GetNode();
     currentGateObjectiveID = start.groupID;
@@ -107,7 +110,8 @@ void ObjectiveManager::StartGateObjective() {
         race->SetParTimeLabel(race->ParTime());
     }
 
-    for (const Handle<GateObjective>& other : startObjectiveGates) other->GetNode().SetActive(other == start);
+    for (const Handle<GateObjective>& other : startObjectiveGates)
+        other->GetNode().SetActive(other == start);
     for (const Handle<GateObjective>& gate : currentObjectiveGates) gate->JoinRun();
     ShowRunControls(start.IsTimed());
     LevelManager::Instance()->flags->PlaceFlags(start.GetNode(), second);
@@ -125,7 +129,8 @@ void ObjectiveManager::EndGateObjective(bool didFinish) {
         gateHit = currentObjectiveGates[0];
         if (didFinish) RecordResult(*gateHit);
         for (const Handle<GateObjective>& gate : currentObjectiveGates) gate->Rest();
-        for (const Handle<GateObjective>& start : startObjectiveGates) start->GetNode().SetActive(true);
+        for (const Handle<GateObjective>& start : startObjectiveGates)
+            start->GetNode().SetActive(true);
     }
     isGateObjectiveActive = false;
     isChallengeObjectiveActive = false;
@@ -169,9 +174,10 @@ void ObjectiveManager::RecordRace(TimedGate& start) {
 }
 
 bool ObjectiveManager::SetGateHitMultiplayer(int objectiveID, ObjectiveType objectiveType) {
-    const auto start = std::ranges::find_if(startObjectiveGates, [&](const Handle<GateObjective>& gate) {
-        return gate && gate->gateType == objectiveType && gate->groupID == objectiveID;
-    });
+    const auto start =
+        std::ranges::find_if(startObjectiveGates, [&](const Handle<GateObjective>& gate) {
+            return gate && gate->gateType == objectiveType && gate->groupID == objectiveID;
+        });
     if (start == startObjectiveGates.end()) return false;
     OnScreenMessageManager::Instance()->AbandonRace();
     gateHit = *start;

@@ -23,9 +23,14 @@ struct Kind {
 
 /// In the order of the saved text.
 const Kind kKinds[] = {
-    {ObjectiveType::TimedGate, "timedRaces", LevelManager::GetTimedRacesCount, &ObjectiveState::timedRaces, &ObjectiveState::timedRacesCompleted, &ObjectiveState::timedRacesRemaining},
-    {ObjectiveType::ChallengeGate, "challenges", LevelManager::GetChallengesCount, &ObjectiveState::challenges, &ObjectiveState::challengesCompleted, &ObjectiveState::challengesRemaining},
-    {ObjectiveType::Secret, "secrets", LevelManager::GetSecretsCount, &ObjectiveState::secrets, &ObjectiveState::secretsCompleted, &ObjectiveState::secretsRemaining},
+    {ObjectiveType::TimedGate, "timedRaces", LevelManager::GetTimedRacesCount,
+     &ObjectiveState::timedRaces, &ObjectiveState::timedRacesCompleted,
+     &ObjectiveState::timedRacesRemaining},
+    {ObjectiveType::ChallengeGate, "challenges", LevelManager::GetChallengesCount,
+     &ObjectiveState::challenges, &ObjectiveState::challengesCompleted,
+     &ObjectiveState::challengesRemaining},
+    {ObjectiveType::Secret, "secrets", LevelManager::GetSecretsCount, &ObjectiveState::secrets,
+     &ObjectiveState::secretsCompleted, &ObjectiveState::secretsRemaining},
 };
 
 Entries ReadEntries(const std::string& digits, size_t count) {
@@ -58,7 +63,8 @@ void ObjectiveState::LoadObjectiveStates(const std::string& levelName) {
 }
 
 void ObjectiveState::LoadObjectiveBestTimes(const std::string& levelName) {
-    for (int id = 1; Entry& race : timedRaces) race.bestTime = SaveManager::LoadTimedRaceBestTimes(levelName, id++);
+    for (int id = 1; Entry & race : timedRaces)
+        race.bestTime = SaveManager::LoadTimedRaceBestTimes(levelName, id++);
 }
 
 ObjectiveState::ObjectiveStates ObjectiveState::GetObjectiveState(ObjectiveType type, int id) {
@@ -83,7 +89,8 @@ std::string ObjectiveState::GetSaveString(const std::string& levelName) const {
     std::vector<std::string> groups;
     for (const Kind& kind : kKinds) {
         std::string& digits = groups.emplace_back();
-        for (const Entry& entry : this->*kind.entries) digits += std::to_string(static_cast<int>(entry.objectiveState));
+        for (const Entry& entry : this->*kind.entries)
+            digits += std::to_string(static_cast<int>(entry.objectiveState));
         digits.resize(kind.countIn(levelName), '0');
     }
     return Join(groups, "|");
@@ -91,7 +98,8 @@ std::string ObjectiveState::GetSaveString(const std::string& levelName) const {
 
 std::string ObjectiveState::GetBestTimeSaveString(const std::string& levelName) const {
     std::vector<std::string> times;
-    for (const Entry& race : timedRaces) times.push_back(std::to_string(static_cast<int>(race.bestTime)));
+    for (const Entry& race : timedRaces)
+        times.push_back(std::to_string(static_cast<int>(race.bestTime)));
     times.resize(LevelManager::GetTimedRacesCount(levelName), "-1");
     return Join(times, ",");
 }
@@ -100,16 +108,20 @@ ObjectiveState::Entry& ObjectiveState::EntryOf(ObjectiveType type, int id) {
     const Kind& kind = *std::ranges::find(kKinds, type, &Kind::type);
     Entries& entries = this->*kind.entries;
     if (std::ssize(entries) < id) {
-        Log::Error("Number of {0} in LevelManager is less than number of {0} in level: {1}", kind.name, entries.size());
+        Log::Error("Number of {0} in LevelManager is less than number of {0} in level: {1}",
+                   kind.name, entries.size());
         entries.resize(id);
     }
     return entries.at(id - 1);
 }
 
 void ObjectiveState::Count(const std::string& levelName) {
-    const auto isDone = [](const Entry& entry) { return entry.objectiveState == Completed || entry.objectiveState == CashedOut; };
+    const auto isDone = [](const Entry& entry) {
+        return entry.objectiveState == Completed || entry.objectiveState == CashedOut;
+    };
     for (const Kind& kind : kKinds) {
-        this->*kind.completed = static_cast<int>(std::ranges::count_if(this->*kind.entries, isDone));
+        this->*kind.completed =
+            static_cast<int>(std::ranges::count_if(this->*kind.entries, isDone));
         this->*kind.remaining = kind.countIn(levelName) - this->*kind.completed;
     }
 }

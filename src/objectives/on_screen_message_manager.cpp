@@ -20,7 +20,8 @@ std::string MultiplierText() {
 
 void FlyIn(UILabel& message, std::string text, const UILabel& origin) {
     message.text = std::move(text);
-    message.GetComponent<TweenPosition>()->from = message.GetNode().Parent()->InverseTransformPoint(origin.GetNode().Position());
+    message.GetComponent<TweenPosition>()->from =
+        message.GetNode().Parent()->InverseTransformPoint(origin.GetNode().Position());
     const Handle<UIPlayTween> player = message.GetComponent<UIPlayTween>();
     player->resetsOnPlay = true;
     player->Play(true);
@@ -35,7 +36,8 @@ void OnScreenMessageManager::Awake() {
     stopRace->onClick.Subscribe(this, &OnScreenMessageManager::StopRace);
     restartRace->onClick.Subscribe(this, &OnScreenMessageManager::RestartRace);
     resumeRace->onClick.Subscribe(this, &OnScreenMessageManager::ResumeRace);
-    multiplierMessageClose->onClick.Subscribe(this, &OnScreenMessageManager::CloseMultiplierMessage);
+    multiplierMessageClose->onClick.Subscribe(this,
+                                              &OnScreenMessageManager::CloseMultiplierMessage);
 }
 
 void OnScreenMessageManager::OnEnable() {
@@ -52,7 +54,8 @@ void OnScreenMessageManager::OnDisable() {
 
 void OnScreenMessageManager::SetCameraNumber(int number) {
     cameraNumber = number;
-    if (Instance() && Instance()->cameraNumberLabel) Instance()->cameraNumberLabel->text = std::to_string(number);
+    if (Instance() && Instance()->cameraNumberLabel)
+        Instance()->cameraNumberLabel->text = std::to_string(number);
 }
 
 void OnScreenMessageManager::ShowMainMenuButton(bool isShown) {
@@ -77,12 +80,14 @@ void OnScreenMessageManager::UpdateAndPlayMoneyCollectedAnimation(int moneyEarne
     FlyIn(*moneyCollectedMessage, GroupedText(moneyEarned), *moneyLabel);
     FlyIn(*multiplierMessage, MultiplierText(), *multiplierLabel);
     Replace(rewardRoutine, AfterRealSeconds(kUntilAmountPaid, [this, moneyEarned] {
-        moneyCollectedMessage->text = GroupedText(CeilToInt(MoneyManager::CurrentMultiplier() * moneyEarned));
-    }));
+                moneyCollectedMessage->text =
+                    GroupedText(CeilToInt(MoneyManager::CurrentMultiplier() * moneyEarned));
+            }));
 }
 
 void OnScreenMessageManager::ShowMultiplierMessage() {
-    StartRoutine(AfterRealSeconds(kUntilMultiplierMessage, [this] { multiplierMessageDialog->SetActive(true); }));
+    StartRoutine(AfterRealSeconds(kUntilMultiplierMessage,
+                                  [this] { multiplierMessageDialog->SetActive(true); }));
 }
 
 void OnScreenMessageManager::CloseMultiplierMessage() {

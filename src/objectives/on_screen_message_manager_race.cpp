@@ -23,7 +23,7 @@ namespace quib {
 namespace {
 
 constexpr float kOfferSeconds = 3;
-constexpr float kDropHeight = 3;  // Above the start gate, m.
+constexpr float kDropHeight = 3;     // Above the start gate, m.
 constexpr float kGatherSeconds = 6;  // For the others to accept and reach the grid.
 constexpr int kFramesToReachGrid = 5;
 constexpr int kCountFrom = 3;
@@ -39,7 +39,9 @@ TruckMainSlave& Truck() {
 Vector3 GridSpot() {
     const Realtime::Room* room = Realtime::CurrentRoom();
     if (!room) return kZero;
-    const size_t place = std::ranges::find(room->players, Realtime::LocalActor(), &RoomPlayer::actor) - room->players.begin();
+    const size_t place =
+        std::ranges::find(room->players, Realtime::LocalActor(), &RoomPlayer::actor) -
+        room->players.begin();
     const auto& spots = MultiplayerMatchmaker::Instance()->multiplayerStartingPoints;
     return spots.at(place % room->players.size() % spots.size()) * Vector3(1, 0, 1);
 }
@@ -73,7 +75,9 @@ void ShowEndButton(bool isShown) {
 }  // namespace
 
 void OnScreenMessageManager::AskIfShouldStartRace(GateObjective& gate) {
-    if (ObjectiveManager::isGateObjectiveActive || isMovingToGateFromMultiplayer || !IsActiveAndEnabled()) return;
+    if (ObjectiveManager::isGateObjectiveActive || isMovingToGateFromMultiplayer ||
+        !IsActiveAndEnabled())
+        return;
     startRace->GetComponentInParent<UIOnScreenControlTransitions>()->Show();
     Replace(watchRoutine, WatchStartGateIE(gate));
     if (const auto sounds = GameplaySounds::Instance()) sounds->PlayRollIntoObjective(1);
@@ -82,13 +86,15 @@ void OnScreenMessageManager::AskIfShouldStartRace(GateObjective& gate) {
 Routine OnScreenMessageManager::WatchStartGateIE(Handle<GateObjective> gate) {
     do {
         co_await RealSeconds(kOfferSeconds);
-    } while (gate && gate->GetComponent<Collider>()->WorldBounds().Contains(Truck().GetNode().Position()));
+    } while (gate &&
+             gate->GetComponent<Collider>()->WorldBounds().Contains(Truck().GetNode().Position()));
     TurnOffStartRaceButton();
 }
 
 // The start button for those who drive with keys or a gamepad.
 void OnScreenMessageManager::Update() {
-    const bool isAsked = Input::WasKeyPressed("enter") || Input::Value(InputDevice::Gamepad, "buttonNorth") > 0;
+    const bool isAsked =
+        Input::WasKeyPressed("enter") || Input::Value(InputDevice::Gamepad, "buttonNorth") > 0;
     if (isAsked && startRace->GetNode().IsActiveInHierarchy()) StartRace();
 }
 
@@ -173,7 +179,8 @@ Routine OnScreenMessageManager::CountDownAndGoIE(bool withCountdown) {
     ReleaseTruck();
 }
 
-void OnScreenMessageManager::ShowStartRaceCountdown(bool isCountdownToClose, int time, bool showCountdown) {
+void OnScreenMessageManager::ShowStartRaceCountdown(bool isCountdownToClose, int time,
+                                                    bool showCountdown) {
     Replace(countdownRoutine, CountdownIE(isCountdownToClose, time, showCountdown));
 }
 
@@ -184,7 +191,8 @@ Routine OnScreenMessageManager::CountdownIE(bool isCountdownToClose, int time, b
             co_await RealSeconds(1);
             if (!showCountdown) continue;
             ShowCountdown(std::to_string(number));
-            if (number == time && GameplaySounds::Instance()) GameplaySounds::Instance()->PlayCountdown();
+            if (number == time && GameplaySounds::Instance())
+                GameplaySounds::Instance()->PlayCountdown();
         }
         co_await RealSeconds(1);
     }
@@ -247,7 +255,8 @@ void OnScreenMessageManager::Restart() {
 
 void OnScreenMessageManager::AbandonRace() {
     if (!isRacePaused && !ObjectiveManager::isGateObjectiveActive) return;
-    for (const RoutineHandle& routine : {pauseRoutine, startRoutine, countdownRoutine}) routine.Stop();
+    for (const RoutineHandle& routine : {pauseRoutine, startRoutine, countdownRoutine})
+        routine.Stop();
     Unpause();
     AnalyticsManager::Instance()->EndObjectiveTimer();
     countdown->GetNode().SetActive(false);

@@ -1,12 +1,12 @@
 #include "objectives/statistics_manager.h"
 
 #include "online/achievements/achievement_manager.h"
+#include "persistence/save_manager.h"
 #include "persistence/save_truck_location.h"
 #include "platform/text.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/truck_and_level_manager.h"
-#include "persistence/save_manager.h"
 
 namespace quib {
 namespace {
@@ -15,12 +15,15 @@ constexpr float kSecondsPerSave = 60;
 constexpr float kMilesPerSave = 0.1f;
 constexpr float kMilesPerOverallCheck = 1;
 
-float Miles(float meters) { return UnitsOfMeasure::GetDistance(meters, UnitsOfMeasure::Distance::Miles); }
+float Miles(float meters) {
+    return UnitsOfMeasure::GetDistance(meters, UnitsOfMeasure::Distance::Miles);
+}
 
 void SaveProgress(const std::string& truckName) {
     SaveManager::SaveStatistics(truckName);
     const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
-    if (const auto location = truck ? truck->GetComponent<SaveTruckLocation>() : nullptr) location->SaveLocation();
+    if (const auto location = truck ? truck->GetComponent<SaveTruckLocation>() : nullptr)
+        location->SaveLocation();
 }
 
 float InPlayerUnits(float meters) {
@@ -68,7 +71,8 @@ void StatisticsManager::AddToTruckDistanceTraveled(const std::string& name, floa
     Statistics& truck = GetTruckStatistics(name);
     truck.distanceTraveled += meters;
     overallStatistics.distanceTraveled += meters;
-    if (Miles(overallStatistics.distanceTraveled - previousOverallDistance) > kMilesPerOverallCheck) {
+    if (Miles(overallStatistics.distanceTraveled - previousOverallDistance) >
+        kMilesPerOverallCheck) {
         previousOverallDistance = overallStatistics.distanceTraveled;
         AchievementManager::CheckOverallDistance(Miles(previousOverallDistance));
     }

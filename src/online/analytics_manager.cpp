@@ -24,7 +24,8 @@ Routine AnalyticsManager::ObjectiveTimerIE() {
     constexpr float kCountdownSeconds = 4;
     co_await NextFrame();
     objectiveTimer = ObjectiveManager::isChallengeObjectiveActive ? 0 : -kCountdownSeconds;
-    for (isObjectiveTimerActive = true; isObjectiveTimerActive; co_await NextFrame()) objectiveTimer += Time::Delta();
+    for (isObjectiveTimerActive = true; isObjectiveTimerActive; co_await NextFrame())
+        objectiveTimer += Time::Delta();
 }
 
 }  // namespace quib

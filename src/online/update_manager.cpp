@@ -14,7 +14,8 @@ void UpdateManager::Awake() {
     rlPatch = DefaultDocument();
     MoneyManager::CalculatePowertrainUpgradeCosts();
     if (mainUpdateURL.empty()) return;
-    http.Send({mainUpdateURL, serverPin}, [this](const HttpResponse& response) { Receive(response); });
+    http.Send({mainUpdateURL, serverPin},
+              [this](const HttpResponse& response) { Receive(response); });
 }
 
 RealtimePatch UpdateManager::DefaultDocument() const {
@@ -40,7 +41,8 @@ void UpdateManager::Receive(const HttpResponse& response) {
 }
 
 void UpdateManager::LoadCache() {
-    const std::string text = SimplerAES::Decrypt(Files::Read(CacheFile()).value_or("")).value_or("");
+    const std::string text =
+        SimplerAES::Decrypt(Files::Read(CacheFile()).value_or("")).value_or("");
     if (text.empty()) return;
     Log::Error("Loaded local txt file {}", text);
     ParseJson(text);

@@ -17,8 +17,8 @@ namespace quib {
 
 class UpdateManager final : public Singleton<UpdateManager> {
 public:
-    std::string mainUpdateURL;  ///< Empty for a game without a server.
-    std::string serverPin;      ///< See HttpRequest.
+    std::string mainUpdateURL;                     ///< Empty for a game without a server.
+    std::string serverPin;                         ///< See HttpRequest.
     std::vector<LevelObjectiveValues> levelValue;  ///< In the catalogue's order.
     std::vector<int> levelCost;
     std::vector<std::string> newsString;
@@ -33,10 +33,18 @@ public:
     /// Worlds count from 0, and races and challenges from 1.
     int GetLevelCost(int levelIndex) const { return rlPatch.levelCosts.at(levelIndex); }
     int GetSecretMoneyValue(int levelIndex) const { return ValuesOf(levelIndex).secretMoneyValue; }
-    int GetCollectableMoneyValue(int levelIndex) const { return ValuesOf(levelIndex).collectableMoneyValue; }
-    int GetChallengeMoneyValue(int levelIndex, int groupId) const { return ValuesOf(levelIndex).challengeMoneyValues.at(groupId - 1); }
-    int GetTimedMoneyValue(int levelIndex, int groupId) const { return ValuesOf(levelIndex).timedMoneyValues.at(groupId - 1); }
-    float GetTimedParTimes(int levelIndex, int groupId) const { return ValuesOf(levelIndex).parTimes.at(groupId - 1); }
+    int GetCollectableMoneyValue(int levelIndex) const {
+        return ValuesOf(levelIndex).collectableMoneyValue;
+    }
+    int GetChallengeMoneyValue(int levelIndex, int groupId) const {
+        return ValuesOf(levelIndex).challengeMoneyValues.at(groupId - 1);
+    }
+    int GetTimedMoneyValue(int levelIndex, int groupId) const {
+        return ValuesOf(levelIndex).timedMoneyValues.at(groupId - 1);
+    }
+    float GetTimedParTimes(int levelIndex, int groupId) const {
+        return ValuesOf(levelIndex).parTimes.at(groupId - 1);
+    }
     int GetAdValue() const { return rlPatch.adValues; }
     static bool GetIsStoreLive() { return Instance() && Instance()->rlPatch.isStoreLive; }
 
@@ -50,7 +58,9 @@ public:
 private:
     static std::filesystem::path CacheFile();
 
-    const LevelObjectiveValues& ValuesOf(int levelIndex) const { return rlPatch.levelValues.at(levelIndex); }
+    const LevelObjectiveValues& ValuesOf(int levelIndex) const {
+        return rlPatch.levelValues.at(levelIndex);
+    }
     RealtimePatch DefaultDocument() const;
     void Receive(const HttpResponse& response);
     void LoadCache();

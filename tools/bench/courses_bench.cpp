@@ -22,7 +22,9 @@ void MeasureCourses() {
             game.StartRun(*start);
             const bool isFinished = game.FinishRun();
             const float seconds = isFinished ? AnalyticsManager::Instance()->objectiveTimer : -1;
-            Report(fmt::format("courses.{}.{}{}_s", worlds[index], start->IsTimed() ? "race" : "challenge", start->groupID), seconds);
+            Report(fmt::format("courses.{}.{}{}_s", worlds[index],
+                               start->IsTimed() ? "race" : "challenge", start->groupID),
+                   seconds);
             OnScreenMessageManager::Instance()->StopRace();
             ++total;
             unfinished += !isFinished;

@@ -13,9 +13,9 @@
 namespace quib {
 namespace {
 
-constexpr float kSpacing = 1;       // Of the waypoints, m.
-constexpr float kRunOut = 15;       // m.
-constexpr float kTopSpeed = 19;     // m/s.
+constexpr float kSpacing = 1;    // Of the waypoints, m.
+constexpr float kRunOut = 15;    // m.
+constexpr float kTopSpeed = 19;  // m/s.
 constexpr float kCrawlSpeed = 4.5f;
 constexpr float kCornering = 3.5f;  // m/s².
 constexpr float kBraking = 2.5f;
@@ -47,13 +47,16 @@ Autopilot::Autopilot(const Route& line, int laps, Style style) : style(style) {
     const Vector2 lastDirection = line.DirectionAt(length);
     for (int i = 0; i * kSpacing < length + kRunOut; ++i) {
         const float along = i * kSpacing;
-        waypoints.push_back({line.PointAt(std::min(along, length)) + lastDirection * std::max(along - length, 0.0f)});
+        waypoints.push_back({line.PointAt(std::min(along, length)) +
+                             lastDirection * std::max(along - length, 0.0f)});
     }
     PlanSpeeds();
 }
 
 Autopilot::~Autopilot() {
-    for (const char* control : {"leftStick/x", "rightTrigger", "leftTrigger", "dpad/up", "dpad/down", "rightShoulder"}) Work(control, 0);
+    for (const char* control :
+         {"leftStick/x", "rightTrigger", "leftTrigger", "dpad/up", "dpad/down", "rightShoulder"})
+        Work(control, 0);
 }
 
 Autopilot Autopilot::ForCurrentRun() {
@@ -67,7 +70,8 @@ Autopilot Autopilot::ForCurrentRun() {
 }
 
 Autopilot Autopilot::Towards(Vector3 place) {
-    return {Route{.points = {FromAbove(Truck().GetNode().Position()), FromAbove(place)}}, 1, Style::Crawl};
+    return {Route{.points = {FromAbove(Truck().GetNode().Position()), FromAbove(place)}}, 1,
+            Style::Crawl};
 }
 
 void Autopilot::PlanSpeeds() {
@@ -77,9 +81,11 @@ void Autopilot::PlanSpeeds() {
     const float topSpeed = speed;
     for (int i = last; i >= 0; --i) {
         const Vector2 in = Normalize(waypoints[i].place - waypoints[std::max(i - kReach, 0)].place);
-        const Vector2 out = Normalize(waypoints[std::min(i + kReach, last)].place - waypoints[i].place);
+        const Vector2 out =
+            Normalize(waypoints[std::min(i + kReach, last)].place - waypoints[i].place);
         const float curvature = std::abs(in.x * out.y - in.y * out.x) / (kReach * kSpacing);
-        speed = std::min({topSpeed, std::sqrt(kCornering / std::max(curvature, 1e-4f)), std::sqrt(Square(speed) + 2 * kBraking * kSpacing)});
+        speed = std::min({topSpeed, std::sqrt(kCornering / std::max(curvature, 1e-4f)),
+                          std::sqrt(Square(speed) + 2 * kBraking * kSpacing)});
         waypoints[i].speed = speed;
     }
 }
@@ -92,7 +98,8 @@ void Autopilot::Drive() {
     Tap("rightShoulder", stuckSeconds > 1 && Angle(truck.Up(), kUp) > kOverturned);
 
     const Vector2 way = Ahead(4 + 0.55f * std::abs(speed)).place - FromAbove(truck.Position());
-    const float bearing = DeltaAngle(HeadingOf(FromAbove(truck.Forward())), HeadingOf(way)) * kDegToRad;
+    const float bearing =
+        DeltaAngle(HeadingOf(FromAbove(truck.Forward())), HeadingOf(way)) * kDegToRad;
     const float steer = Clamp(2.2f * bearing, -1, 1);
     const float shortfall = Ahead(0).speed - speed;
     const bool isBackingUp = Repeat(stuckSeconds, kPatience + kBackingUp) > kPatience;
@@ -103,13 +110,16 @@ void Autopilot::Drive() {
 
 void Autopilot::ChooseDrivetrain() const {
     const bool crawls = style == Style::Crawl;
-    Tap("dpad/up", Drivetrain::gearRange != (crawls ? Drivetrain::GearRange::Low : Drivetrain::GearRange::High));
-    Tap("dpad/down", Drivetrain::diffLocker != (crawls ? Drivetrain::DiffLocker::Both : Drivetrain::DiffLocker::None));
+    Tap("dpad/up", Drivetrain::gearRange !=
+                       (crawls ? Drivetrain::GearRange::Low : Drivetrain::GearRange::High));
+    Tap("dpad/down", Drivetrain::diffLocker !=
+                         (crawls ? Drivetrain::DiffLocker::Both : Drivetrain::DiffLocker::None));
 }
 
 void Autopilot::Advance(Vector2 place) {
     if (!Truck().carController->isClutchHeldByGame) stuckSeconds += Time::Delta();
-    while (nearest + 1 < waypoints.size() && Distance(place, waypoints[nearest + 1].place) < Distance(place, waypoints[nearest].place)) {
+    while (nearest + 1 < waypoints.size() && Distance(place, waypoints[nearest + 1].place) <
+                                                 Distance(place, waypoints[nearest].place)) {
         ++nearest;
         stuckSeconds = 0;
     }

@@ -1,6 +1,9 @@
 #include "bots/game_session.h"
 
+#include "bots/autopilot.h"
 #include "content/content.h"
+#include "objectives/gates/gate_objective.h"
+#include "objectives/objective_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/input.h"
 #include "platform/physics.h"
@@ -11,9 +14,6 @@
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
 #include "world/travel/travel_level_selection.h"
-#include "bots/autopilot.h"
-#include "objectives/gates/gate_objective.h"
-#include "objectives/objective_manager.h"
 
 namespace quib {
 namespace {
@@ -86,7 +86,8 @@ void GameSession::StartRun(const GateObjective& start) {
     Autopilot autopilot = Autopilot::Towards(gate.Position());
     RunUntil([&] {
         autopilot.Drive();
-        Work("buttonNorth", !ObjectiveManager::isGateObjectiveActive && ObjectiveManager::gateHit.Get() == &start);
+        Work("buttonNorth",
+             !ObjectiveManager::isGateObjectiveActive && ObjectiveManager::gateHit.Get() == &start);
         return ObjectiveManager::isGateObjectiveActive;
     });
 }
@@ -96,7 +97,8 @@ bool GameSession::FinishRun() {
     RunSeconds(0.1f);  // Until the truck is on the line.
     Autopilot autopilot = Autopilot::ForCurrentRun();
     const double end = Time::RealNow() + kMostSeconds;
-    for (; ObjectiveManager::isGateObjectiveActive && Time::RealNow() < end; application.RunFrame()) autopilot.Drive();
+    for (; ObjectiveManager::isGateObjectiveActive && Time::RealNow() < end; application.RunFrame())
+        autopilot.Drive();
     return !ObjectiveManager::isGateObjectiveActive;
 }
 

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <thread>
 
+#include "bots/autopilot.h"
+#include "objectives/objective_manager.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -15,8 +17,6 @@
 #include "playtest/observations.h"
 #include "shell/loading_world.h"
 #include "shell/screen_fade.h"
-#include "bots/autopilot.h"
-#include "objectives/objective_manager.h"
 
 namespace quib {
 namespace {
@@ -90,8 +90,10 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"monkey SECONDS", "Tap, drag and press at random; fail if the screen stays covered.", 1,
      &ScriptRunner::Monkey},
     {"where NODE", "Print its middle in pixels from the top left.", 1, &ScriptRunner::Where},
-    {"drive run [SECONDS]", "Let the autopilot drive the gate run, to its end or for a while.", 1, &ScriptRunner::Drive},
-    {"drive NODE [METRES]", "Let it drive straight to a node, or to this far before it.", 1, &ScriptRunner::Drive},
+    {"drive run [SECONDS]", "Let the autopilot drive the gate run, to its end or for a while.", 1,
+     &ScriptRunner::Drive},
+    {"drive NODE [METRES]", "Let it drive straight to a node, or to this far before it.", 1,
+     &ScriptRunner::Drive},
     {"mark", "Note the truck's place, for truck.moved.", 0, &ScriptRunner::Mark},
     {"tree [NODE [DEPTH]]", "Print the nodes and their components.", 0, &ScriptRunner::Tree},
     {"screen", "Print what can be read and what can be tapped.", 0, &ScriptRunner::ListScreen},
@@ -307,13 +309,17 @@ void ScriptRunner::Drive(Words words) {
     constexpr float kMostSeconds = 400;
     const bool isRun = words[0] == "run";
     const Handle<Node> goal = isRun ? nullptr : FindForScript(words[0]);
-    if (isRun ? !ObjectiveManager::isGateObjectiveActive : !goal) throw std::runtime_error("there is nothing to drive to");
-    const std::optional<float> limit = words.size() > 1 ? std::optional(Number(words[1])) : std::nullopt;
+    if (isRun ? !ObjectiveManager::isGateObjectiveActive : !goal)
+        throw std::runtime_error("there is nothing to drive to");
+    const std::optional<float> limit =
+        words.size() > 1 ? std::optional(Number(words[1])) : std::nullopt;
     const double end = Time::RealNow() + limit.value_or(kInfinity);
     Autopilot autopilot = isRun ? Autopilot::ForCurrentRun() : Autopilot::Towards(goal->Position());
     const auto complaint = [&]() -> std::string {
         autopilot.Drive();
-        const bool isThere = isRun ? !ObjectiveManager::isGateObjectiveActive || Time::RealNow() >= end : autopilot.DistanceLeft() <= limit.value_or(0);
+        const bool isThere =
+            isRun ? !ObjectiveManager::isGateObjectiveActive || Time::RealNow() >= end
+                  : autopilot.DistanceLeft() <= limit.value_or(0);
         return isThere ? "" : "the autopilot did not get there";
     };
     Await(complaint, kMostSeconds);

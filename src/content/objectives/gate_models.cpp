@@ -25,7 +25,8 @@ constexpr float kPostApart = 3.4f;  // From the gate's middle, m.
 constexpr float kPostHeight = 3.6f;
 constexpr float kGateRange = 330;
 
-constexpr Color kInk = Color::Hex(0x1b2129), kPaper = Color::Hex(0xf4f6f8), kGold = Color::Hex(0xffb224);
+constexpr Color kInk = Color::Hex(0x1b2129), kPaper = Color::Hex(0xf4f6f8),
+                kGold = Color::Hex(0xffb224);
 constexpr Color kBlue = Color::Hex(0x2490ff), kGreen = Color::Hex(0x2fd15f);
 
 std::shared_ptr<Material> Glowing(Color color) {
@@ -45,20 +46,24 @@ Shape Chequers(int columns, int rows, float side) {
     for (int i = 0; i < columns * rows; ++i) {
         const int column = i % columns, row = i / columns;
         const Vector3 corner((column - columns / 2.0f) * side, -row * side, -0.02f);
-        banner += Block(corner, corner + Vector3(side, -side, 0.04f)).Paint((column + row) % 2 == 0 ? kInk : kPaper);
+        banner += Block(corner, corner + Vector3(side, -side, 0.04f))
+                      .Paint((column + row) % 2 == 0 ? kInk : kPaper);
     }
     return banner;
 }
 
 Path Arc(float from, float to, int steps) {
     Path arc;
-    for (int step = 0; step <= steps; ++step) arc.push_back(Euler(0, 0, Lerp(from, to, static_cast<float>(step) / steps)) * kUp * kHoopRadius);
+    for (int step = 0; step <= steps; ++step)
+        arc.push_back(Euler(0, 0, Lerp(from, to, static_cast<float>(step) / steps)) * kUp *
+                      kHoopRadius);
     return arc;
 }
 
 std::shared_ptr<Mesh> HoopMesh(bool isFinish) {
     Shape trim;
-    for (const float angle : {15, 45, 75}) trim += Tube(Arc(angle - 1.6f, angle + 1.6f, 1), 0.47f, 0, 10).Paint(kInk).Mirror();
+    for (const float angle : {15, 45, 75})
+        trim += Tube(Arc(angle - 1.6f, angle + 1.6f, 1), 0.47f, 0, 10).Paint(kInk).Mirror();
     if (isFinish) trim += Chequers(18, 2, 0.5f).Move(kUp * 5.75f);
     return TwoParts(Tube(Arc(-105, 105, 28), 0.4f, 0, 10), trim);
 }
@@ -66,15 +71,19 @@ std::shared_ptr<Mesh> HoopMesh(bool isFinish) {
 std::shared_ptr<Mesh> PostsMesh(bool isFinish) {
     const Vector3 foot(kPostApart, -1.5f, 0), top(kPostApart, kPostHeight, 0);
     Shape colored = Cylinder(foot, top, 0.13f, 8);
-    colored += Extrude({{0, 0}, {1.5f, -0.5f}, {0, -1}}, Axis::Z, -0.02f, 0.02f).Move(top - 0.1f * kUp);
+    colored +=
+        Extrude({{0, 0}, {1.5f, -0.5f}, {0, -1}}, Axis::Z, -0.02f, 0.02f).Move(top - 0.1f * kUp);
     Shape trim = Sphere(top, 0.21f, 8).Paint(kPaper);
-    trim += Cylinder({kPostApart, 0.4f, 0}, {kPostApart, 0.7f, 0}, 0.14f, 8).Repeat(3, kUp * 0.7f).Paint(kInk);
+    trim += Cylinder({kPostApart, 0.4f, 0}, {kPostApart, 0.7f, 0}, 0.14f, 8)
+                .Repeat(3, kUp * 0.7f)
+                .Paint(kInk);
     trim.Mirror();
     if (isFinish) trim += Chequers(16, 2, kPostApart / 8).Move(kUp * (kPostHeight + 0.3f));
     return TwoParts(colored.Mirror(), trim);
 }
 
-Node& AddLabel(Node& parent, std::string name, std::string text, Vector2 place, Vector2 size, Color color) {
+Node& AddLabel(Node& parent, std::string name, std::string text, Vector2 place, Vector2 size,
+               Color color) {
     auto& label = parent.AddChild(std::move(name), {place, -0.12f}).AddComponent<WorldLabel>();
     label.text = std::move(text);
     label.size = size;
@@ -84,14 +93,18 @@ Node& AddLabel(Node& parent, std::string name, std::string text, Vector2 place, 
 }
 
 Shape Plate(Vector2 size, float corner, Color color) {
-    return Extrude(Rounded(Rectangle(-size / 2.0f, size / 2.0f), corner, 5), Axis::Z, -0.06f, 0.06f).Paint(color);
+    return Extrude(Rounded(Rectangle(-size / 2.0f, size / 2.0f), corner, 5), Axis::Z, -0.06f, 0.06f)
+        .Paint(color);
 }
 
 /// A feather flag, whose cloth reaches out along -X.
 Shape Flag(Color color) {
-    const Outline cloth{{0, 0.9f}, {0, 4.2f}, {-0.3f, 4.3f}, {-0.62f, 4.05f}, {-0.8f, 3.4f}, {-0.8f, 1.3f}};
+    const Outline cloth{{0, 0.9f},       {0, 4.2f},     {-0.3f, 4.3f},
+                        {-0.62f, 4.05f}, {-0.8f, 3.4f}, {-0.8f, 1.3f}};
     Shape flag = Extrude(cloth, Axis::Z, -0.01f, 0.01f).Paint(color);
-    flag += Block({0, 1.7f, -0.02f}, {-0.8f, 1.95f, 0.02f}).Repeat(2, kUp * 0.4f).Paint(color == kPaper ? kInk : kPaper);
+    flag += Block({0, 1.7f, -0.02f}, {-0.8f, 1.95f, 0.02f})
+                .Repeat(2, kUp * 0.4f)
+                .Paint(color == kPaper ? kInk : kPaper);
     flag += Cylinder(-0.3f * kUp, 4.25f * kUp, 0.035f, 6).Paint(kInk);
     return flag;
 }
@@ -99,7 +112,11 @@ Shape Flag(Color color) {
 }  // namespace
 
 GateModels::GateModels(SetupLevel& setup)
-    : white(Glowing(kPaper.Scaled(0.85f))), hoop(HoopMesh(false)), finishHoop(HoopMesh(true)), posts(PostsMesh(false)), finishPosts(PostsMesh(true)) {
+    : white(Glowing(kPaper.Scaled(0.85f))),
+      hoop(HoopMesh(false)),
+      finishHoop(HoopMesh(true)),
+      posts(PostsMesh(false)),
+      finishPosts(PostsMesh(true)) {
     setup.whiteGate = white;
     setup.blueGate = Glowing(kBlue);
     setup.greenGate = Glowing(kGreen);
@@ -109,10 +126,12 @@ GateModels::GateModels(SetupLevel& setup)
 
 Node& GateModels::AddCourse(Node& parent, const Course& course, const Land& land) const {
     const bool isRace = course.type == ObjectiveType::TimedGate;
-    Node& gates = parent.AddChild(fmt::format("{} {}", isRace ? "Race" : "Challenge", course.number));
+    Node& gates =
+        parent.AddChild(fmt::format("{} {}", isRace ? "Race" : "Challenge", course.number));
     gates.SetLayer(Layer::Gate);
     for (int id = 1; const auto& [place, direction] : course.gates) {
-        Node& node = gates.AddChild(fmt::format("Gate {}", id), land.GroundAt(place), Euler(0, HeadingOf(direction), 0));
+        Node& node = gates.AddChild(fmt::format("Gate {}", id), land.GroundAt(place),
+                                    Euler(0, HeadingOf(direction), 0));
         if (isRace) {
             node.AddComponent<TimedGate>().laps = course.laps;
         } else {
@@ -175,9 +194,11 @@ void GateModels::AddSign(GateObjective& gate, int laps) const {
 
     Node& board = sign.AddChild("Board");
     MeshRenderer::Add(board, Plate(kBoardSize, 0.35f, kInk).ToMesh(), flat);
-    const std::string title = !gate.IsTimed() ? "CHALLENGE" : (laps > 1 ? fmt::format("RACE, {} LAPS", laps) : "RACE");
+    const std::string title =
+        !gate.IsTimed() ? "CHALLENGE" : (laps > 1 ? fmt::format("RACE, {} LAPS", laps) : "RACE");
     AddLabel(board, "Title", title, {0, 0.6f}, {4, 0.8f}, kPaper);
-    const auto addFigure = [&](const char* name, const char* caption, float x, float width, Color color) {
+    const auto addFigure = [&](const char* name, const char* caption, float x, float width,
+                               Color color) {
         AddLabel(board, "Caption", caption, {x, -0.12f}, {width, 0.36f}, kMuted);
         AddLabel(board, name, "", {x, -0.62f}, {width, 0.6f}, color);
     };
@@ -188,7 +209,8 @@ void GateModels::AddSign(GateObjective& gate, int laps) const {
 }
 
 Shape ArrowShape() {
-    const Outline outline{{0, 0.5f}, {-0.4f, 0}, {-0.16f, 0}, {-0.16f, -0.5f}, {0.16f, -0.5f}, {0.16f, 0}, {0.4f, 0}};
+    const Outline outline{{0, 0.5f},      {-0.4f, 0}, {-0.16f, 0}, {-0.16f, -0.5f},
+                          {0.16f, -0.5f}, {0.16f, 0}, {0.4f, 0}};
     return Extrude(outline, Axis::Y, -0.08f, 0.08f, 0.03f);
 }
 
@@ -212,7 +234,9 @@ Node& AddStartFlags(Node& scene) {
     auto& flags = node.AddComponent<StartFlags>();
     const auto cloth = Material::Make("lit", {{"_Emission", 0.2f}});
     for (const Color color : {kBlue, kGreen, kGold, kPaper, Color::Hex(0xe5383d), kInk}) {
-        const auto add = [&, mesh = Flag(color).ToMesh()]() -> Node& { return MeshRenderer::Add(node.AddChild("Flag"), mesh, cloth).GetNode(); };
+        const auto add = [&, mesh = Flag(color).ToMesh()]() -> Node& {
+            return MeshRenderer::Add(node.AddChild("Flag"), mesh, cloth).GetNode();
+        };
         flags.flagPairs.push_back({add(), add()});
     }
     node.SetActive(false);

@@ -26,7 +26,8 @@ void AddRewardServices(Node& scene) {
         settings.newsUrl.push_back(item.Get<std::string>("link", ""));
     }
     const Description pricing = rewards["powertrain"];
-    settings.powertrainPricing = {pricing.Get<int>("steps"), pricing.Get<float>("startingMoney"), pricing.Get<float>("multiplier"), pricing.Get<float>("addition")};
+    settings.powertrainPricing = {pricing.Get<int>("steps"), pricing.Get<float>("startingMoney"),
+                                  pricing.Get<float>("multiplier"), pricing.Get<float>("addition")};
     settings.powertrainPricingCurve = Curve::Smooth(pricing.List<Vector2>("curve"));
 }
 

@@ -24,7 +24,8 @@ public:
 
     WorldObjectives() = default;
     /// `isClear` says that no tree or boulder stands near a place.
-    WorldObjectives(const Land& land, const CoursePlan& plan, const std::function<bool(Vector2)>& isClear);
+    WorldObjectives(const Land& land, const CoursePlan& plan,
+                    const std::function<bool(Vector2)>& isClear);
 
     void Build(Node& scene, const Land& land, SetupLevel& setup, const GridBaker& cells) const;
 };

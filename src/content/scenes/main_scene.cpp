@@ -4,17 +4,17 @@
 #include "content/scenes/shell_sounds.h"
 #include "content/scenes/world_managers.h"
 #include "content/screens/account/account_dialog.h"
+#include "content/screens/achievements_screen.h"
 #include "content/screens/garage/garage_screens.h"
 #include "content/screens/hud/hud.h"
 #include "content/screens/loading_screen.h"
+#include "content/screens/multiplayer/multiplayer_screens.h"
 #include "content/screens/tab_bar.h"
 #include "content/ui/kit.h"
 #include "shell/gui_switches.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/save_notice_gui.h"
 #include "shell/tutorial_gui.h"
-#include "content/screens/multiplayer/multiplayer_screens.h"
-#include "content/screens/achievements_screen.h"
 
 namespace quib {
 namespace {

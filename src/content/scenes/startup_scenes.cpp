@@ -1,5 +1,6 @@
 #include "content/scenes/startup_scenes.h"
 
+#include "content/objectives/rewards.h"
 #include "content/scenes/account_services.h"
 #include "content/screens/loading_screen.h"
 #include "content/screens/logo.h"
@@ -14,7 +15,6 @@
 #include "shell/startup/quib_splash_animation.h"
 #include "shell/startup/splash_animations.h"
 #include "world/levels/truck_and_level_manager.h"
-#include "content/objectives/rewards.h"
 
 namespace quib {
 namespace {

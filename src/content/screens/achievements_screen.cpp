@@ -14,7 +14,8 @@ void AddAchievementsScreen(Node& overlay) {
     auto& list = dialog.node.AddComponent<AchievementsGUI>();
     list.lockedColor = theme.mutedText.WithAlpha(0.5f);
     list.unlockedColor = theme.accent;
-    kit::Button(dialog.body.BottomRow(), "Close", "Close").onClick.Subscribe(&list, [&node = dialog.node] { node.SetActive(false); });
+    kit::Button(dialog.body.BottomRow(), "Close", "Close")
+        .onClick.Subscribe(&list, [&node = dialog.node] { node.SetActive(false); });
 
     const auto& ladders = AchievementManager::kLadders;
     const std::vector<Slot> columns = dialog.body.Columns(ladders.size());
@@ -25,7 +26,10 @@ void AddAchievementsScreen(Node& overlay) {
             Slot row = Slot(kit::Box(cell, tier.title, theme.control)).Inset(12, 8);
             list.rows.push_back({&ladder, index++, kit::Icon(row.Left(32), "Icon", "lock")});
             kit::Text(row.Row(26, 0), "Title", tier.title);
-            kit::Text(row, "Goal", fmt::format(fmt::runtime(ladder.goal), GroupedText(RoundToInt(tier.threshold))), theme.caption);
+            kit::Text(
+                row, "Goal",
+                fmt::format(fmt::runtime(ladder.goal), GroupedText(RoundToInt(tier.threshold))),
+                theme.caption);
         }
     }
 }

@@ -62,14 +62,18 @@ WorldScene::WorldScene(WorldPlan plan)
     groundMaterial = MakeGroundMaterial(land->plan, groundColors);
     waterMaterial = MakeWaterMaterial(*land);
     ground.reset();
-    objectives = {*land, CoursePlan::Load(land->plan.name), [this](Vector2 place) { return IsClear(place); }};
+    objectives = {*land, CoursePlan::Load(land->plan.name),
+                  [this](Vector2 place) { return IsClear(place); }};
 }
 
 bool WorldScene::IsClear(Vector2 place) const {
     constexpr float kRoom = 7;
     const Rect around{place.x - kRoom, place.y - kRoom, 2 * kRoom, 2 * kRoom};
-    const auto isInTheWay = [&](const Specimen& specimen) { return around.Contains({specimen.position.x, specimen.position.z}); };
-    return std::ranges::none_of(cells, [&](const Cell& cell) { return std::ranges::any_of(cell.specimens, isInTheWay); });
+    const auto isInTheWay = [&](const Specimen& specimen) {
+        return around.Contains({specimen.position.x, specimen.position.z});
+    };
+    return std::ranges::none_of(
+        cells, [&](const Cell& cell) { return std::ranges::any_of(cell.specimens, isInTheWay); });
 }
 
 void WorldScene::MakeMeshes(Cell& cell) const {

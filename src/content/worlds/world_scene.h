@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "content/objectives/world_objectives.h"
 #include "content/worlds/land/ground.h"
 #include "content/worlds/scenery/nature.h"
 #include "platform/scene/node.h"
-#include "content/objectives/world_objectives.h"
 
 namespace quib {
 

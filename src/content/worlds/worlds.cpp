@@ -72,9 +72,9 @@ std::vector<LevelManager::Level> WorldCatalogue() {
                           .startingPoint = {{start.x, Land::LevelAt(plan, start), start.y},
                                             {0, plan.StartHeading(), 0}},
                           .cost = plan.cost,
-.challengesCount = courses.ChallengeCount(),
-.timedRacesCount = courses.RaceCount(),
-.secretsCount = courses.GoatCount(),
+                          .challengesCount = courses.ChallengeCount(),
+                          .timedRacesCount = courses.RaceCount(),
+                          .secretsCount = courses.GoatCount(),
                           .title = plan.title});
     }
     return levels;

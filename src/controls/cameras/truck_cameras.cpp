@@ -46,7 +46,8 @@ void TruckCameras::IncrementCamera() {
     const int count = std::ssize(allCameras);
     for (int step = 1; step < count; ++step) {
         const int index = (cameraIndex + step) % count;
-        if (CameraSettingsGUI::IsCameraActive(index) && std::ranges::count(activeCameras, allCameras[index]) > 0) {
+        if (CameraSettingsGUI::IsCameraActive(index) &&
+            std::ranges::count(activeCameras, allCameras[index]) > 0) {
             return SetCamera(*allCameras[index]);
         }
     }
@@ -57,21 +58,25 @@ void TruckCameras::AddActiveCamera(std::string_view name) {
     if (const Handle<Node> mount = FindMount(name)) activeCameras.push_back(mount);
 }
 
-void TruckCameras::RemoveActiveCamera(std::string_view name) { std::erase(activeCameras, FindMount(name)); }
+void TruckCameras::RemoveActiveCamera(std::string_view name) {
+    std::erase(activeCameras, FindMount(name));
+}
 
 void TruckCameras::Update() {
     if (std::exchange(changeCameras, false)) IncrementCamera();
 }
 
 void TruckCameras::OnDestroy() {
-    // A truck may go at any moment, as when the connection drops, and must not take the camera along.
+    // A truck may go at any moment, as when the connection drops, and must not take the camera
+    // along.
     const auto rig = GameplayCamera::Instance();
     if (rig && selectedCamera && rig->GetNode().IsUnder(*selectedCamera)) rig->RideOn({});
     if (offboardCameras) offboardCameras->Destroy();
 }
 
 Handle<Node> TruckCameras::FindMount(std::string_view name) const {
-    const auto found = std::ranges::find_if(allCameras, [name](const Handle<Node>& mount) { return mount && mount->name == name; });
+    const auto found = std::ranges::find_if(
+        allCameras, [name](const Handle<Node>& mount) { return mount && mount->name == name; });
     return found == allCameras.end() ? nullptr : *found;
 }
 

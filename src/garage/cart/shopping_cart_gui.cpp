@@ -2,11 +2,11 @@
 
 #include "garage/cart/purchase_manager.h"
 #include "objectives/money_manager.h"
+#include "online/achievements/achievement_manager.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/menu/ui_on_screen_control_transitions.h"
-#include "online/achievements/achievement_manager.h"
 
 namespace quib {
 namespace {
@@ -40,7 +40,8 @@ void ShoppingCartGUI::Awake() {
     cartDownButton->onClick.Subscribe(this, &ShoppingCartGUI::OpenCart);
     cartUpButton->onClick.Subscribe(this, &ShoppingCartGUI::CloseCart);
     for (const PurchaseCategory category : kPurchaseCategories) {
-        categories[static_cast<int>(category)].button->onClick.Subscribe(this, [category] { Cart().RemoveCategoryFromCart(category, false); });
+        categories[static_cast<int>(category)].button->onClick.Subscribe(
+            this, [category] { Cart().RemoveCategoryFromCart(category, false); });
     }
     Cart().onMoneyAdded.Subscribe(this, &ShoppingCartGUI::AnimateAddMoney);
     Cart().onMoneyRemoved.Subscribe(this, &ShoppingCartGUI::AnimateRemoveMoney);
@@ -56,7 +57,8 @@ void ShoppingCartGUI::OnEnable() {
 void ShoppingCartGUI::Update() {
     // Judged once a frame, so that one selection taking another's place does not shake the panel.
     Cart().TotalCost() > 0 ? ShowCheckoutButtons() : HideCheckoutButtons();
-    upArrow->color = downArrow->color = kWhite.Scaled(PingPong(static_cast<float>(Time::Now()) * blinkSpeed, 1));
+    upArrow->color = downArrow->color =
+        kWhite.Scaled(PingPong(static_cast<float>(Time::Now()) * blinkSpeed, 1));
 }
 
 void ShoppingCartGUI::OpenCart() {
@@ -117,7 +119,8 @@ void ShoppingCartGUI::SetMoneyLabels() {
 }
 
 const Node& ShoppingCartGUI::PlaceOf(PurchaseCategory category) const {
-    return cartIsOpen ? categories[static_cast<int>(category)].button->GetNode() : totalCost->GetNode();
+    return cartIsOpen ? categories[static_cast<int>(category)].button->GetNode()
+                      : totalCost->GetNode();
 }
 
 void ShoppingCartGUI::AnimateAddMoney(PurchaseCategory category, int cost) {

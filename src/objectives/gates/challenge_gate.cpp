@@ -6,7 +6,8 @@
 namespace quib {
 
 int ChallengeGate::CourseValue() const {
-    return UpdateManager::Instance()->GetChallengeMoneyValue(LevelManager::Instance()->currentLevelIndex, groupID);
+    return UpdateManager::Instance()->GetChallengeMoneyValue(
+        LevelManager::Instance()->currentLevelIndex, groupID);
 }
 
 int ChallengeGate::CalcGateValue() const {

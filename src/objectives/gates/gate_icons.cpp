@@ -12,7 +12,8 @@ void GateIcons::Update() {
     const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
     const Vector3 position = GetNode().Position();
     if (!truck || Distance(truck->GetNode().Position(), position) >= kReach) return;
-    if (const Handle<Camera> camera = Camera::Main()) GetNode().SetRotation(LookRotation(position - camera->GetNode().Position()));
+    if (const Handle<Camera> camera = Camera::Main())
+        GetNode().SetRotation(LookRotation(position - camera->GetNode().Position()));
 }
 
 }  // namespace quib

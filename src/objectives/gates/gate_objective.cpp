@@ -33,7 +33,8 @@ float GateObjective::Multiplier() const {
 }
 
 void GateObjective::Complete() const {
-    ObjectiveManager::objectiveStates.value().SetObjectiveState(gateType, groupID, State() == CashedOut ? CashedOut : Completed);
+    ObjectiveManager::objectiveStates.value().SetObjectiveState(
+        gateType, groupID, State() == CashedOut ? CashedOut : Completed);
 }
 
 void GateObjective::SetMoneyValueLabel() {

@@ -1,9 +1,9 @@
 /// A gate of a timed race or a challenge.
 ///
 /// A circle gate has its trigger on its own node and is passed when the truck's front touches it.
-/// A gate of two posts has a trigger before and one behind them, and is passed when both ends of the
-/// truck have crossed the first and then the second. The first material of its renderer shows its
-/// state. A start gate also carries a sign with the course's number and what it pays.
+/// A gate of two posts has a trigger before and one behind them, and is passed when both ends of
+/// the truck have crossed the first and then the second. The first material of its renderer shows
+/// its state. A start gate also carries a sign with the course's number and what it pays.
 #pragma once
 
 #include <memory>

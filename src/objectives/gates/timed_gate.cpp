@@ -14,8 +14,9 @@ namespace quib {
 std::string TimedGate::TimeValueToString(float time, bool showDecimal) {
     const int64_t milliseconds = std::llround(time * 1000.0);
     const int64_t seconds = milliseconds / 1000, minutes = seconds / 60, hours = minutes / 60;
-    const std::string whole = hours > 0 ? fmt::format("{}:{:02}:{:02}", hours % 24, minutes % 60, seconds % 60)
-                                        : fmt::format("{}:{:02}", minutes, seconds % 60);
+    const std::string whole =
+        hours > 0 ? fmt::format("{}:{:02}:{:02}", hours % 24, minutes % 60, seconds % 60)
+                  : fmt::format("{}:{:02}", minutes, seconds % 60);
     return showDecimal ? fmt::format("{}.{:03}", whole, milliseconds % 1000) : whole;
 }
 
@@ -27,11 +28,13 @@ void TimedGate::Awake() {
 }
 
 int TimedGate::CourseValue() const {
-    return UpdateManager::Instance()->GetTimedMoneyValue(LevelManager::Instance()->currentLevelIndex, groupID);
+    return UpdateManager::Instance()->GetTimedMoneyValue(
+        LevelManager::Instance()->currentLevelIndex, groupID);
 }
 
 float TimedGate::ParTime() const {
-    return UpdateManager::Instance()->GetTimedParTimes(LevelManager::Instance()->currentLevelIndex, groupID);
+    return UpdateManager::Instance()->GetTimedParTimes(LevelManager::Instance()->currentLevelIndex,
+                                                       groupID);
 }
 
 float TimedGate::BestTime() const {

@@ -10,7 +10,8 @@
 namespace quib {
 
 void CurrentObjectiveStatsGUI::TurnOnGates(bool turnOnTime) {
-    for (const Handle<Node>& node : {timed, {time->GetNode()}, {parTime->GetNode()}}) node->SetActive(turnOnTime);
+    for (const Handle<Node>& node : {timed, {time->GetNode()}, {parTime->GetNode()}})
+        node->SetActive(turnOnTime);
     challenge->SetActive(!turnOnTime);
     GetNode().SetActive(true);
 }
@@ -24,7 +25,8 @@ void CurrentObjectiveStatsGUI::Update() {
     const int total = static_cast<int>(ObjectiveManager::currentObjectiveGates.size()) - 1;
     const int next = ObjectiveManager::nextGateID;
     gates->text = fmt::format("{}/{}", next == 1 ? total : next - 2, total);
-    time->text = TimedGate::TimeValueToString(std::max(AnalyticsManager::Instance()->objectiveTimer, 0.0f), true);
+    time->text = TimedGate::TimeValueToString(
+        std::max(AnalyticsManager::Instance()->objectiveTimer, 0.0f), true);
 }
 
 }  // namespace quib

@@ -12,7 +12,8 @@ constexpr float kSpeed = 60;  // m/s.
 }  // namespace
 
 void NextGateArrow::Appear(const Node& gate, const Node& towards) {
-    GetNode().SetPose(gate.Position() + kOverGate, LookRotation(towards.Position() - gate.Position()));
+    GetNode().SetPose(gate.Position() + kOverGate,
+                      LookRotation(towards.Position() - gate.Position()));
     GetNode().SetActive(true);
 }
 
@@ -33,7 +34,8 @@ void NextGateArrow::Fly(const Node& passed, const Node& next, Handle<Node> gateA
 void NextGateArrow::LateUpdate() {
     constexpr float kReach = 1000;
     if (!shouldRayCast) return;
-    if (const auto ground = Physics::Raycast(GetNode().Position() + kUp * kReach, -kUp, kReach, mask, Triggers::Ignore)) {
+    if (const auto ground = Physics::Raycast(GetNode().Position() + kUp * kReach, -kUp, kReach,
+                                             mask, Triggers::Ignore)) {
         GetNode().SetPosition(ground->point + kUp);
     }
 }

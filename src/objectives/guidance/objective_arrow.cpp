@@ -15,7 +15,7 @@ namespace quib {
 namespace {
 
 constexpr float kFromCamera = 0.5f;  // m.
-constexpr float kTilt = 70;  // Towards the viewer, degrees.
+constexpr float kTilt = 70;          // Towards the viewer, degrees.
 
 Handle<Node> Target() {
     if (MainMenuButtons::IsGarageOpen()) return {};
@@ -27,7 +27,8 @@ Handle<Node> Target() {
 }  // namespace
 
 Color ObjectiveArrow::ColorFor(float away) const {
-    return away < 0 ? Lerp(yellow, red, InverseLerp(-0.5f, -0.9f, away)) : Lerp(yellow, blue, InverseLerp(0.25f, 0.9f, away));
+    return away < 0 ? Lerp(yellow, red, InverseLerp(-0.5f, -0.9f, away))
+                    : Lerp(yellow, blue, InverseLerp(0.25f, 0.9f, away));
 }
 
 void ObjectiveArrow::FireAnimation() const {
@@ -48,7 +49,8 @@ void ObjectiveArrow::Update() {
     const float bearing = ToEuler(LookRotation(direction)).y - camera.GetNode().EulerAngles().y;
     GetNode().SetPosition(camera.ScreenPointToRay(ScreenPointOf(*place)).At(kFromCamera));
     GetNode().SetLocalRotation(Euler(-kTilt, 0, 0) * Euler(0, bearing, 0));
-    distanceToNextObjective->text = fmt::format("{}m", static_cast<int>(Distance(body.Position(), target->Position())));
+    distanceToNextObjective->text =
+        fmt::format("{}m", static_cast<int>(Distance(body.Position(), target->Position())));
     arrow.GetMaterial().Set("_Color", ColorFor(-Dot(body.Forward(), direction)));
 }
 

@@ -14,7 +14,8 @@ void StartFlags::PlaceFlags(Node& startGate, Node& nextGate) {
     next = nextGate;
     Random::Shared().Shuffle(flagPairs);
     GetNode().SetActive(true);
-    GetNode().SetPose(start->Position(), LookRotation(ProjectOnPlane(next->Position() - start->Position(), kUp)));
+    GetNode().SetPose(start->Position(),
+                      LookRotation(ProjectOnPlane(next->Position() - start->Position(), kUp)));
     for (int i = 0; const FlagPair& pair : flagPairs) {
         const bool isRight = i % 2 == 0;
         pair.right->SetActive(isRight);
@@ -28,8 +29,10 @@ void StartFlags::PlaceFlag(Node& flag, bool isRight, int row) const {
     constexpr float kReach = 100;   // For the ground, up and down, m.
     const float side = startingWidth + increasingWidth * row;
     const float yaw = flagAngle + (isRight ? 180 : 0) + Random::Shared().Range(-kScatter, kScatter);
-    flag.SetLocalPose({isRight ? side : -side, 0, startingDistance + distanceInBetween * row}, Euler(0, yaw, 0));
-    if (const auto ground = Physics::Raycast(flag.Position() + kUp * kReach, -kUp, 2 * kReach, mask, Triggers::Ignore)) {
+    flag.SetLocalPose({isRight ? side : -side, 0, startingDistance + distanceInBetween * row},
+                      Euler(0, yaw, 0));
+    if (const auto ground = Physics::Raycast(flag.Position() + kUp * kReach, -kUp, 2 * kReach, mask,
+                                             Triggers::Ignore)) {
         flag.SetPosition(ground->point);
     }
 }

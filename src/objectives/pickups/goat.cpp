@@ -14,7 +14,7 @@
 namespace quib {
 namespace {
 
-constexpr float kNear = 50;  // m.
+constexpr float kNear = 50;                             // m.
 constexpr float kShortestPause = 3, kLongestPause = 6;  // s.
 
 }  // namespace
@@ -47,7 +47,8 @@ void Goat::Bleat() {
     if (timeSinceLastPlay < randomInterval || voice.IsPlaying()) return;
     timeSinceLastPlay = 0;
     randomInterval = Random::Shared().Range(kShortestPause, kLongestPause);
-    if (const auto volumes = SoundSettingsGUI::Instance()) voice.volume = volumes->environmentVolume;
+    if (const auto volumes = SoundSettingsGUI::Instance())
+        voice.volume = volumes->environmentVolume;
     voice.clip = GoatMaster::Instance()->GetAudioClip();
     voice.Play();
 }

@@ -36,7 +36,9 @@ void GoatMaster::Awake() {
 void GoatMaster::Update() {
     const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
     if (isDying || !truck) return;
-    head->SetRotation(RotateTowards(GetNode().Rotation(), LookRotation(truck->GetNode().Position() - head->Position()), kMostHeadTurn));
+    head->SetRotation(RotateTowards(GetNode().Rotation(),
+                                    LookRotation(truck->GetNode().Position() - head->Position()),
+                                    kMostHeadTurn));
 }
 
 bool GoatMaster::SetToSlave(Goat& slave) {
@@ -82,7 +84,8 @@ Routine GoatMaster::Kill() {
     spiral->SetPosition(GetNode().Position() + kUp * kSpiralHeight);
     spiral->SetActive(true);
     for (float left = timeTillDeath; left > 0; left -= Time::Delta()) {
-        if (const Handle<Camera> camera = Camera::Main()) spiral->LookAt(camera->GetNode().Position());
+        if (const Handle<Camera> camera = Camera::Main())
+            spiral->LookAt(camera->GetNode().Position());
         co_await NextFrame();
     }
     spiral->SetActive(false);

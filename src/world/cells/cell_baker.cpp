@@ -1,15 +1,15 @@
 #include "world/cells/cell_baker.h"
 
+#include "objectives/gates/gate_objective.h"
+#include "objectives/objective_manager.h"
+#include "objectives/pickups/goat.h"
 #include "platform/render/renderer.h"
 #include "platform/scene.h"
+#include "shell/main_menu_buttons.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
-#include "objectives/objective_manager.h"
-#include "objectives/gates/gate_objective.h"
-#include "objectives/pickups/goat.h"
-#include "shell/main_menu_buttons.h"
 
 namespace quib {
 namespace {
@@ -25,7 +25,8 @@ LevelManager::TypeOfLevelDisplay Mode() {
 void ShowModel(Renderer& model, bool isShown) {
     const int layer = model.GetNode().GetLayer();
     if (layer == Layer::Gate) {
-        const bool isLeftAlone = ObjectiveManager::isGateObjectiveActive || (isShown && MainMenuButtons::IsGarageOpen());
+        const bool isLeftAlone =
+            ObjectiveManager::isGateObjectiveActive || (isShown && MainMenuButtons::IsGarageOpen());
         if (!isLeftAlone) model.GetComponent<GateObjective>()->SetVisible(isShown);
     } else if (layer == Layer::Goat) {
         Goat& goat = *model.GetComponent<Goat>();

@@ -3,6 +3,8 @@
 #include "garage/parking.h"
 #include "garage/screens/powertrain_selector_gui.h"
 #include "garage/screens/truck_selection_gui.h"
+#include "objectives/gates/gate_objective.h"
+#include "objectives/objective_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/physics.h"
 #include "platform/realtime.h"
@@ -16,8 +18,6 @@
 #include "world/levels/setup_level.h"
 #include "world/levels/truck_and_level_manager.h"
 #include "world/props/ball.h"
-#include "objectives/objective_manager.h"
-#include "objectives/gates/gate_objective.h"
 
 namespace quib {
 namespace {

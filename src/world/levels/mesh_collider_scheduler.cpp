@@ -1,5 +1,6 @@
 #include "world/levels/mesh_collider_scheduler.h"
 
+#include "objectives/objective_manager.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/render/renderer.h"
@@ -9,7 +10,6 @@
 #include "shell/screen_fade.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
-#include "objectives/objective_manager.h"
 
 namespace quib {
 namespace {

@@ -1,11 +1,11 @@
 #include "world/levels/setup_level.h"
 
 #include "controls/menu_cameras/menu_cameras.h"
+#include "objectives/objective_manager.h"
 #include "platform/render/settings.h"
 #include "platform/scene.h"
 #include "world/levels/level_manager.h"
 #include "world/marks/mudmarks.h"
-#include "objectives/objective_manager.h"
 
 namespace quib {
 

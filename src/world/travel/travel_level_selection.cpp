@@ -5,7 +5,10 @@
 #include "garage/cart/purchase_manager.h"
 #include "garage/flexy_ramps.h"
 #include "garage/parking.h"
+#include "multiplayer/multiplayer_matchmaker.h"
 #include "objectives/money_manager.h"
+#include "objectives/objective_manager.h"
+#include "online/update_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/realtime.h"
 #include "platform/resources.h"
@@ -19,9 +22,6 @@
 #include "world/levels/truck_and_level_manager.h"
 #include "world/levels/unload_assets_manager.h"
 #include "world/props/ball.h"
-#include "multiplayer/multiplayer_matchmaker.h"
-#include "objectives/objective_manager.h"
-#include "online/update_manager.h"
 
 namespace quib {
 namespace {
@@ -158,8 +158,10 @@ Routine LevelSelectCompletion::InitIE(std::string levelName) {
     co_await NextFrame();
     const ObjectiveState states(levelName);
     secretsLabel->text = fmt::format("{}/{}", states.secretsCompleted, states.secrets.size());
-    remainingTimedLabel->text = fmt::format("{}/{}", states.timedRacesCompleted, states.timedRaces.size());
-    remainingChallengeLabel->text = fmt::format("{}/{}", states.challengesCompleted, states.challenges.size());
+    remainingTimedLabel->text =
+        fmt::format("{}/{}", states.timedRacesCompleted, states.timedRaces.size());
+    remainingChallengeLabel->text =
+        fmt::format("{}/{}", states.challengesCompleted, states.challenges.size());
 }
 
 void TravelCameraSwitch::OnEnable() {

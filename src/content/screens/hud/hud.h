@@ -39,8 +39,10 @@ struct Hud {
     }
     /// Makes a button press a gamepad's control, such as "dpad/up".
     static void Bind(const UIButton& button, const std::string& control);
-    static UIButton& Button(const Slot& slot, std::string name, std::string icon, std::string caption);
-    static UILabel& Label(const Slot& slot, std::string name, std::string text, float size, Color color = GetTheme().text);
+    static UIButton& Button(const Slot& slot, std::string name, std::string icon,
+                            std::string caption);
+    static UILabel& Label(const Slot& slot, std::string name, std::string text, float size,
+                          Color color = GetTheme().text);
     static UISprite& Ring(const Slot& slot, std::string name, Color color, float width);
     /// An area of this size at `radius` from the middle of a slot, `angle` degrees clockwise from
     /// the top.

@@ -51,8 +51,10 @@ UILabel& AddFlash(const Slot& slot, std::string name, float size, Color color, f
 
 void AddMoney(Node& hud, OnScreenMessageManager& messages) {
     const Theme& theme = GetTheme();
-    Slot row = kit::Dock(hud, "Wallet", kit::kTopLeft, {228, Hud::kButtonSize}, {Hud::kButtonSize + Hud::kGap, 0});
-    messages.trophyButton = Hud::Button(row.Left(Hud::kButtonSize, Hud::kGap), "Trophies", "emoji_events", "Awards");
+    Slot row = kit::Dock(hud, "Wallet", kit::kTopLeft, {228, Hud::kButtonSize},
+                         {Hud::kButtonSize + Hud::kGap, 0});
+    messages.trophyButton =
+        Hud::Button(row.Left(Hud::kButtonSize, Hud::kGap), "Trophies", "emoji_events", "Awards");
     Slot purse = Slot(kit::Box(row, "Purse", theme.glass)).Inset(10, 7);
     kit::Icon(purse.Left(30, 8), "Coin", "monetization_on", theme.accent);
     messages.moneyLabel = kit::Text(purse.Row(30, 0), "Money", "", theme.value);
@@ -61,14 +63,17 @@ void AddMoney(Node& hud, OnScreenMessageManager& messages) {
 
     Slot reward = kit::Dock(hud, "Reward", kit::kMiddle, {320, 104}, {0, 130});
     messages.moneyCollectedMessage = AddFlash(reward.Row(68, 0), "Amount", 60, theme.accent, 2.5f);
-    UILabel& factor = AddFlash(reward.Aligned({76, 36}).Moved({8, 0}), "Factor", 28, theme.text, 1.3f);
-    kit::FloatingText(Slot(factor).Aligned({20, 36}, kit::kLeft).Moved({-14, 0}), "Times", "×", theme.title);
+    UILabel& factor =
+        AddFlash(reward.Aligned({76, 36}).Moved({8, 0}), "Factor", 28, theme.text, 1.3f);
+    kit::FloatingText(Slot(factor).Aligned({20, 36}, kit::kLeft).Moved({-14, 0}), "Times", "×",
+                      theme.title);
     messages.multiplierMessage = factor;
 }
 
 void AddRunStats(Node& hud) {
     const Theme& theme = GetTheme();
-    UISprite& plate = kit::Box(kit::Dock(hud, "RunDock", kit::kTop, {300, Hud::kButtonSize}), "Run", theme.glass);
+    UISprite& plate =
+        kit::Box(kit::Dock(hud, "RunDock", kit::kTop, {300, Hud::kButtonSize}), "Run", theme.glass);
     auto& stats = plate.GetNode().AddComponent<CurrentObjectiveStatsGUI>();
     Slot room = Slot(plate).Inset(14, 7);
     Slot gates = room.Right(70);
@@ -91,37 +96,53 @@ void AddRunStats(Node& hud) {
 
 void AddObjectiveArrow(MainScene& main) {
     constexpr float kLength = 0.042f;  // It hangs half a metre before the camera, m.
-    Node& node = main.scene.GetComponentInChildren<GameplayCamera>(Search::All)->GetNode().GetComponentInChildren<Camera>(Search::All)->GetNode().AddChild("ObjectiveArrow");
+    Node& node = main.scene.GetComponentInChildren<GameplayCamera>(Search::All)
+                     ->GetNode()
+                     .GetComponentInChildren<Camera>(Search::All)
+                     ->GetNode()
+                     .AddChild("ObjectiveArrow");
     const auto material = Material::Make("lit", {{"_Emission", 0.6f}, {"_Gloss", 0.4f}});
-    MeshRenderer::Add(node, ArrowShape().Scale(Vector3(kLength)).ToMesh(), material).castsShadows = false;
+    MeshRenderer::Add(node, ArrowShape().Scale(Vector3(kLength)).ToMesh(), material).castsShadows =
+        false;
     node.AddComponent<TweenScale>().from = Vector3(1.6f);
     node.AddComponent<UIPlayTween>().resetsOnPlay = true;
 
     auto& arrow = node.AddComponent<ObjectiveArrow>();
-    Slot dock = kit::Dock(main.hud, "Guidance", kit::kTop, {120, 96}, {0, -Hud::kButtonSize - Hud::kGap});
+    Slot dock =
+        kit::Dock(main.hud, "Guidance", kit::kTop, {120, 96}, {0, -Hud::kButtonSize - Hud::kGap});
     arrow.distanceToNextObjective = kit::FloatingText(dock.BottomRow(24, 0), "Distance", "");
     arrow.place = dock.Group("Arrow").GetNode();
 }
 
 void AddRaceFlow(Node& hud, OnScreenMessageManager& messages) {
     Node& front = kit::Layer(hud, "RaceFlow", kPanelDepth);
-    messages.countdown = AddFlash(kit::Dock(front, "CountdownDock", kit::kMiddle, {400, 150}, {0, 90}), "Countdown", 130, GetTheme().accent, 0.65f);
-    messages.startRace = kit::Button(SlidingDock(front, "Offer", {240, 68}, {0, -110}, {0, -320}), "StartRace", "Start", kit::Look::Primary, "flag");
+    messages.countdown =
+        AddFlash(kit::Dock(front, "CountdownDock", kit::kMiddle, {400, 150}, {0, 90}), "Countdown",
+                 130, GetTheme().accent, 0.65f);
+    messages.startRace = kit::Button(SlidingDock(front, "Offer", {240, 68}, {0, -110}, {0, -320}),
+                                     "StartRace", "Start", kit::Look::Primary, "flag");
 
-    Slot card = kit::Card(SlidingDock(front, "PausePanel", {340, kit::CardHeight(4)}, {}, {0, 520}), "Card");
-    messages.pausedRace = front.FindDeep("PausePanel")->GetComponent<UIOnScreenControlTransitions>();
+    Slot card = kit::Card(SlidingDock(front, "PausePanel", {340, kit::CardHeight(4)}, {}, {0, 520}),
+                          "Card");
+    messages.pausedRace =
+        front.FindDeep("PausePanel")->GetComponent<UIOnScreenControlTransitions>();
     kit::Title(card.Row(), "Paused", "pause");
-    messages.resumeRace = kit::Button(card.Row(), "Resume", "Resume", kit::Look::Primary, "play_arrow");
-    messages.restartRace = kit::Button(card.Row(), "Restart", "Restart", kit::Look::Normal, "replay");
+    messages.resumeRace =
+        kit::Button(card.Row(), "Resume", "Resume", kit::Look::Primary, "play_arrow");
+    messages.restartRace =
+        kit::Button(card.Row(), "Restart", "Restart", kit::Look::Normal, "replay");
     messages.stopRace = kit::Button(card.Row(), "Stop", "Give up", kit::Look::Normal, "close");
 }
 
 void AddMultiplierDialog(Node& overlay, OnScreenMessageManager& messages) {
-    kit::DialogParts dialog = kit::Dialog(overlay, "MultiplierMessage", "Your multiplier", {560, 310});
+    kit::DialogParts dialog =
+        kit::Dialog(overlay, "MultiplierMessage", "Your multiplier", {560, 310});
     messages.multiplierMessageDialog = dialog.node;
-    messages.multiplierMessageClose = kit::Button(dialog.body.BottomRow(), "OK", "Got it", kit::Look::Primary);
+    messages.multiplierMessageClose =
+        kit::Button(dialog.body.BottomRow(), "OK", "Got it", kit::Look::Primary);
     kit::Text(dialog.body, "Message",
-              "Everything you earn is multiplied by the figure under your money. A course that you have beaten still pays half, so come back any time.",
+              "Everything you earn is multiplied by the figure under your money. A course that you "
+              "have beaten still pays half, so come back any time.",
               GetTheme().paragraph);
 }
 
