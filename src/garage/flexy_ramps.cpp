@@ -40,7 +40,8 @@ void FlexyRamps::RampsOff() {
 }
 
 void FlexyRamps::RepositionRamps() {
-    if (const auto cameras = MenuCameras::Instance()) ramps->SetPose(cameras->GetNode().Position(), cameras->GetNode().Rotation());
+    if (const auto cameras = MenuCameras::Instance())
+        ramps->SetPose(cameras->GetNode().Position(), cameras->GetNode().Rotation());
 }
 
 }  // namespace quib

@@ -10,7 +10,7 @@ class UIButton;
 class FlexyRamps : public Singleton<FlexyRamps> {
 public:
     Handle<UIButton> button;
-    Handle<Node> xGraphic;  ///< Crosses the switch out while the ramps are off.
+    Handle<Node> xGraphic;   ///< Crosses the switch out while the ramps are off.
     Handle<Node> onGraphic;  ///< Ticks it while they are on.
     Handle<Node> ramps;
     float cooldownTime = 1;  ///< How long the switch rests after it has put the ramps up, s.

@@ -20,12 +20,15 @@ void GarageDragCamera::OnDrag(Vector2 delta) {
 void GarageDragCamera::OnPress(bool isDown) {
     if (isDown) return;
     bayCameraPos = draggableCamera->Position();
-    const auto distance = [this](const Handle<Node>& bay) { return std::abs(bay->Position().x - bayCameraPos.x); };
+    const auto distance = [this](const Handle<Node>& bay) {
+        return std::abs(bay->Position().x - bayCameraPos.x);
+    };
     bayCameraPos.x = std::ranges::min(centerOfBays, {}, distance)->Position().x;
 }
 
 void GarageDragCamera::LateUpdate() {
-    if (!std::exchange(isBeingDragged, false) && draggableCamera->Position() != bayCameraPos) draggableCamera->SetPosition(bayCameraPos);
+    if (!std::exchange(isBeingDragged, false) && draggableCamera->Position() != bayCameraPos)
+        draggableCamera->SetPosition(bayCameraPos);
 }
 
 }  // namespace quib

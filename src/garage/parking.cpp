@@ -1,13 +1,13 @@
 #include "garage/parking.h"
 
+#include "garage/screens/parts_category_gui.h"
 #include "platform/physics.h"
-#include "platform/scene.h"
-#include "truck/truck_main_slave.h"
-#include "world/levels/level_manager.h"
 #include "platform/realtime.h"
 #include "platform/resources.h"
+#include "platform/scene.h"
 #include "truck/truck_main_master.h"
-#include "garage/screens/parts_category_gui.h"
+#include "truck/truck_main_slave.h"
+#include "world/levels/level_manager.h"
 
 namespace quib {
 namespace {
@@ -23,7 +23,8 @@ void Hold(Rigidbody& body) {
 
 Handle<TruckMainSlave> SpawnPlayersTruck(const std::string& name) {
     const std::string path = name + "/" + name;
-    const Handle<Node> node = Realtime::InRoom() ? Realtime::Instantiate(path) : Resources::Instantiate(path);
+    const Handle<Node> node =
+        Realtime::InRoom() ? Realtime::Instantiate(path) : Resources::Instantiate(path);
     if (!node) return {};
     node->name = name;
 

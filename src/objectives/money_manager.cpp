@@ -6,12 +6,12 @@
 #include "objectives/statistics_manager.h"
 #include "online/cloud/currency_ledger.h"
 #include "online/save_game_state_manager.h"
+#include "online/update_manager.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
 #include "persistence/simpler_aes.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
-#include "online/update_manager.h"
 
 namespace quib {
 namespace {
@@ -86,7 +86,8 @@ void MoneyManager::CalculatePowertrainUpgradeCosts() {
     const float step = 1.0f / pricing.steps;
     for (int level = 1; level <= std::min(pricing.steps, kPowertrainLevels); ++level) {
         const float factor = settings.powertrainPricingCurve.Evaluate(step * level);
-        values[level - 1] = static_cast<int>(pricing.startingMoney * factor * pricing.multiplier + pricing.addition);
+        values[level - 1] = static_cast<int>(pricing.startingMoney * factor * pricing.multiplier +
+                                             pricing.addition);
     }
 }
 

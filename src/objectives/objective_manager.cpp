@@ -145,4 +145,10 @@ std::string ObjectiveManager::GetTimedRaceBestTimesSaveString() {
     return Join(times, ",");
 }
 
+void ObjectiveManager::HideStartGates() {
+    for (const Handle<GateObjective>& gate : startObjectiveGates) {
+        if (gate) gate->SetVisible(false);
+    }
+}
+
 }  // namespace quib

@@ -51,6 +51,8 @@ public:
     static void SetObjectivesAtLevelStart();
 
     static void OnGateHit(GateObjective& gate);
+    /// For the garage, in which no run can begin.
+    static void HideStartGates();
     /// Starts a run of `gateHit`'s course, or its next lap.
     static void StartGateObjective();
     /// Only a run that was finished pays and is recorded.

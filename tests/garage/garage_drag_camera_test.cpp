@@ -13,7 +13,8 @@ TEST_F(BayCameraTest, FollowsADragWithinTheRowAndComesToRestAtTheNearestBay) {
     auto& drag = camera.AddComponent<GarageDragCamera>([&](GarageDragCamera& bays) {
         bays.draggableCamera = camera;
         bays.endsBuffer = 1;
-        for (const float x : {6.0f, 0.0f, -6.0f}) bays.centerOfBays.push_back(Scenes::CreateNode("Bay").AddChild("Centre", {x, 0, 0}));
+        for (const float x : {6.0f, 0.0f, -6.0f})
+            bays.centerOfBays.push_back(Scenes::CreateNode("Bay").AddChild("Centre", {x, 0, 0}));
     });
     RunFrames();
     const auto dragThenLift = [&](std::vector<float> steps) {

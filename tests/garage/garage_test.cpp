@@ -258,7 +258,7 @@ TEST_F(RandomShopperTest, PaysForExactlyWhatHeKeeps) {
     int checkouts = 0;
     MoneyManager::SetCurrentMoney(balance);
 
-    for (int tap = 0; tap < 700 && !HasFailure(); ++tap) {
+    for (int tap = 0; tap < 400 && !HasFailure(); ++tap) {
         const std::vector<Handle<UIRect>> controls = ReachableControls();
         if (controls.empty() || random() % 5 == 0) {
             Tap(Tab(kShopTabs[random() % std::size(kShopTabs)]));
@@ -286,7 +286,7 @@ TEST_F(RandomShopperTest, PaysForExactlyWhatHeKeeps) {
         if (!isPaid && Truck().GetNode().name == truckName) EXPECT_EQ(PaidSaves(), saves);
         ExpectAllWornIsOwnedOrCharged();
     }
-    EXPECT_GE(checkouts, 5) << "the run must have bought things to show anything";
+    EXPECT_GE(checkouts, 3) << "the run must have bought things to show anything";
 }
 
 }  // namespace

@@ -18,11 +18,15 @@ class CartTest : public SavedGameTest {
 protected:
     CartTest() {
         PurchaseManager::Init();
-        cart.onMoneyAdded.Subscribe(master.Get(), [this](PurchaseCategory, int amount) { moves.push_back(amount); });
-        cart.onMoneyRemoved.Subscribe(master.Get(), [this](PurchaseCategory, int amount) { moves.push_back(-amount); });
+        cart.onMoneyAdded.Subscribe(
+            master.Get(), [this](PurchaseCategory, int amount) { moves.push_back(amount); });
+        cart.onMoneyRemoved.Subscribe(
+            master.Get(), [this](PurchaseCategory, int amount) { moves.push_back(-amount); });
     }
 
-    static std::vector<std::string> SavedGroups() { return Split(SaveManager::LoadUpgradeUnlocks("ZEre"), ','); }
+    static std::vector<std::string> SavedGroups() {
+        return Split(SaveManager::LoadUpgradeUnlocks("ZEre"), ',');
+    }
 
     ShoppingCart& cart = PurchaseManager::shoppingCart;
     std::vector<int> moves;  ///< Each amount that has flown in or out.
@@ -126,7 +130,8 @@ TEST_F(CartTest, TheUnlockRecordKeepsItsSavedForm) {
     ASSERT_THAT(fresh, SizeIs(15));
     EXPECT_EQ(fresh[0], "1|False#3|False#12|False#13|False");
     EXPECT_EQ(fresh[kTireHeights], "0|False#1|True#2|False");
-    EXPECT_THAT(Split(fresh[kFrontWidths], '^'), AllOf(SizeIs(10), Each(testing::StartsWith("0|True#1|False"))));
+    EXPECT_THAT(Split(fresh[kFrontWidths], '^'),
+                AllOf(SizeIs(10), Each(testing::StartsWith("0|True#1|False"))));
 
     PurchaseManager::Init();
     const std::vector<std::string> read = SavedGroups();
@@ -137,7 +142,8 @@ TEST_F(CartTest, TheUnlockRecordKeepsItsSavedForm) {
     SaveManager::SaveUpgradeUnlocks("ZEre", ",7|true,,,,3|True,,,,,,,,,");
     PurchaseManager::Init();
     EXPECT_TRUE(PurchaseManager::CheckIfOwned(Power, 7));
-    EXPECT_THAT(Split(SavedGroups()[kFrontWidths], '^'), AllOf(SizeIs(10), testing::Contains("3|True")));
+    EXPECT_THAT(Split(SavedGroups()[kFrontWidths], '^'),
+                AllOf(SizeIs(10), testing::Contains("3|True")));
 
     for (const char* damaged : {"1|True,2|True", ",x|True,,,,,,,,,,,,,"}) {
         SaveManager::SaveUpgradeUnlocks("ZEre", damaged);

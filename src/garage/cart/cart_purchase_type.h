@@ -36,7 +36,9 @@ enum class CartPurchaseType {
 
 enum class PurchaseCategory { Powertrain, Suspension, Parts, Paint, Tires };
 
-inline constexpr std::array kPurchaseCategories{PurchaseCategory::Powertrain, PurchaseCategory::Suspension, PurchaseCategory::Parts, PurchaseCategory::Paint, PurchaseCategory::Tires};
+inline constexpr std::array kPurchaseCategories{
+    PurchaseCategory::Powertrain, PurchaseCategory::Suspension, PurchaseCategory::Parts,
+    PurchaseCategory::Paint, PurchaseCategory::Tires};
 
 /// The option of every item that is not a suspension's width or lift.
 inline constexpr int kNoOption = -1;
@@ -45,7 +47,8 @@ constexpr PurchaseCategory GetItemCategory(CartPurchaseType type) {
     using enum CartPurchaseType;
     if (type >= PartsBody && type <= PartsDriver) return PurchaseCategory::Parts;
     if (type >= Power && type <= Brakes) return PurchaseCategory::Powertrain;
-    if (type >= SuspensionFrontType && type <= SuspensionRearHeight) return PurchaseCategory::Suspension;
+    if (type >= SuspensionFrontType && type <= SuspensionRearHeight)
+        return PurchaseCategory::Suspension;
     return type == Paint ? PurchaseCategory::Paint : PurchaseCategory::Tires;
 }
 

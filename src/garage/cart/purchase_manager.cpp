@@ -25,12 +25,15 @@ void PurchaseManager::Init() {
     const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
     if (!truck) return;
     const std::string& name = truck->GetNode().name;
-    upgradeUnlocks = ParseSaved(keys::kUpgradeUnlocks.NameFor(name), SaveManager::LoadUpgradeUnlocks(name), ',', UpgradeUnlocks(*truck), [](const SavedFields& groups) { return UpgradeUnlocks(groups); });
+    upgradeUnlocks = ParseSaved(keys::kUpgradeUnlocks.NameFor(name),
+                                SaveManager::LoadUpgradeUnlocks(name), ',', UpgradeUnlocks(*truck),
+                                [](const SavedFields& groups) { return UpgradeUnlocks(groups); });
     SaveUnlocks();
 }
 
 void PurchaseManager::SaveUnlocks() {
-    SaveManager::SaveUpgradeUnlocks(TruckMainMaster::SelectedTruck()->GetNode().name, upgradeUnlocks.value().GetSaveString());
+    SaveManager::SaveUpgradeUnlocks(TruckMainMaster::SelectedTruck()->GetNode().name,
+                                    upgradeUnlocks.value().GetSaveString());
 }
 
 void PurchaseManager::SelectUpgrade(CartPurchaseType type, int id, int cost, int optionId) {
@@ -43,7 +46,9 @@ void PurchaseManager::SelectUpgrade(CartPurchaseType type, int id, int cost, int
 
 void PurchaseManager::SelectUpgrades(std::vector<Upgrade> upgrades) {
     const CartPurchaseType slot = upgrades.at(0).type;
-    shoppingCart.RemoveItemsFromCart(PurchaseCategory::Parts, [slot](const ShoppingCartItem& item) { return item.type == slot; });
+    shoppingCart.RemoveItemsFromCart(PurchaseCategory::Parts, [slot](const ShoppingCartItem& item) {
+        return item.type == slot;
+    });
     if (upgrades.front().id == kNoPart) return;
     for (Upgrade& part : upgrades) {
         if (CheckIfOwned(part.type, part.id)) part.cost = 0;

@@ -8,18 +8,19 @@
 #include "garage/screens/truck_selection_gui.h"
 #include "objectives/money_manager.h"
 #include "objectives/statistics_manager.h"
+#include "online/save_game_state_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
-#include "online/save_game_state_manager.h"
 
 namespace quib {
 namespace {
 
 FrontOrRear EndOf(CartPurchaseType suspensionKind) {
-    return suspensionKind < CartPurchaseType::SuspensionRearType ? FrontOrRear::Front : FrontOrRear::Rear;
+    return suspensionKind < CartPurchaseType::SuspensionRearType ? FrontOrRear::Front
+                                                                 : FrontOrRear::Rear;
 }
 
 void RestoreFromSaves(PurchaseCategory category, const std::string& truckName) {
@@ -33,9 +34,9 @@ void RestoreFromSaves(PurchaseCategory category, const std::string& truckName) {
             SaveManager::LoadSuspensionsTuning();
             break;
         case PurchaseCategory::Parts:
- SaveManager::LoadParts(truckName);
- if (auto screen = PartsCategoryGUI::Instance()) screen->ShowFittedGroup();
- break;
+            SaveManager::LoadParts(truckName);
+            if (auto screen = PartsCategoryGUI::Instance()) screen->ShowFittedGroup();
+            break;
         case PurchaseCategory::Paint: SaveManager::LoadColors(); break;
         case PurchaseCategory::Tires: SaveManager::LoadWheels(); break;
     }
@@ -48,7 +49,8 @@ bool ShoppingCart::Holds(CartPurchaseType type) const {
 }
 
 bool ShoppingCart::Holds(CartPurchaseType type, int id) const {
-    return std::ranges::any_of(items, [&](const ShoppingCartItem& item) { return item.type == type && item.id == id; });
+    return std::ranges::any_of(
+        items, [&](const ShoppingCartItem& item) { return item.type == type && item.id == id; });
 }
 
 int ShoppingCart::Cost(PurchaseCategory category) const {
@@ -68,24 +70,32 @@ int ShoppingCart::TotalCost() const {
 void ShoppingCart::AddItemsToCart(const std::vector<ShoppingCartItem>& batch) {
     const int before = TotalCost();
     items.insert(items.end(), batch.begin(), batch.end());
-    if (const int added = TotalCost() - before) onMoneyAdded(GetItemCategory(batch.back().type), added);
+    if (const int added = TotalCost() - before)
+        onMoneyAdded(GetItemCategory(batch.back().type), added);
 }
 
 void ShoppingCart::RemoveItemsFromCart(PurchaseCategory category, const Filter& shouldGo) {
     const int before = TotalCost();
-    std::erase_if(items, [&](const ShoppingCartItem& item) { return GetItemCategory(item.type) == category && shouldGo(item); });
+    std::erase_if(items, [&](const ShoppingCartItem& item) {
+        return GetItemCategory(item.type) == category && shouldGo(item);
+    });
     if (const int removed = before - TotalCost()) onMoneyRemoved(category, removed);
 }
 
-void ShoppingCart::RemoveCategoryFromCart(PurchaseCategory category, bool isCancelOrPurchase, FrontOrRear end) {
+void ShoppingCart::RemoveCategoryFromCart(PurchaseCategory category, bool isCancelOrPurchase,
+                                          FrontOrRear end) {
     const bool takesAll = category != PurchaseCategory::Suspension || end == FrontOrRear::Both;
-    RemoveItemsFromCart(category, [&](const ShoppingCartItem& item) { return takesAll || EndOf(item.type) == end; });
+    RemoveItemsFromCart(category, [&](const ShoppingCartItem& item) {
+        return takesAll || EndOf(item.type) == end;
+    });
     if (isCancelOrPurchase) return;
-    if (const auto truck = TruckMainMaster::SelectedTruck()) RestoreFromSaves(category, truck->GetNode().name);
+    if (const auto truck = TruckMainMaster::SelectedTruck())
+        RestoreFromSaves(category, truck->GetNode().name);
 }
 
 void ShoppingCart::Empty() {
-    for (const PurchaseCategory category : kPurchaseCategories) RemoveCategoryFromCart(category, true);
+    for (const PurchaseCategory category : kPurchaseCategories)
+        RemoveCategoryFromCart(category, true);
 }
 
 void ShoppingCart::Checkout() {
@@ -97,7 +107,8 @@ void ShoppingCart::CheckoutDelay() {
     const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
     if (items.empty() || !truck || MoneyManager::CurrentMoney() < total) return;
 
-    for (const ShoppingCartItem& item : items) PurchaseManager::Unlock(item.type, item.id, item.optionId);
+    for (const ShoppingCartItem& item : items)
+        PurchaseManager::Unlock(item.type, item.id, item.optionId);
     MoneyManager::SpendMoney(total);
     StatisticsManager::AddToTruckMoneySpent(truck->GetNode().name, total);
     PurchaseManager::SaveUnlocks();

@@ -43,7 +43,8 @@ public:
     void RemoveItemsFromCart(PurchaseCategory category, const Filter& shouldGo);
     /// Of a suspension only the given end goes. Unless `isCancelOrPurchase`, that side of the truck
     /// is put back as it was saved.
-    void RemoveCategoryFromCart(PurchaseCategory category, bool isCancelOrPurchase, FrontOrRear end = FrontOrRear::Both);
+    void RemoveCategoryFromCart(PurchaseCategory category, bool isCancelOrPurchase,
+                                FrontOrRear end = FrontOrRear::Both);
     /// Drops every item and leaves the truck alone.
     void Empty();
 

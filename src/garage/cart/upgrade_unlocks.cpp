@@ -29,7 +29,8 @@ constexpr bool CanBeOwned(CartPurchaseType type) {
     return type >= PartsBody && type <= RimHeight;
 }
 
-constexpr std::array kSteppedGroups{GroupOf(SuspensionFrontWidth), GroupOf(SuspensionFrontHeight), GroupOf(SuspensionRearWidth), GroupOf(SuspensionRearHeight)};
+constexpr std::array kSteppedGroups{GroupOf(SuspensionFrontWidth), GroupOf(SuspensionFrontHeight),
+                                    GroupOf(SuspensionRearWidth), GroupOf(SuspensionRearHeight)};
 
 bool IsStepped(int group) {
     return std::ranges::count(kSteppedGroups, group) > 0;
@@ -91,7 +92,8 @@ void AddMissingKeys(Flags& flags) {
 
 std::string Write(const Flags& flags) {
     std::vector<std::string> entries;
-    for (const auto& [key, isOwned] : flags) entries.push_back(std::to_string(key) + '|' + BoolText(isOwned));
+    for (const auto& [key, isOwned] : flags)
+        entries.push_back(std::to_string(key) + '|' + BoolText(isOwned));
     return Join(entries, "#");
 }
 
@@ -103,7 +105,8 @@ UpgradeUnlocks::UpgradeUnlocks(const TruckMainSlave& truck) {
         groups[GroupOf(type)] = {Options(count, owned)};
     };
     groups[kPartsGroup] = {PartsOf(*truck.bodyParts)};
-    for (const CartPurchaseType ladder : {Power, Traction, Brakes}) offer(ladder, kPowertrainLevels, kNothing);
+    for (const CartPurchaseType ladder : {Power, Traction, Brakes})
+        offer(ladder, kPowertrainLevels, kNothing);
     offer(SuspensionFrontType, truck.frontSuspensions.size(), 0);
     offer(SuspensionRearType, truck.rearSuspensions.size(), 0);
     for (const int group : kSteppedGroups) ProvideForTypes(groups[group], kSuspensionTypes);

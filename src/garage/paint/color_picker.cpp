@@ -18,14 +18,16 @@ Color PixelOfRow(const Image& strip, int row) {
 
 /// The slider value of the lowest row whose pixel has the least `distance`.
 float NearestRow(const Image& strip, auto distance) {
-    const int row = std::ranges::min(std::views::iota(0, strip.height), {}, [&](int y) { return distance(PixelOfRow(strip, y)); });
+    const int row = std::ranges::min(std::views::iota(0, strip.height), {},
+                                     [&](int y) { return distance(PixelOfRow(strip, y)); });
     return static_cast<float>(row) / strip.height;
 }
 
 /// The shade strip's pixel for a paint. Greys take the whole strip, from black up to white.
 Color ShadeOf(const ColorHSV& paint) {
     const float value = std::min(paint.v, 1.0f);
-    if (paint.s == 0) return kWhite.Scaled(std::min(2 * value, 1.0f)).WithAlpha(std::min(2 - 2 * value, 1.0f));
+    if (paint.s == 0)
+        return kWhite.Scaled(std::min(2 * value, 1.0f)).WithAlpha(std::min(2 - 2 * value, 1.0f));
     return kWhite.Scaled(value).WithAlpha(paint.s);
 }
 
@@ -45,7 +47,8 @@ UISlider& ColorPicker::Slider() const {
 
 void ColorPicker::FindPosition() {
     const Image& strip = Picture();
-    color = PixelOfRow(strip, std::clamp(static_cast<int>(Slider().Value() * strip.height), 1, strip.height - 1));
+    color = PixelOfRow(
+        strip, std::clamp(static_cast<int>(Slider().Value() * strip.height), 1, strip.height - 1));
     if (isRainbow) currentColor->color = color;
     OnColorChanged(color);
 }
@@ -75,7 +78,9 @@ void ColorPicker::ShowShade(const ColorHSV& paint) {
     color = ShadeOf(paint);
     // A paint that is both dark and pale is nowhere on the strip; its darkness places it.
     const Color target = color.r < 1 ? color.WithAlpha(1) : color;
-    Slider().SetValueSilently(NearestRow(Picture(), [&](Color pixel) { return std::abs(pixel.r - target.r) + std::abs(pixel.a - target.a); }));
+    Slider().SetValueSilently(NearestRow(Picture(), [&](Color pixel) {
+        return std::abs(pixel.r - target.r) + std::abs(pixel.a - target.a);
+    }));
 }
 
 }  // namespace quib

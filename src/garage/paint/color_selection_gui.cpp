@@ -34,7 +34,8 @@ void ColorSelectionGUI::Awake() {
     colorPicker->OnColorChanged.Subscribe(this, &ColorSelectionGUI::ColorChanged);
     grayscalePicker->OnColorChanged.Subscribe(this, [this](Color) { GrayscaleChanged(); });
     for (const Handle<ColorPaintButtons>& button : colorbuttons) {
-        button->GetComponent<UIButton>()->onClick.Subscribe(this, [this, button] { ColorItemChanged(*button); });
+        button->GetComponent<UIButton>()->onClick.Subscribe(
+            this, [this, button] { ColorItemChanged(*button); });
     }
     switchRight->onClick.Subscribe(this, [this] { ShowPage(*colors2); });
     switchLeft->onClick.Subscribe(this, [this] { ShowPage(*colors1); });
@@ -51,7 +52,8 @@ void ColorSelectionGUI::ShowPage(const Node& page) {
 
 void ColorSelectionGUI::SetupMenuColors() {
     const TruckMainSlave& truck = *TruckMainMaster::SelectedTruck();
-    for (const Handle<ColorPaintButtons>& button : colorbuttons) button->ColorChanged(truck.colors[static_cast<int>(button->type)]);
+    for (const Handle<ColorPaintButtons>& button : colorbuttons)
+        button->ColorChanged(truck.colors[static_cast<int>(button->type)]);
     ColorItemChanged(*colorbuttons.front());
 }
 
@@ -76,7 +78,8 @@ void ColorSelectionGUI::GrayscaleChanged() {
     currentButton->ColorChanged(paint);
     truck->ChangeColor(currentButton->type, paint);
     TintTabs();
-    PurchaseManager::SelectUpgrade(CartPurchaseType::Paint, static_cast<int>(currentButton->type), GetCost(currentButton->category));
+    PurchaseManager::SelectUpgrade(CartPurchaseType::Paint, static_cast<int>(currentButton->type),
+                                   GetCost(currentButton->category));
 }
 
 void ColorSelectionGUI::TintTabs() const {

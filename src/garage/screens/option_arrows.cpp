@@ -14,7 +14,8 @@ Handle<TruckMainSlave> TruckOnShow() {
 void OptionArrows::Bind(const Object* owner, const Change& change) const {
     for (const auto& [arrow, step] : {std::pair(previous, -1), std::pair(next, +1)}) {
         arrow->onClick.Subscribe(owner, [change, step] {
-            if (const auto truck = TruckOnShow()) change(*TruckMainMaster::Instance(), *truck, step);
+            if (const auto truck = TruckOnShow())
+                change(*TruckMainMaster::Instance(), *truck, step);
         });
     }
 }

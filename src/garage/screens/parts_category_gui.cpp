@@ -27,8 +27,10 @@ void ShowGroup(const Group& group, bool isFitted) {
     for (const Handle<Node>& part : group.parts) {
         if (!part) continue;
         part->SetActive(isFitted);
-        if (const auto glass = part->GetComponent<WindowElement>()) glass->window->SetActive(isFitted);
-        if (bobble && part->GetComponentInChildren<CameraBobbleElement>(Search::All)) isFitted ? bobble->TurnOn() : bobble->TurnOff();
+        if (const auto glass = part->GetComponent<WindowElement>())
+            glass->window->SetActive(isFitted);
+        if (bobble && part->GetComponentInChildren<CameraBobbleElement>(Search::All))
+            isFitted ? bobble->TurnOn() : bobble->TurnOff();
     }
 }
 
@@ -43,7 +45,9 @@ std::vector<PurchaseManager::Upgrade> PriceGroup(const Group& group, CartPurchas
     for (const Handle<Node>& part : group.parts) {
         const std::optional<int> number = part ? BodyPartNumber(part->name) : std::nullopt;
         if (!number) continue;
-        upgrades.push_back({type, *number, TruckMainMaster::Instance()->upgradePrices.GetBodyPartPrice(std::to_string(*number))});
+        upgrades.push_back(
+            {type, *number,
+             TruckMainMaster::Instance()->upgradePrices.GetBodyPartPrice(std::to_string(*number))});
     }
     if (upgrades.empty()) upgrades.push_back({type, PurchaseManager::kNoPart});
     return upgrades;

@@ -17,7 +17,8 @@ struct LadderKind {
 
 constexpr LadderKind kLadders[] = {
     {&PowertrainSelectorGUI::power, &CurrentPowertrainOption::power, &TruckMainMaster::Power},
-    {&PowertrainSelectorGUI::traction, &CurrentPowertrainOption::traction, &TruckMainMaster::Traction},
+    {&PowertrainSelectorGUI::traction, &CurrentPowertrainOption::traction,
+     &TruckMainMaster::Traction},
     {&PowertrainSelectorGUI::brakes, &CurrentPowertrainOption::brakes, &TruckMainMaster::Brakes},
 };
 
@@ -29,12 +30,14 @@ void SetTicks(const Node& bar, int level) {
 
 void PowertrainSelectorGUI::Awake() {
     for (const LadderKind& kind : kLadders) {
-        (this->*kind.controls).arrows.Bind(this, [this, kind](TruckMainMaster& master, TruckMainSlave& truck, int step) {
-            const int level = master.currentPowertrainOption.*kind.level + step;
-            if (level < 1 || level > kPowertrainLevels) return;
-            (master.*kind.change)(truck, step, false);
-            SetLabels();
-        });
+        (this->*kind.controls)
+            .arrows.Bind(this,
+                         [this, kind](TruckMainMaster& master, TruckMainSlave& truck, int step) {
+                             const int level = master.currentPowertrainOption.*kind.level + step;
+                             if (level < 1 || level > kPowertrainLevels) return;
+                             (master.*kind.change)(truck, step, false);
+                             SetLabels();
+                         });
     }
 }
 

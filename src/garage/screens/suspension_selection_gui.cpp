@@ -54,8 +54,10 @@ void SuspensionSelectionGUI::BindTuner(const Tuner& tuner, Tune tune) {
 void SuspensionSelectionGUI::FinishTuning() {
     if (!TruckOnShow()) return;
     Drop();
-    const auto type = IsFront() ? CartPurchaseType::SuspensionFrontType : CartPurchaseType::SuspensionRearType;
-    if (!PurchaseManager::shoppingCart.Holds(type)) SaveManager::SaveSuspensionTuningOf(frontOrRear);
+    const auto type =
+        IsFront() ? CartPurchaseType::SuspensionFrontType : CartPurchaseType::SuspensionRearType;
+    if (!PurchaseManager::shoppingCart.Holds(type))
+        SaveManager::SaveSuspensionTuningOf(frontOrRear);
 }
 
 void SuspensionSelectionGUI::Drop() {
@@ -76,14 +78,20 @@ void SuspensionSelectionGUI::SetSliders() {
 
     suspensionTypeControls->SetActive(truck.Suspensions(frontOrRear).size() != 1);
     controls.type.Show(IsFront() ? option.frontSuspTypeIndex : option.rearSuspTypeIndex);
-    controls.lift.Show(IsFront() ? option.frontLiftIndex : option.rearLiftIndex, Master::SuspensionLiftAtBeginning(truck, frontOrRear), Master::SuspensionLiftAtEnd(truck, frontOrRear));
-    controls.width.Show(IsFront() ? option.frontWidthIndex : option.rearWidthIndex, Master::SuspensionWidthAtBeginning(truck, frontOrRear), Master::SuspensionWidthAtEnd(truck, frontOrRear));
-    ShowAmount(controls.spring, IsFront() ? tuning.frontSuspSpringAmount : tuning.rearSuspSpringAmount);
+    controls.lift.Show(IsFront() ? option.frontLiftIndex : option.rearLiftIndex,
+                       Master::SuspensionLiftAtBeginning(truck, frontOrRear),
+                       Master::SuspensionLiftAtEnd(truck, frontOrRear));
+    controls.width.Show(IsFront() ? option.frontWidthIndex : option.rearWidthIndex,
+                        Master::SuspensionWidthAtBeginning(truck, frontOrRear),
+                        Master::SuspensionWidthAtEnd(truck, frontOrRear));
+    ShowAmount(controls.spring,
+               IsFront() ? tuning.frontSuspSpringAmount : tuning.rearSuspSpringAmount);
     ShowAmount(controls.damp, IsFront() ? tuning.frontSuspDampAmount : tuning.rearSuspDampAmount);
 }
 
 void SuspensionSelectionGUI::Update() {
-    const Color pulse = kWhite.Scaled(PingPong(static_cast<float>(Time::Now()) * colorChangeSpeed, 1));
+    const Color pulse =
+        kWhite.Scaled(PingPong(static_cast<float>(Time::Now()) * colorChangeSpeed, 1));
     frontSprite->color = IsFront() ? pulse : kWhite;
     rearSprite->color = IsFront() ? kWhite : pulse;
 }

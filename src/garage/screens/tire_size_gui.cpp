@@ -9,7 +9,8 @@ namespace quib {
 using Master = TruckMainMaster;
 
 void TireSizeGUI::Awake() {
-    const auto bind = [this](const OptionArrows& arrows, auto change, bool Master::* isBusy = nullptr) {
+    const auto bind = [this](const OptionArrows& arrows, auto change,
+                             bool Master::* isBusy = nullptr) {
         arrows.Bind(this, [=, this](Master& master, TruckMainSlave& truck, int step) {
             if (isBusy && master.*isBusy) return;
             (master.*change)(truck, step, false);
@@ -28,9 +29,12 @@ void TireSizeGUI::SetLabels() {
     const TruckMainSlave& truck = *Master::SelectedTruck();
     const CurrentWheelOption& option = truck.wheelOption;
     tireType.Show(option.tireIndex);
-    tireWidth.Show(option.widthIndex, Master::TireWidthAtBeginning(truck), Master::TireWidthAtEnd(truck));
-    tireHeight.Show(option.heightIndex, Master::TireHeightAtBeginning(truck), Master::TireHeightAtEnd(truck));
-    wheelSize.Show(option.wheelSizeIndex, Master::WheelSizeAtBeginning(truck), Master::WheelSizeAtEnd(truck));
+    tireWidth.Show(option.widthIndex, Master::TireWidthAtBeginning(truck),
+                   Master::TireWidthAtEnd(truck));
+    tireHeight.Show(option.heightIndex, Master::TireHeightAtBeginning(truck),
+                    Master::TireHeightAtEnd(truck));
+    wheelSize.Show(option.wheelSizeIndex, Master::WheelSizeAtBeginning(truck),
+                   Master::WheelSizeAtEnd(truck));
     wheelType.Show(option.wheelIndex);
 }
 

@@ -54,7 +54,8 @@ void TruckSelectionGUI::Awake() {
 
 void TruckSelectionGUI::Update() {
     if (std::exchange(addMoney, false)) MoneyManager::AddMoney(kDeveloperGrant);
-    if (progress->GetNode().IsActive()) progress->fillAmount = Repeat(progress->fillAmount + Time::Delta() / kProgressSweep, 1);
+    if (progress->GetNode().IsActive())
+        progress->fillAmount = Repeat(progress->fillAmount + Time::Delta() / kProgressSweep, 1);
 }
 
 const std::string& TruckSelectionGUI::ShownName() const {
@@ -68,7 +69,8 @@ int TruckSelectionGUI::ShownPrice() const {
 /// The world loads the first truck without this screen. During a load the index is ahead instead.
 void TruckSelectionGUI::FollowSelectedTruck() {
     const auto truck = TruckMainMaster::SelectedTruck();
-    if (truck && !loading.IsRunning()) truckIndex = Catalogue().GetTruckIndex(truck->GetNode().name);
+    if (truck && !loading.IsRunning())
+        truckIndex = Catalogue().GetTruckIndex(truck->GetNode().name);
 }
 
 void TruckSelectionGUI::TruckSelectionChanged(int direction) {
@@ -89,7 +91,8 @@ void TruckSelectionGUI::LoadTruck() {
 
 void TruckSelectionGUI::UnlockTruck() {
     FollowSelectedTruck();
-    if (SaveManager::IsTruckUnlocked(ShownName()) || MoneyManager::CurrentMoney() < ShownPrice()) return;
+    if (SaveManager::IsTruckUnlocked(ShownName()) || MoneyManager::CurrentMoney() < ShownPrice())
+        return;
     SaveManager::SetFirstPlay(0);
     SaveManager::UnlockTruck(ShownName());
     MoneyManager::SpendMoney(ShownPrice());
@@ -103,7 +106,8 @@ void TruckSelectionGUI::UnlockTruck() {
 
 Routine TruckSelectionGUI::SetupGUIIE() {
     const double deadline = Time::Now() + kLongestWaitForTruck;
-    co_await Until([deadline] { return TruckMainMaster::SelectedTruck() || Time::Now() >= deadline; });
+    co_await Until(
+        [deadline] { return TruckMainMaster::SelectedTruck() || Time::Now() >= deadline; });
     co_await SetTruckLocksIE(0);
 }
 
@@ -115,7 +119,8 @@ Routine TruckSelectionGUI::SetTruckLocksIE(float delay) {
     co_await Seconds(delay);
     co_await Until([this] { return !loading.IsRunning(); });
     // Showing an owned truck makes it the saved current one, so a mere guess must not be shown.
-    if (!TruckMainMaster::SelectedTruck()) truckIndex = Catalogue().GetTruckIndex(SaveManager::GetCurrentTruck());
+    if (!TruckMainMaster::SelectedTruck())
+        truckIndex = Catalogue().GetTruckIndex(SaveManager::GetCurrentTruck());
     FollowSelectedTruck();
     ShowOwnership();
 }

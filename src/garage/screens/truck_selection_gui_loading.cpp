@@ -6,6 +6,7 @@
 #include "garage/parking.h"
 #include "garage/screens/powertrain_selector_gui.h"
 #include "garage/screens/truck_selection_gui.h"
+#include "objectives/objective_manager.h"
 #include "platform/clock.h"
 #include "platform/physics.h"
 #include "platform/realtime.h"
@@ -42,7 +43,8 @@ void RemoveSelectedTruck() {
 }
 
 void SetUpView() {
-    if (const auto camera = GameplayCamera::Instance()) camera->cameraMain->nearClipPlane = kNearClip;
+    if (const auto camera = GameplayCamera::Instance())
+        camera->cameraMain->nearClipPlane = kNearClip;
     // No distance means that the player has switched shadows off.
     if (qualitySettings.shadowDistance > 0) qualitySettings.shadowDistance = kShadowDistance;
     if (const auto sun = Light::Instance()) sun->shadowBias = kShadowBias;
@@ -89,6 +91,7 @@ Routine TruckSelectionGUI::HoldTruck(Handle<TruckMainSlave> truck) {
 
     // A truck of a room is destroyed with the room.
     if (truck) truck->GetComponent<Rigidbody>()->SetKinematic(false);
+    ObjectiveManager::HideStartGates();
     progress->GetNode().SetActive(false);
     PowertrainSelectorGUI::Instance()->SetLabels();
     UnloadAssetsManager::Unload();

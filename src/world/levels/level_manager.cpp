@@ -3,7 +3,6 @@
 #include "garage/parking.h"
 #include "garage/screens/powertrain_selector_gui.h"
 #include "garage/screens/truck_selection_gui.h"
-#include "objectives/gates/gate_objective.h"
 #include "objectives/objective_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/physics.h"
@@ -78,9 +77,7 @@ Routine LevelManager::HoldTruck(Handle<Node> truck) {
     co_await Until(SetupLevel::IsLoaded);
     if (const auto menu = MainMenuItems::Instance()) menu->StartClose();
     co_await NextFrame();
-    for (const Handle<GateObjective>& gate : ObjectiveManager::startObjectiveGates) {
-        if (gate) gate->SetVisible(false);
-    }
+    ObjectiveManager::HideStartGates();
     co_await NextFrame();
     StartRoutine(TruckSelectionGUI::Instance()->SetupGUIIE());
     PowertrainSelectorGUI::Instance()->SetLabels();

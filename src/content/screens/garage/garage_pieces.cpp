@@ -24,9 +24,11 @@ OptionArrows AddOptionArrows(const Slot& slot, std::string name, std::string cap
 
 SwitchParts AddSwitch(const Slot& slot, std::string name, std::string icon, std::string caption) {
     const Theme& theme = GetTheme();
-    const kit::ListRowParts row = kit::ListRow(slot, std::move(name), std::move(icon), std::move(caption));
+    const kit::ListRowParts row =
+        kit::ListRow(slot, std::move(name), std::move(icon), std::move(caption));
     const Slot mark = Slot(row.value).Aligned({30, 30}, kit::kRightSide);
-    return {row.button, kit::Icon(mark, "On", "check_circle", theme.good).GetNode(), kit::Icon(mark, "Off", "highlight_off", theme.mutedText).GetNode()};
+    return {row.button, kit::Icon(mark, "On", "check_circle", theme.good).GetNode(),
+            kit::Icon(mark, "Off", "highlight_off", theme.mutedText).GetNode()};
 }
 
 }  // namespace quib

@@ -42,12 +42,14 @@ Color HueOfRow(int row) {
 
 Color ShadeOfRow(int row) {
     const float rise = 2.0f * row / kStripRows;
-    return rise < 1 ? kWhite.Scaled(rise) : kWhite.WithAlpha(InverseLerp(kStripRows - 1, kStripRows / 2, row));
+    return rise < 1 ? kWhite.Scaled(rise)
+                    : kWhite.WithAlpha(InverseLerp(kStripRows - 1, kStripRows / 2, row));
 }
 
 ColorPicker& AddStrip(Slot column, const std::string& name, Color (*colorOfRow)(int)) {
     constexpr float kRadius = 10;
-    kit::Text(column.BottomRow(kCaptionHeight, 0), name + "Caption", name, GetTheme().caption, Align::Center);
+    kit::Text(column.BottomRow(kCaptionHeight, 0), name + "Caption", name, GetTheme().caption,
+              Align::Center);
     const Slot face = column.Group(name);
     const Slot track = face.Inset(kRadius, kThumbSize / 4);
     kit::Box(track.Inset(0.5f), "Backing", kWhite, kRadius);
@@ -57,7 +59,8 @@ ColorPicker& AddStrip(Slot column, const std::string& name, Color (*colorOfRow)(
     picture.texture = std::make_shared<Texture>(std::move(image));
     picture.cornerRadius = kRadius;
 
-    UISprite& thumb = kit::Box(face.Aligned({kStripWidth - 4, kThumbSize * 0.7f}), "Thumb", kWhite, UISprite::kRound);
+    UISprite& thumb = kit::Box(face.Aligned({kStripWidth - 4, kThumbSize * 0.7f}), "Thumb", kWhite,
+                               UISprite::kRound);
     thumb.shadow = 6;
     auto& slider = face.GetNode().AddComponent<UISlider>();
     slider.isVertical = true;
@@ -71,7 +74,8 @@ ColorPicker& AddStrip(Slot column, const std::string& name, Color (*colorOfRow)(
 }
 
 ColorPaintButtons& AddSlotButton(Slot cell, const SlotSpec& spec) {
-    kit::Text(cell.BottomRow(kCaptionHeight, 0), "Caption", spec.name, GetTheme().caption, Align::Center);
+    kit::Text(cell.BottomRow(kCaptionHeight, 0), "Caption", spec.name, GetTheme().caption,
+              Align::Center);
     Node& node = kit::IconButton(cell.Inset(2), spec.name, spec.icon).GetNode();
     node.GetComponent<UISprite>()->edge = GetTheme().edge;
     auto& button = node.AddComponent<ColorPaintButtons>();
@@ -82,7 +86,8 @@ ColorPaintButtons& AddSlotButton(Slot cell, const SlotSpec& spec) {
 }
 
 SelectedMenuItem& AddMarker(Node& firstButton) {
-    UISprite& frame = kit::Box(Slot(firstButton, Vector2()), "Marker", kWhite, GetTheme().controlRadius + 4);
+    UISprite& frame =
+        kit::Box(Slot(firstButton, Vector2()), "Marker", kWhite, GetTheme().controlRadius + 4);
     frame.lineWidth = 3;
     auto& marker = frame.GetNode().AddComponent<SelectedMenuItem>();
     marker.isColor = true;
@@ -95,7 +100,9 @@ SelectedMenuItem& AddMarker(Node& firstButton) {
 void AddPriceList(Slot page) {
     const Theme& theme = GetTheme();
     for (const SlotSpec& spec : kSlots) {
-        kit::ValueRow(page.Row(30, 4), std::string(spec.name) + "Price", spec.name, GroupedText(ColorSelectionGUI::GetCost(spec.category))).style = theme.body.style;
+        kit::ValueRow(page.Row(30, 4), std::string(spec.name) + "Price", spec.name,
+                      GroupedText(ColorSelectionGUI::GetCost(spec.category)))
+            .style = theme.body.style;
     }
 }
 
@@ -110,7 +117,8 @@ void BuildPaintScreen(MainScene&, Node& holder) {
 
     const Slot slots = card.Group("Slots");
     const std::vector<Slot> cells = slots.Cells(2, 4);
-    for (size_t i = 0; i < std::size(kSlots); ++i) screen.colorbuttons.push_back(AddSlotButton(cells[i], kSlots[i]));
+    for (size_t i = 0; i < std::size(kSlots); ++i)
+        screen.colorbuttons.push_back(AddSlotButton(cells[i], kSlots[i]));
     screen.selectedItem = AddMarker(screen.colorbuttons.front()->GetNode());
     screen.colors1 = slots.GetNode();
 
@@ -119,8 +127,10 @@ void BuildPaintScreen(MainScene&, Node& holder) {
     screen.colors2 = prices.GetNode();
 
     const Slot corner = card.Cells(2, 4).back();
-    screen.switchRight = kit::IconButton(corner, "ShowPrices", "chevron_right", kit::Look::Plain, "Prices");
-    screen.switchLeft = kit::IconButton(corner, "ShowSlots", "chevron_left", kit::Look::Plain, "Back");
+    screen.switchRight =
+        kit::IconButton(corner, "ShowPrices", "chevron_right", kit::Look::Plain, "Prices");
+    screen.switchLeft =
+        kit::IconButton(corner, "ShowSlots", "chevron_left", kit::Look::Plain, "Back");
 }
 
 }  // namespace quib

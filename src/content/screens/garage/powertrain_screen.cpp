@@ -28,12 +28,14 @@ PowertrainSelectorGUI::Ladder AddLadder(Slot& card, const std::string& name) {
 
 void BuildPowertrainScreen(MainScene&, Node& holder) {
     const float row = GetTheme().rowHeight;
-    Slot card = AddWorkCard(holder, "Powertrain", "flash_on", 3 * (row + kBarGap + kBarHeight + kLadderGap) + row);
+    Slot card = AddWorkCard(holder, "Powertrain", "flash_on",
+                            3 * (row + kBarGap + kBarHeight + kLadderGap) + row);
     auto& screen = holder.AddComponent<PowertrainSelectorGUI>();
     screen.power = AddLadder(card, "Engine");
     screen.traction = AddLadder(card, "Traction");
     screen.brakes = AddLadder(card, "Brakes");
-    holder.AddComponent<CarWashUI>().button = kit::Button(card.Row(), "CarWash", "Car wash", kit::Look::Normal, "local_car_wash");
+    holder.AddComponent<CarWashUI>().button =
+        kit::Button(card.Row(), "CarWash", "Car wash", kit::Look::Normal, "local_car_wash");
 }
 
 }  // namespace quib

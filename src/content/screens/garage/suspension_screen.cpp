@@ -37,7 +37,9 @@ void AddRamp(Node& ramps, Vector3 position) {
     };
     Shape shape = Box(kTop, 0.025f).Deform(taper).Paint(GetTheme().accent);
     for (int grip = -2; grip <= 2; ++grip) {
-        shape += Box({kTop.x * 0.86f, 0.02f, 0.13f}, 0.006f).Move({0, kTop.y / 2, grip * kTop.z / 5.5f}).Paint(Color::Hex(0x23262b));
+        shape += Box({kTop.x * 0.86f, 0.02f, 0.13f}, 0.006f)
+                     .Move({0, kTop.y / 2, grip * kTop.z / 5.5f})
+                     .Paint(Color::Hex(0x23262b));
     }
 
     Node& ramp = ramps.AddChild("Ramp", position + kUp * kTop.y / 2.0f);
@@ -72,7 +74,11 @@ void BuildSuspensionScreen(MainScene& main, Node& holder) {
 
     const Slot type = card.Row().Group("TypeControls");
     screen.suspensionTypeControls = type.GetNode();
-    screen.controls = {AddOptionArrows(type, "Type", "Type"), AddOptionArrows(card.Row(), "Lift", "Lift"), AddOptionArrows(card.Row(), "Width", "Width"), AddTuner(card.Row(), "Spring", "Spring (free)"), AddTuner(card.Row(), "Damping", "Damping (free)")};
+    screen.controls = {AddOptionArrows(type, "Type", "Type"),
+                       AddOptionArrows(card.Row(), "Lift", "Lift"),
+                       AddOptionArrows(card.Row(), "Width", "Width"),
+                       AddTuner(card.Row(), "Spring", "Spring (free)"),
+                       AddTuner(card.Row(), "Damping", "Damping (free)")};
     AddFlexRamps(main, card.Row());
 }
 

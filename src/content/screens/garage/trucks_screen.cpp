@@ -52,13 +52,17 @@ void AddTruckRow(TruckSelectionGUI& screen, const Slot& slot) {
     // The buttons fill the row while they fit, and scroll when there are more.
     const int count = static_cast<int>(catalogue.truckList.size());
     const float width = std::max(slot.Size().x, count * kTruckWidth);
-    const std::vector<Slot> cells = Slot(*view.content, Vector2(width, slot.Size().y)).Cells(count, 1, kRowPadding);
-    for (int i = 0; i < count; ++i) screen.truckButtons.push_back(AddTruckButton(cells[i], catalogue.truckList[i], catalogue.truckPriceList[i]));
+    const std::vector<Slot> cells =
+        Slot(*view.content, Vector2(width, slot.Size().y)).Cells(count, 1, kRowPadding);
+    for (int i = 0; i < count; ++i)
+        screen.truckButtons.push_back(
+            AddTruckButton(cells[i], catalogue.truckList[i], catalogue.truckPriceList[i]));
 }
 
 void AddOffer(TruckSelectionGUI& screen, Node& holder) {
     const Theme& theme = GetTheme();
-    const Slot dock = kit::Dock(holder, "Offer", kit::kBottom, kOfferSize, {(kRowSize.x - kOfferSize.x) / 2, kRowSize.y + theme.gap});
+    const Slot dock = kit::Dock(holder, "Offer", kit::kBottom, kOfferSize,
+                                {(kRowSize.x - kOfferSize.x) / 2, kRowSize.y + theme.gap});
     UIButton& buy = kit::BlankButton(dock, "Buy", kit::Look::Primary);
     buy.GetNode().SetActive(false);
     screen.buyButton = buy;
@@ -69,9 +73,11 @@ void AddOffer(TruckSelectionGUI& screen, Node& holder) {
     screen.cost = kit::Text(tag, "Cost", "", theme.title, Align::End);
 }
 
-void AddArrow(TruckSelectionGUI& screen, Node& holder, const std::string& name, Vector2 side, void (TruckSelectionGUI::*step)()) {
+void AddArrow(TruckSelectionGUI& screen, Node& holder, const std::string& name, Vector2 side,
+              void (TruckSelectionGUI::*step)()) {
     const Slot dock = kit::Dock(holder, name + "Dock", side, {64, 110});
-    kit::IconButton(dock, name, side.x < 0 ? "chevron_left" : "chevron_right", kit::Look::Glass).onClick.Subscribe(&screen, step);
+    kit::IconButton(dock, name, side.x < 0 ? "chevron_left" : "chevron_right", kit::Look::Glass)
+        .onClick.Subscribe(&screen, step);
 }
 
 UISprite& AddProgress(Node& scene) {
@@ -91,7 +97,8 @@ void BuildTrucksScreen(MainScene& main, Node& holder) {
     screen.lockedColor = theme.well;
     screen.ownedColor = theme.good.WithAlpha(0.25f);
     screen.progress = AddProgress(main.scene);
-    AddTruckRow(screen, kit::Card(kit::Dock(holder, "RowDock", kit::kBottom, kRowSize), "Card", kRowPadding));
+    AddTruckRow(screen, kit::Card(kit::Dock(holder, "RowDock", kit::kBottom, kRowSize), "Card",
+                                  kRowPadding));
     AddOffer(screen, holder);
     AddArrow(screen, holder, "PreviousTruck", kit::kLeft, &TruckSelectionGUI::Left);
     AddArrow(screen, holder, "NextTruck", kit::kRightSide, &TruckSelectionGUI::Right);
