@@ -2,6 +2,7 @@
 
 #include "content/description.h"
 #include "content/screens/logo.h"
+#include "content/screens/news_screen.h"
 #include "content/ui/kit.h"
 #include "shell/links/link_buttons.h"
 #include "shell/links/sponsors_scroll_view_gui.h"
@@ -11,29 +12,14 @@
 namespace quib {
 namespace {
 
-struct Tip {
-    const char* icon;
-    const char* text;
-};
-
-constexpr Tip kTips[] = {
-    {"flag", "Races, challenges and secrets pay."},
-    {"build", "Spend it on lift, tires and power."},
-    {"link", "Stuck? Low range, locks, winch."},
-};
-
 void AddWelcome(Slot card) {
     const Theme& theme = GetTheme();
     AddLogo(card.Row(72));
-    for (const Tip& tip : kTips) {
-        Slot row = card.Row(26, 4);
-        kit::Icon(row.Left(20), "Icon", tip.icon, theme.accent);
-        kit::Text(row, "Tip", tip.text, theme.caption).color = theme.text;
-    }
-    const std::vector<Slot> foot = card.BottomRow(18).Columns(2);
+    const Slot foot = card.BottomRow(14, 4);
+    AddNews(card);
     auto& build = card.GetNode().AddComponent<BuildNumberUI>();
     build.buildNumberAsset.buildNumber = std::string("Version ") + CurrentBundleVersion::version;
-    build.buildNumber = kit::Text(foot[0], "Version", "", theme.caption);
+    build.buildNumber = kit::Text(foot, "Version", "", theme.caption);
     build.buildNumber->style.size = 12;
 }
 
@@ -109,17 +95,19 @@ void AddSponsors(const Slot& slot, const Description& sponsors) {
 }  // namespace
 
 void BuildHomeScreen(MainScene& main, Node& holder) {
-    constexpr Vector2 kLinkSize{64, 64};
-    const Description links = Description::Load("links.json");
-    Slot column = kit::Dock(holder, "Welcome", kit::kTopLeft, {330, 360});
-    AddWelcome(kit::Card(column.Row(226), "Card"));
-    AddSponsors(column.Row(44), links["sponsors"]);
+    constexpr float kWidth = 270;
+    constexpr Vector2 kLinkSize{60, 60};
+    const Description home = Description::Load("home.json");
+    Slot column = kit::Dock(holder, "Welcome", kit::kTopLeft, {kWidth, 500});
+    AddWelcome(kit::Card(column.Row(296), "Card", 14));
+    AddSponsors(column.Row(44), home["sponsors"]);
+    AddPoll(kit::Card(kit::Dock(holder, "Poll", kit::kBottomRight, {kWidth, 96}), "Card", 12), home["poll"]);
 
     Node& row = column.Row(kLinkSize.y).Left(kLinkSize.x).Group("Links").GetNode();
     auto& grid = row.AddComponent<UIGrid>();
     grid.columns = 4;
     grid.cellSize = kLinkSize + GetTheme().gap;
-    AddLinks(Slot(row, kLinkSize), links);
+    AddLinks(Slot(row, kLinkSize), home);
     AddQuitButton(main, Slot(row, kLinkSize));
 }
 

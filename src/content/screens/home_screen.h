@@ -4,7 +4,7 @@
 
 namespace quib {
 
-/// The first tab: the logo, how the game is played, the links and the sponsors.
+/// The first tab: the logo, the news, the poll, the links and the sponsors.
 void BuildHomeScreen(MainScene& main, Node& holder);
 
 }  // namespace quib

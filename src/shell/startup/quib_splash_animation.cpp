@@ -43,12 +43,13 @@ Routine QuibSplashAnimation::ShowIE() {
     const Handle<AudioSource> sound = GetComponent<AudioSource>();
     sound->Play();
     co_await Until([&] { return !sound->IsPlaying(); });
+    co_await Seconds(kLoadingDelay - kFadeDuration);
 
     for (const Handle<Node>& part : logo) {
         FadeOf(*part).duration = kFadeDuration;
         FadeOf(*part).PlayReverse();
     }
-    co_await Seconds(kLoadingDelay);
+    co_await Seconds(kFadeDuration);
     FadeOf(*loadingWorld).PlayForward();
     co_await Seconds(kFadeDuration);
 
