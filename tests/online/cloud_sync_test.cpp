@@ -109,6 +109,25 @@ TEST_F(CloudSyncTest, TheDeviceThatIsBehindTakesTheCloudCopyAndDoesNotOverwriteI
     EXPECT_EQ(Money(), kStart - 2000);
 }
 
+TEST_F(CloudSyncTest, TrucksThatATakeOverMissedAreFetchedAtTheNextStart) {
+    const int last = kTruckCount - 1;
+    SignUpOn("phone");
+    Buy(last, 1000);
+    Settle();
+
+    StartOn("tablet");
+    MessagingAuth::OnLoginEmailUserPressed(kEmail, kPassword);
+    ASSERT_TRUE(RunUntil([&] { return SaveManager::IsTruckUnlocked(Truck(last)); }));
+    server.Stop();
+    Settle();
+    EXPECT_TRUE(HasStarted());
+    ASSERT_FALSE(Owns(last));
+
+    server.Start();
+    StartOn("tablet");
+    EXPECT_TRUE(Owns(last));
+}
+
 TEST_F(CloudSyncTest, MoneySpentOnTwoDevicesEndsAtNothing) {
     SignUpOn("phone");
     LogInOn("tablet");

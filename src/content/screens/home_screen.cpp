@@ -98,8 +98,8 @@ void BuildHomeScreen(MainScene& main, Node& holder) {
     constexpr float kWidth = 270;
     constexpr Vector2 kLinkSize{60, 60};
     const Description home = Description::Load("home.json");
-    Slot column = kit::Dock(holder, "Welcome", kit::kTopLeft, {kWidth, 500});
-    AddWelcome(kit::Card(column.Row(296), "Card", 14));
+    Slot column = kit::Dock(holder, "Welcome", kit::kTopLeft, {kWidth, 530});
+    AddWelcome(kit::Card(column.Row(328), "Card", 14));
     AddSponsors(column.Row(44), home["sponsors"]);
     AddPoll(kit::Card(kit::Dock(holder, "Poll", kit::kBottomRight, {kWidth, 96}), "Card", 12), home["poll"]);
 

@@ -61,7 +61,7 @@ std::string ViewsText(const TruckDesign& design) {
         {"Powertrain",       28, 18, 1.40f, { 0.40f, 0.40f}, 0.15f},
         {"Travel",          150, 16, 2.00f, {-0.15f, 0.55f}, 0.00f},
         {"Multiplayer",    -140, 12, 1.90f, {-0.10f, 0.45f}, 0.00f},
-        {"Settings",        120, 20, 2.00f, { 0.20f, 0.50f}, 0.00f},
+        {"Settings",        120, 20, 2.20f, { 0.00f, 0.50f}, 0.30f},
         {"Statistics",      -25, 14, 1.90f, { 0.25f, 0.45f}, 0.00f},
         {"Body",             62, 16, 1.55f, {-0.02f, 0.36f}, 0.15f},
         {"FrontBumper",      26,  8, 1.05f, { 0.80f, 0.36f}, 0.15f},

@@ -1,6 +1,7 @@
 #include "online/save_game_state_manager.h"
 
 #include "garage/screens/truck_selection_gui.h"
+#include "objectives/objective_manager.h"
 #include "online/cloud/currency_ledger.h"
 #include "online/cloud/old_balances.h"
 #include "online/messaging_auth.h"
@@ -87,6 +88,7 @@ void ReloadWorlds() {
     // The saved current world tells everything else where the player is, and he has not moved.
     SaveManager::SaveCurrentLevel(levels->currentLevel);
     levels->LoadLevelUnlocks();
+    if (ObjectiveManager::objectiveStates) ObjectiveManager::objectiveStates.emplace();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/worlds/scenery/props.h"
 #include "platform/physics.h"
 #include "platform/render/renderer.h"
+#include "shell/links/sponsor_flag_animation.h"
 #include "world/levels/setup_level.h"
 
 namespace quib {
@@ -147,6 +148,27 @@ Shape Apron() {
     return apron += Block({-2.46f, 0, -3.96f}, {2.46f, 0.016f, -3.8f}).Paint(kAmber);
 }
 
+/// The sponsors' tall flags, which swing on their poles.
+void AddSponsorFlags(Node& home) {
+    const auto wave = std::make_shared<AnimationClip>();
+    const float swing = AngleAxis(35, kUp).y;
+    wave->loops = true;
+    wave->tracks.push_back({.rotation = {Curve{{0, 0}}, Curve{{0, -swing}, {1.1f, swing}, {2.4f, -swing}}, Curve{{0, 0}}, Curve{{0, 1}}}});
+
+    Vector3 place(-12, 0, 9);
+    for (const Color color : {kTeal, kAmber, kBarnRed}) {
+        Shape flag = Cylinder(kZero, {0, 4.3f, 0}, 0.03f, 6).Paint(kSteel);
+        flag += Extrude({{0, 1}, {0.7f, 1.3f}, {0.85f, 3.4f}, {0.55f, 4.1f}, {0, 4.3f}}, Axis::Z, -0.01f, 0.01f).Paint(color);
+        flag += Cylinder({0.42f, 3.2f, -0.02f}, {0.42f, 3.2f, 0.02f}, 0.26f, 14).Paint(kCream);
+        Node& node = Show(home.AddChild("FlagStand", place, Euler(0, 60, 0)), "SponsorFlag", flag);
+        auto& animation = node.AddComponent<Animation>();
+        animation.states[SponsorFlagAnimation::kWave].clip = wave;
+        animation.Play(SponsorFlagAnimation::kWave);
+        node.AddComponent<SponsorFlagAnimation>();
+        place.z += 2.4f;
+    }
+}
+
 }  // namespace
 
 // The first trail runs through the middle of the yard along Z, so everything stands to its sides.
@@ -170,6 +192,7 @@ void AddHomeBase(Node& scene, const Land& land, SetupLevel& setup) {
 
     Node& home = yard.AddChild("Home");
     Show(home, "Bunting", Bunting(23));
+    AddSponsorFlags(home);
     setup.home = home;
     setup.homeObjects = {Show(yard, "Tools", ToolCorner(), {-9.8f, 0, -10.5f}, 50)};
     setup.rv = yard.AddChild("Camp");
