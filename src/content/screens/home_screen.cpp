@@ -34,7 +34,8 @@ Link& AddLink(const Slot& slot, std::string caption, std::string icon, bool isSh
 }
 
 void AddLinks(const Slot& slot, const Description& links) {
-    const auto add = [&]<class Link>(std::string Link::*url, const char* member, const char* caption, const char* icon) -> Link& {
+    const auto add = [&]<class Link>(std::string Link::* url, const char* member,
+                                     const char* caption, const char* icon) -> Link& {
         const auto target = links.Get<std::string>(member);
         Link& link = AddLink<Link>(slot, caption, icon, !target.empty());
         link.*url = target;
@@ -43,17 +44,20 @@ void AddLinks(const Slot& slot, const Description& links) {
     add(&TutorialButton::url, "tutorial", "Guide", "school");
     add(&FindUsOnFacebookButton::url, "facebook", "Follow", "thumb_up");
     add(&SocialButton::socialUrl, "social", "Forum", "forum");
-    add(&FeaturedGameButton::googlePlayUrl, "featuredGooglePlay", "More", "games").appleUrl = links.Get<std::string>("featuredApple");
+    add(&FeaturedGameButton::googlePlayUrl, "featuredGooglePlay", "More", "games").appleUrl =
+        links.Get<std::string>("featuredApple");
 
     StoreButton& store = add(&StoreButton::url, "store", "Store", "store");
     const Slot face = *store.GetComponent<UIRect>();
     store.nowOpen = store.GetNode().Find("Label");
-    UILabel& soon = kit::Text(face.Aligned({face.Size().x, 30}, kit::kBottom), "ComingSoon", "Soon", GetTheme().caption, Align::Center);
+    UILabel& soon = kit::Text(face.Aligned({face.Size().x, 30}, kit::kBottom), "ComingSoon", "Soon",
+                              GetTheme().caption, Align::Center);
     store.comingSoon = soon.GetNode();
 }
 
 void AddQuitButton(MainScene& main, const Slot& slot) {
-    kit::DialogParts dialog = kit::Dialog(main.overlay, "QuitDialog", "Leave the game?", {420, 170});
+    kit::DialogParts dialog =
+        kit::Dialog(main.overlay, "QuitDialog", "Leave the game?", {420, 170});
     const std::vector<Slot> answers = dialog.body.BottomRow().Columns(2);
     UIButton& button = kit::IconButton(slot, "Quit", "exit_to_app", kit::Look::Glass, "Quit");
     auto& exit = button.GetNode().AddComponent<ExitApplication>();
@@ -76,9 +80,11 @@ void AddSponsors(const Slot& slot, const Description& sponsors) {
         const auto sponsor = static_cast<SponsorButton::Sponsor>(i);
         const std::string name = SponsorButton::NameOf(sponsor);
         const Description brand = sponsors[name];
-        UIButton& chip = kit::Button(Slot(chips, grid.cellSize), name, name, kit::Look::Plain, brand.Get<std::string>("icon"));
+        UIButton& chip = kit::Button(Slot(chips, grid.cellSize), name, name, kit::Look::Plain,
+                                     brand.Get<std::string>("icon"));
         chip.GetNode().Find("Icon")->GetComponent<UISprite>()->color = brand.Get<Color>("color");
-        chip.GetNode().Find("Label")->GetComponent<UILabel>()->style.size = theme.caption.style.size;
+        chip.GetNode().Find("Label")->GetComponent<UILabel>()->style.size =
+            theme.caption.style.size;
         auto& link = chip.GetNode().AddComponent<SponsorButton>();
         link.sponsor = sponsor;
         brand.Read("url", link.sponsorUrl);
@@ -101,7 +107,8 @@ void BuildHomeScreen(MainScene& main, Node& holder) {
     Slot column = kit::Dock(holder, "Welcome", kit::kTopLeft, {kWidth, 530});
     AddWelcome(kit::Card(column.Row(328), "Card", 14));
     AddSponsors(column.Row(44), home["sponsors"]);
-    AddPoll(kit::Card(kit::Dock(holder, "Poll", kit::kBottomRight, {kWidth, 96}), "Card", 12), home["poll"]);
+    AddPoll(kit::Card(kit::Dock(holder, "Poll", kit::kBottomRight, {kWidth, 96}), "Card", 12),
+            home["poll"]);
 
     Node& row = column.Row(kLinkSize.y).Left(kLinkSize.x).Group("Links").GetNode();
     auto& grid = row.AddComponent<UIGrid>();

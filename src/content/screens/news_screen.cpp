@@ -35,7 +35,8 @@ void AddPoll(Slot card, const Description& poll) {
 
     const auto trucks = poll.List<std::string>("trucks");
     const std::vector<Slot> places = card.BottomRow(44, 6).Columns(trucks.size());
-    gui.question = kit::Text(card, "Question", poll.Get<std::string>("question"), theme.caption, Align::Center);
+    gui.question = kit::Text(card, "Question", poll.Get<std::string>("question"), theme.caption,
+                             Align::Center);
     for (size_t i = 0; i < trucks.size(); ++i) {
         UIButton& button = kit::Button(places[i], "Vote" + trucks[i], trucks[i]);
         auto& answer = button.GetNode().AddComponent<PollButton>();

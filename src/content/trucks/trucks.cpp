@@ -5,8 +5,8 @@
 #include "content/trucks/truck_model.h"
 #include "content/trucks/wheels/wheel_renderer.h"
 #include "controls/menu_cameras/menu_view.h"
-#include "platform/resources.h"
 #include "platform/files.h"
+#include "platform/resources.h"
 
 namespace quib {
 namespace {
@@ -20,7 +20,9 @@ std::string SetupText(const TruckDesign& design) {
         json groups = json::array();
         for (const auto& [style, number] : category.options) {
             // A name that the truck lacks is skipped, as the spare wheel's is on most parts.
-            const json parts = style ? json::array({TruckModel::PartPrefix(number), TruckModel::PartPrefix(number + 1)}) : json::array({"0"});
+            const json parts = style ? json::array({TruckModel::PartPrefix(number),
+                                                    TruckModel::PartPrefix(number + 1)})
+                                     : json::array({"0"});
             groups.push_back({{"Parts", parts}});
         }
         categories.push_back({{"CategoryName", category.name}, {"Groups", groups}});
@@ -32,7 +34,8 @@ std::string PricesText(const TruckDesign& design) {
     json prices = json::array();
     for (const TruckDesign::Category& category : design.categories) {
         for (const auto& [style, number] : category.options) {
-            if (style) prices.push_back({{"Name", std::to_string(number)}, {"Price", style->price}});
+            if (style)
+                prices.push_back({{"Name", std::to_string(number)}, {"Price", style->price}});
         }
     }
     return json{{"TruckName", design.name}, {"BodyParts", prices}}.dump();
@@ -45,7 +48,8 @@ std::string ViewsText(const TruckDesign& design) {
         float bearing;   ///< Of the camera from the truck's nose, towards its right; degrees.
         float tilt;      ///< Degrees down.
         float distance;  ///< In lengths of the truck.
-        Vector2 target;  ///< From -1 at the tail to 1 at the nose, and from 0 on the ground to 1 on the roof.
+        Vector2 target;  ///< From -1 at the tail to 1 at the nose, and from 0 on the ground to 1 on
+                         ///< the roof.
         float aside;  ///< How far right of the middle that is seen, clear of a panel; in distances.
     };
     // clang-format off
@@ -76,15 +80,18 @@ std::string ViewsText(const TruckDesign& design) {
     };
     // clang-format on
     const BodyDesign& body = design.body;
-    const float length = body.Nose() - body.Tail(), height = design.rig.StockTireRadius() + body.cab.roof;
+    const float length = body.Nose() - body.Tail(),
+                height = design.rig.StockTireRadius() + body.cab.roof;
     // A short truck is not short in height and width.
     const float size = std::lerp(length, 2.5f * height, 0.5f);
     std::vector<MenuView> views;
     for (const Shot& shot : kShots) {
-        const Vector3 target(0, shot.target.y * height, std::lerp(body.Tail(), body.Nose(), (shot.target.x + 1) / 2));
+        const Vector3 target(0, shot.target.y * height,
+                             std::lerp(body.Tail(), body.Nose(), (shot.target.x + 1) / 2));
         const float distance = shot.distance * size;
         const Vector3 shift = Euler(0, 180 + shot.bearing, 0) * kRight * (shot.aside * distance);
-        views.push_back({shot.name, {0, 180 + shot.bearing, 0}, {shot.tilt, 0, 0}, -distance, target - shift});
+        views.push_back(
+            {shot.name, {0, 180 + shot.bearing, 0}, {shot.tilt, 0, 0}, -distance, target - shift});
     }
     return MenuViewsText(design.name, views);
 }
@@ -108,10 +115,13 @@ void RegisterTrucks() {
     RegisterWheels();
     for (const std::string& name : Description::NamesIn("trucks")) {
         Resources::RegisterPrefab(name + "/" + name, [name] {
-            return [model = std::make_shared<const TruckModel>(TruckDesign::Load(name))](Node& root) { model->Build(root); };
+            return [model = std::make_shared<const TruckModel>(TruckDesign::Load(name))](
+                       Node& root) { model->Build(root); };
         });
-        for (const auto& [ending, write] : {std::pair("/setup", &SetupText), {"/prices", &PricesText}, {"/views", &ViewsText}}) {
-            Resources::RegisterText(name + ending, [name, write] { return write(TruckDesign::Load(name)); });
+        for (const auto& [ending, write] :
+             {std::pair("/setup", &SetupText), {"/prices", &PricesText}, {"/views", &ViewsText}}) {
+            Resources::RegisterText(name + ending,
+                                    [name, write] { return write(TruckDesign::Load(name)); });
         }
     }
 }

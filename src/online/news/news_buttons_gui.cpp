@@ -21,7 +21,9 @@ void NewsButton::PressedButton() {
 void NewsButtonsGUI::LoadNewsStories() {
     const RealtimePatch& settings = UpdateManager::Instance()->rlPatch;
     for (size_t i = 0; i < newsButtons.size(); ++i) {
-        const auto entryOf = [i](const std::vector<std::string>& list) { return i < list.size() ? list[i] : ""; };
+        const auto entryOf = [i](const std::vector<std::string>& list) {
+            return i < list.size() ? list[i] : "";
+        };
         NewsButton& button = *newsButtons[i];
         button.SetupButton(entryOf(settings.newsContent), entryOf(settings.newsUrls));
         button.GetNode().SetActive(!button.content->text.empty());

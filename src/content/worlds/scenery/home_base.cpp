@@ -153,12 +153,16 @@ void AddSponsorFlags(Node& home) {
     const auto wave = std::make_shared<AnimationClip>();
     const float swing = AngleAxis(35, kUp).y;
     wave->loops = true;
-    wave->tracks.push_back({.rotation = {Curve{{0, 0}}, Curve{{0, -swing}, {1.1f, swing}, {2.4f, -swing}}, Curve{{0, 0}}, Curve{{0, 1}}}});
+    wave->tracks.push_back(
+        {.rotation = {Curve{{0, 0}}, Curve{{0, -swing}, {1.1f, swing}, {2.4f, -swing}},
+                      Curve{{0, 0}}, Curve{{0, 1}}}});
 
     Vector3 place(-12, 0, 9);
     for (const Color color : {kTeal, kAmber, kBarnRed}) {
         Shape flag = Cylinder(kZero, {0, 4.3f, 0}, 0.03f, 6).Paint(kSteel);
-        flag += Extrude({{0, 1}, {0.7f, 1.3f}, {0.85f, 3.4f}, {0.55f, 4.1f}, {0, 4.3f}}, Axis::Z, -0.01f, 0.01f).Paint(color);
+        flag += Extrude({{0, 1}, {0.7f, 1.3f}, {0.85f, 3.4f}, {0.55f, 4.1f}, {0, 4.3f}}, Axis::Z,
+                        -0.01f, 0.01f)
+                    .Paint(color);
         flag += Cylinder({0.42f, 3.2f, -0.02f}, {0.42f, 3.2f, 0.02f}, 0.26f, 14).Paint(kCream);
         Node& node = Show(home.AddChild("FlagStand", place, Euler(0, 60, 0)), "SponsorFlag", flag);
         auto& animation = node.AddComponent<Animation>();
