@@ -12,7 +12,7 @@ constexpr Vector3 kStagePlace{0, -6000, 0};
 
 Node& AddCamera(Node& scene) {
     Node& node = scene.AddChild("TravelStage", kStagePlace)
-                     .AddChild("TravelCamera", {-1.15f, 3.3f, -5.6f}, Euler(33, 0, 0));
+                     .AddChild("TravelCamera", {-1.35f, 3.8f, -6.5f}, Euler(34, 0, 0));
     node.SetActive(false);
     auto& camera = node.AddComponent<Camera>();
     camera.fieldOfView = 44;

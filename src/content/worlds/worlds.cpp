@@ -26,19 +26,25 @@ Prefab MakeModel(const WorldPlan& plan) {
     const Ground ground(land);
     constexpr float kBase = -70;
     constexpr int kStep = 4;
+    const uint32_t cells = (land.Side() - 1) / kStep;
     MeshData slab = ground.Patch({0, 0}, land.Side() - 1, kStep);
-    const size_t surfaceCount = Square(static_cast<float>((land.Side() - 1) / kStep + 1));
-    for (size_t i = 0; i < slab.vertices.size(); ++i) {
-        Vertex& vertex = slab.vertices[i];
-        vertex.position.y = i < surfaceCount ? 1.4f * std::max(vertex.position.y, 0.0f) : kBase;
-        vertex.color = i < surfaceCount ? kWhite : Color::Hex(0x3a3028);
+    for (size_t i = 0; Vertex & vertex : slab.vertices) {
+        const bool isSkirt = i++ >= (cells + 1) * (cells + 1);
+        vertex.position.y = isSkirt ? kBase : 1.4f * std::max(vertex.position.y, 0.0f);
+        vertex.color = isSkirt ? Color(0.35f, 0.35f, 0.35f) : kWhite;
     }
+    // The skirt's triangles come last. They become the slab's earthen sides.
+    slab.partStarts = {6 * cells * cells};
+
     const auto mesh = std::make_shared<Mesh>(std::move(slab));
-    const auto material = Material::Make("unlit", {{"_MainTex", PictureOf(land, ground)}});
+    const auto top = Material::Make("unlit", {{"_MainTex", PictureOf(land, ground)}});
+    const auto sides = Material::Make("unlit", {{"_Color", Color::Hex(0x5c4836)}});
     return [=](Node& node) {
         node.SetLayer(Layer::Preview);
         node.SetLocalScale(Vector3(kModelSize / (2 * WorldPlan::kHalfSize)));
-        MeshRenderer::Add(node, mesh, material).castsShadows = false;
+        MeshRenderer& renderer = MeshRenderer::Add(node, mesh, top);
+        renderer.materials.push_back(sides);
+        renderer.castsShadows = false;
     };
 }
 
