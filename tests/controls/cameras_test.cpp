@@ -12,6 +12,7 @@
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "vehicle/drivetrain/drivetrain.h"
+#include "controls/menu_cameras/menu_drift_cameras.h"
 
 namespace quib {
 namespace {
@@ -176,6 +177,24 @@ TEST_F(Cameras, TheMenuRigGlidesToTheViewLastAskedForAndStaysAboveTheGround) {
 
     EXPECT_ANY_THROW(ParseMenuViews(R"({"MenuViews": [{"ViewName": "A", "HorizontalRotation": "1,2",
         "VerticalRotation": "0,0,0", "Zoom": "1", "TargetPosition": "0,0,0"}]})"));
+}
+
+TEST_F(Cameras, TheDriftingCameraComesBackToTheRigAndKeepsBetweenItsHeights) {
+    AddMenuCameras(Scenes::CreateNode("Garage"));
+    Node& drifter = Scenes::CreateNode("Drifter");
+    drifter.SetPosition({40, 5, 0});
+    drifter.AddComponent<MenuHomeCamera>().verticalSpeed = 1;
+    drifter.AddComponent<MenuSmoothCamera>().target = truck;
+    Bounds visited;
+    RunSeconds(5);
+    for (int second = 0; second < 120; ++second) {
+        RunSeconds(1);
+        visited.Enclose(drifter.Position());
+        ASSERT_LT(Length(drifter.Position()), 36);
+    }
+    EXPECT_NEAR(visited.min.y, 0.5f, 0.55f);
+    EXPECT_NEAR(visited.max.y, 9.5f, 0.55f);
+    EXPECT_LT(Angle(drifter.Forward(), -drifter.Position()), 0.1f);
 }
 
 }  // namespace

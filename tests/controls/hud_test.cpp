@@ -1,5 +1,4 @@
 #include "content/content.h"
-#include "controls/analog/on_screen_controls.h"
 #include "controls/analog/wheel_steering.h"
 #include "controls/buttons/ebrake_button.h"
 #include "controls/cameras/truck_cameras.h"
@@ -125,11 +124,8 @@ TEST_F(DrivingScreen, TheWheelFacesTheFingerFromAPivotBelowIt) {
 }
 
 TEST_F(DrivingScreen, AStickStopsAtItsRangeAndSpringsBack) {
-    auto& knob = Find({"Overlay"}).AddChild("Knob").AddComponent<UIRect>();
-    knob.size = Vector2(80);
-    knob.isTouchable = true;
-    knob.GetNode().AddComponent<OnScreenStickX>().controlPath = "<Gamepad>/leftStick";
-    RunFrames();
+    Click({"Tabs", "Steer"});
+    const UIRect& knob = Widget({"Stick", "Knob"});
     const Vector2 rest = At(knob);
     Hold(rest);
     for (const auto& [pixels, steer] : {std::pair(-30.0f, -0.4f), {120, 1}}) {

@@ -17,6 +17,7 @@
 #include "workshop/controls/stock_truck.h"
 #include "workshop/driving/obstacles.h"
 #include "workshop/workshop_scene.h"
+#include "controls/analog/on_screen_controls.h"
 
 namespace quib {
 namespace {
@@ -53,6 +54,11 @@ void AddSteerPanel(Slot panel) {
     test.newSteer = pair.GetNode();
     test.oldSteer = ControlButtons::Of(Hud::ControlType::Left)->GetNode().Parent()->Parent();
     test.readout = kit::Text(panel.Row(100), "Readout", "", GetTheme().paragraph);
+
+    const Slot well = kit::Box(panel.Aligned(Vector2(170)), "Stick", GetTheme().control, UISprite::kRound);
+    UISprite& knob = kit::Box(well.Aligned(Vector2(70)), "Knob", GetTheme().accent, UISprite::kRound);
+    knob.isTouchable = true;
+    knob.GetNode().AddComponent<OnScreenStickX>().controlPath = "<Gamepad>/leftStick";
 }
 
 void AddFlyPanel(Node& scene, Slot panel) {

@@ -11,12 +11,16 @@
 #include "workshop/controls/stock_truck.h"
 #include "workshop/driving/obstacles.h"
 #include "workshop/workshop_scene.h"
+#include "controls/menu_cameras/menu_drift_cameras.h"
+#include "platform/render/camera.h"
 
 namespace quib {
 namespace {
 
 class TruckPicker final : public Component {
 public:
+    Handle<Node> drifter;
+
     void Start() override {
         for (const TruckOffer& offer : TruckOffers()) names.push_back(offer.name);
         MenuCameras::Instance()->TurnOn();
@@ -26,6 +30,8 @@ public:
     void OnGUI() override {
         DebugGui::Window("Truck", {1, 1}, [this] {
             if (DebugGui::Choice("##truck", index, names)) After(0, [this] { Show(); });
+            bool isDrifting = drifter->IsActive();
+            if (DebugGui::Toggle("Drifting camera", isDrifting)) drifter->SetActive(isDrifting);
         });
     }
 
@@ -46,12 +52,23 @@ private:
     Handle<Node> truck;
 };
 
+Node& AddDrifter(Node& scene) {
+    Node& drifter = scene.AddChild("Drifter", {9, 2, 9});
+    drifter.SetActive(false);
+    drifter.AddComponent<Camera>().depth = 1;
+    auto& drift = drifter.AddComponent<MenuHomeCamera>();
+    drift.minHeight = 1;
+    drift.maxDistance = 12;
+    drifter.AddComponent<MenuSmoothCamera>().target = MenuCameras::Instance()->target;
+    return drifter;
+}
+
 void BuildMenuViews(Node& scene) {
     AddDaylight(scene);
     AddPlain(scene, 400);
     AddMenuCameras(scene);
     AddTruckManagers(scene);
-    scene.AddChild("Picker").AddComponent<TruckPicker>();
+    scene.AddChild("Picker").AddComponent<TruckPicker>().drifter = AddDrifter(scene);
 }
 
 const WorkshopScene kScene("menu-views", "Frame the garage's views of each truck", BuildMenuViews);
