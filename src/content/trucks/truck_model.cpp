@@ -17,6 +17,8 @@
 #include "truck/wheel_model.h"
 #include "vehicle/parts/accessories.h"
 #include "vehicle/winch/winch.h"
+#include "controls/hud/gauges.h"
+#include "vehicle/drivetrain/drivetrain.h"
 
 namespace quib {
 namespace {
@@ -76,6 +78,8 @@ void TruckModel::DrawShell() {
     glass = cab.glass.ToMesh();
     brakeLenses = Finish(BrakeLenses(hull));
     steeringWheel = Interior::SteeringWheel().ToMesh();
+    // The needle's node and its dial's are each pitched by a quarter turn.
+    revNeedle = Interior::RevNeedle().Turn({180, 0, 0}).ToMesh();
 }
 
 void TruckModel::DrawParts() {
@@ -142,6 +146,13 @@ void TruckModel::AddShell(const TruckRig& rig, const Materials& materials) const
     auto& steering = wheel.AddComponent<SteeringWheel>();
     steering.invertRotation = true;
     steering.maxSteeringAngle = 140;
+
+    auto& tach = rig.body->AddChild("RevCounter", Interior(hull).revCounter, Euler(90, 0, 0)).AddComponent<Tach3D>();
+    tach.drivetrain = rig.truck->GetComponent<Drivetrain>();
+    tach.tachoMeterNeedleNode = tach.GetNode().AddChild("RevNeedle");
+    tach.tachoMeterNeedleAngle = -Interior::kGaugeSweep / 2;
+    tach.RPMFactor = 10 * Interior::kGaugeSweep / tach.drivetrain->maxRPM;
+    MeshRenderer::Add(*tach.tachoMeterNeedleNode, revNeedle, materials.body).castsShadows = false;
 
     Node& plate = rig.body->AddChild("Plate", PlatePosition(hull) - kForward * 0.003f);
     auto& label = plate.AddComponent<WorldLabel>();

@@ -53,6 +53,7 @@ private:
     std::shared_ptr<Mesh> glass;
     std::shared_ptr<Mesh> brakeLenses;
     std::shared_ptr<Mesh> steeringWheel;
+    std::shared_ptr<Mesh> revNeedle;
     std::vector<Part> parts;
     std::array<std::vector<GearModel>, 2> gear;  ///< Front, then rear; by suspension type.
 };

@@ -9,7 +9,7 @@ namespace quib {
 namespace {
 
 constexpr float kWindowSize = Minimap::kExtent * Minimap::kUnitsPerMetre;
-constexpr float kBarWidth = 60;
+constexpr float kBarWidth = 64;
 constexpr float kRowHeight = 52;
 constexpr int kMarkersOfAKind = 32;
 constexpr int kMostPlayers = 16;
@@ -151,7 +151,7 @@ void AddMinimap(const Hud& hud) {
     auto& map = layer.AddComponent<Minimap>();
     const Vector2 size(kWindowSize + 2 * (kBarWidth + Hud::kGap), kWindowSize);
     Slot dock = kit::Dock(layer, "MapView", kit::kTop, size,
-                          {-2 * Hud::kGap, -Hud::kButtonSize - Hud::kGap});
+                          {-3 * Hud::kGap, -Hud::kButtonSize - Hud::kGap});
     map.minimapObject = dock.GetNode();
     map.Hide();
 
@@ -166,7 +166,7 @@ void AddMinimap(const Hud& hud) {
     const Slot counters = kit::Box(left.Row(3 * kRowHeight, Hud::kGap), "Counters", theme.glass);
     const std::vector<Slot> rows = counters.Inset(2, Hud::kGap).Cells(1, 3);
     map.remainingTimedLabel = AddCounter(rows[0], "Races", kTimedColor);
-    map.remainingChallengeLabel = AddCounter(rows[1], "Trials", kChallengeColor);
+    map.remainingChallengeLabel = AddCounter(rows[1], "Challenges", kChallengeColor);
     map.secretsLabel = AddCounter(rows[2], "Secrets", theme.mutedText);
     AddWaypoint(hud, map, left);
     Hud::MakeControl(AddButton(left, "GoHome", "flag", "To start").GetNode(),

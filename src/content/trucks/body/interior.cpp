@@ -28,7 +28,15 @@ Shape Seat() {
 }
 
 /// Facing backwards from the origin.
-Shape Gauge(float radius, float reading) {
+constexpr float kMainGaugeRadius = 0.052f;
+
+/// For a gauge of radius 1, pointing up.
+Shape Needle() {
+    return std::move(Block({-0.04f, -0.15f, -0.18f}, {0.04f, 0.75f, -0.14f}).Paint(Indoors(kAmberLens)));
+}
+
+/// Without a reading it has no needle.
+Shape Gauge(float radius, std::optional<float> reading) {
     Shape gauge = Lathe({{1, -0.15f}, {1.14f, -0.2f}, {1.14f, 0.1f}}, Axis::Z, 16).Paint(kBright);
     gauge += Polygon(Lift(Circle({}, 1.05f), Axis::Z, -0.1f)).Face(-kForward).Paint(Indoors(kGap));
     for (int mark = -4; mark <= 4; ++mark)
@@ -36,9 +44,7 @@ Shape Gauge(float radius, float reading) {
                      .Face(-kForward)
                      .Turn({0, 0, 30.0f * mark})
                      .Paint(kMarking);
-    gauge += Block({-0.04f, -0.15f, -0.18f}, {0.04f, 0.75f, -0.14f})
-                 .Turn({0, 0, 120 - 240 * reading})
-                 .Paint(Indoors(kAmberLens));
+    if (reading) gauge += Needle().Turn({0, 0, Interior::kGaugeSweep * (0.5f - *reading)});
     return std::move(gauge.Scale(Vector3(radius)));
 }
 
@@ -73,8 +79,8 @@ Shape Dashboard(const Hull& hull, const Interior& interior) {
     dash += Block({driver - 0.2f, top - 0.12f, face + 0.16f},
                   {driver + 0.2f, top + 0.05f, panel - 0.02f}, 0.03f)
                 .Paint(kDark);
-    dash += Gauge(0.052f, 0.15f).Move({driver - 0.068f, top - 0.028f, panel - 0.02f});
-    dash += Gauge(0.052f, 0.3f).Move({driver + 0.068f, top - 0.028f, panel - 0.02f});
+    dash += Gauge(kMainGaugeRadius, 0.15f).Move({driver - 0.068f, top - 0.028f, panel - 0.02f});
+    dash += Gauge(kMainGaugeRadius, std::nullopt).Move(interior.revCounter);
     dash += Gauge(0.024f, 0.6f).Move({-0.065f, top - 0.085f, panel}).Repeat(3, {0.065f, 0, 0});
     dash += Box({0.024f, 0.03f, 0.02f}, 0.005f)
                 .Move({-0.07f, top - 0.16f, panel})
@@ -109,6 +115,7 @@ Interior::Interior(const Hull& hull) {
     eye = {-std::min(0.4f, cowl.half - 0.34f), std::min(cab.roof - 0.19f, cowl.y + 0.34f), cab.seat + 0.12f};
     hip = {eye.x, eye.y - kEyeAboveHip, cab.seat + 0.08f};
     wheel = {eye.x, cowl.y - 0.015f, cowl.front - kDashDepth - 0.15f};
+    revCounter = {eye.x + 0.068f, cowl.y + 0.052f, cowl.front - kDashDepth - 0.032f};
 }
 
 Shape Interior::Build(const Hull& hull) const {
@@ -118,6 +125,10 @@ Shape Interior::Build(const Hull& hull) const {
     inside += Console(hull, *this);
     return inside += Cylinder(wheel, wheel + Euler(kColumnTilt, 0, 0) * kForward * 0.25f, 0.034f)
                          .Paint(kDark);
+}
+
+Shape Interior::RevNeedle() {
+    return std::move(Needle().Scale(Vector3(kMainGaugeRadius)));
 }
 
 Shape Interior::SteeringWheel() {
