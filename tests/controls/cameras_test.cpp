@@ -5,6 +5,7 @@
 #include "controls/cameras/gameplay_camera.h"
 #include "controls/cameras/truck_cameras.h"
 #include "controls/menu_cameras/menu_cameras.h"
+#include "controls/menu_cameras/menu_drift_cameras.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/resources.h"
@@ -12,7 +13,6 @@
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "vehicle/drivetrain/drivetrain.h"
-#include "controls/menu_cameras/menu_drift_cameras.h"
 
 namespace quib {
 namespace {
@@ -37,7 +37,8 @@ protected:
         body = truck->AddComponent<Rigidbody>();
         body->useGravity = false;
         AddTruckCameras(*truck, {-0.4f, 1.2f, 0});
-        Scenes::CreateNode("Master").AddComponent<TruckMainMaster>().selectedTruck = truck->AddComponent<TruckMainSlave>();
+        Scenes::CreateNode("Master").AddComponent<TruckMainMaster>().selectedTruck =
+            truck->AddComponent<TruckMainSlave>();
         cameras = truck->GetComponentInChildren<TruckCameras>();
         cameras->Init();
         RunFrames(2);
@@ -157,7 +158,9 @@ TEST_F(Cameras, TheTracksideCameraIsPutUpAgainOnceTheTruckHasLeftIt) {
 
 TEST_F(Cameras, TheMenuRigGlidesToTheViewLastAskedForAndStaysAboveTheGround) {
     Resources::RegisterText("Van/views", [] {
-        return MenuViewsText("Van", {{"Side", {0, 90, 0}, {}, -5, kUp}, {"Back", {}, {}, -12.5f, kUp}, {"Under", {}, {-40, 0, 0}, -8, kZero}});
+        return MenuViewsText("Van", {{"Side", {0, 90, 0}, {}, -5, kUp},
+                                     {"Back", {}, {}, -12.5f, kUp},
+                                     {"Under", {}, {-40, 0, 0}, -8, kZero}});
     });
     AddMenuCameras(Scenes::CreateNode("Garage"));
     MenuCameras& rig = *MenuCameras::Instance();

@@ -1,12 +1,13 @@
 #include "content/trucks/truck_model.h"
 
-#include "content/effects/effects.h"
 #include "content/cameras.h"
+#include "content/effects/effects.h"
 #include "content/trucks/body/cab.h"
 #include "content/trucks/body/interior.h"
 #include "content/trucks/body/trim.h"
 #include "content/trucks/rig.h"
 #include "content/trucks/wheels/wheel_renderer.h"
+#include "controls/hud/gauges.h"
 #include "platform/physics.h"
 #include "platform/text.h"
 #include "platform/world_label.h"
@@ -15,10 +16,9 @@
 #include "truck/spare_tire.h"
 #include "truck/truck_main_slave.h"
 #include "truck/wheel_model.h"
+#include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/parts/accessories.h"
 #include "vehicle/winch/winch.h"
-#include "controls/hud/gauges.h"
-#include "vehicle/drivetrain/drivetrain.h"
 
 namespace quib {
 namespace {
@@ -31,7 +31,8 @@ constexpr WheelSize kSpareSize{0.39f, 0.205f, 0.26f};
 constexpr float kDustRate = 0.0015f;
 constexpr float kDryingRate = 0.01f;
 
-WheelRenderer& AddWheelRenderer(Node& node, std::shared_ptr<Material> tire, std::shared_ptr<Material> rim) {
+WheelRenderer& AddWheelRenderer(Node& node, std::shared_ptr<Material> tire,
+                                std::shared_ptr<Material> rim) {
     auto& renderer = node.AddComponent<WheelRenderer>();
     renderer.materials = {std::move(tire), std::move(rim)};
     return renderer;
@@ -40,12 +41,14 @@ WheelRenderer& AddWheelRenderer(Node& node, std::shared_ptr<Material> tire, std:
 /// A stake with a pennant, around which the rope is tied.
 Shape AnchorFlag() {
     Shape flag = Cylinder({0, -0.3f, 0}, {0, 1.1f, 0}, 0.018f).Paint(kChrome);
-    return flag += Extrude({{0, 0.78f}, {0.48f, 0.93f}, {0, 1.08f}}, Axis::Z, -0.006f, 0.006f).Paint(kAmberLens);
+    return flag += Extrude({{0, 0.78f}, {0.48f, 0.93f}, {0, 1.08f}}, Axis::Z, -0.006f, 0.006f)
+                       .Paint(kAmberLens);
 }
 
 }  // namespace
 
-TruckModel::TruckModel(TruckDesign truckDesign) : design(std::move(truckDesign)), hull(design.body) {
+TruckModel::TruckModel(TruckDesign truckDesign)
+    : design(std::move(truckDesign)), hull(design.body) {
     DrawShell();
     DrawParts();
     DrawGear();
@@ -57,7 +60,8 @@ void TruckModel::Build(Node& root) const {
     AddShell(rig, materials);
     for (const Part& part : parts) AddPart(rig, part, materials);
     for (size_t end = 0; end < gear.size(); ++end) {
-        for (size_t type = 0; type < gear[end].size(); ++type) gear[end][type].Dress(*rig.suspensions[end][type], root, materials.body);
+        for (size_t type = 0; type < gear[end].size(); ++type)
+            gear[end][type].Dress(*rig.suspensions[end][type], root, materials.body);
     }
     AddWheels(rig, materials);
     AddWinch(rig, materials);
@@ -66,14 +70,20 @@ void TruckModel::Build(Node& root) const {
     AddTruckCameras(root, rig.body->LocalPosition() + Interior(hull).eye);
 }
 
-std::string TruckModel::PartPrefix(int number) { return fmt::format("P{:03}_", number); }
+std::string TruckModel::PartPrefix(int number) {
+    return fmt::format("P{:03}_", number);
+}
 
-std::shared_ptr<Mesh> TruckModel::Finish(Shape shape) const { return ShelterByHeight(shape, design.body.sill, design.body.cab.roof).ToMesh(); }
+std::shared_ptr<Mesh> TruckModel::Finish(Shape shape) const {
+    return ShelterByHeight(shape, design.body.sill, design.body.cab.roof).ToMesh();
+}
 
 void TruckModel::DrawShell() {
     const Cab cab = Cab::Build(hull);
     Shape body = hull.Build();
-    for (const Shape& piece : {cab.frame, Face(hull), SideTrim(hull), TailTrim(hull), Frame(hull), Interior(hull).Build(hull)}) body += piece;
+    for (const Shape& piece : {cab.frame, Face(hull), SideTrim(hull), TailTrim(hull), Frame(hull),
+                               Interior(hull).Build(hull)})
+        body += piece;
     shell = {kShellNumber, "shell", true, Finish(std::move(body)), {ExhaustPosition(hull)}};
     glass = cab.glass.ToMesh();
     brakeLenses = Finish(BrakeLenses(hull));
@@ -87,7 +97,9 @@ void TruckModel::DrawParts() {
         for (const PartOption& option : category.options) {
             if (!option.style) continue;
             PartModel model = option.style->build(hull);
-            parts.push_back({option.number, std::string(option.style->name), &option == &category.options.front(), Finish(std::move(model.shape)), model.exhausts, model.spare});
+            parts.push_back({option.number, std::string(option.style->name),
+                             &option == &category.options.front(), Finish(std::move(model.shape)),
+                             model.exhausts, model.spare});
         }
     }
 }
@@ -105,9 +117,16 @@ void TruckModel::DrawGear() {
 TruckModel::Materials TruckModel::AddPaint(const TruckRig& rig) const {
     using enum ColorId;
     const WheelOptions& stock = design.rig.wheels;
-    Materials made{MakeTruckMaterial("Body"), WheelRenderer::TireMaterial(stock.tireTypesDefault), WheelRenderer::RimMaterial(stock.wheelTypesDefault)};
+    Materials made{MakeTruckMaterial("Body"), WheelRenderer::TireMaterial(stock.tireTypesDefault),
+                   WheelRenderer::RimMaterial(stock.wheelTypesDefault)};
     TruckMainSlave& truck = *rig.truck;
-    truck.paintSlots = {{{made.body, R}, {made.body, G}, {made.body, B}, {made.body, A}, {made.rim, R}, {made.rim, G}, {made.rim, B}}};
+    truck.paintSlots = {{{made.body, R},
+                         {made.body, G},
+                         {made.body, B},
+                         {made.body, A},
+                         {made.rim, R},
+                         {made.rim, G},
+                         {made.rim, B}}};
     truck.SetColors(design.paint);
     truck.dirt.dustAddMultiplier = kDustRate;
     truck.dirt.mudCoolOffMultiplier = kDryingRate;
@@ -121,7 +140,8 @@ Node& TruckModel::AddPart(const TruckRig& rig, const Part& part, const Materials
     MeshRenderer::Add(node, part.mesh, materials.body);
     for (const Vector3 outlet : part.exhausts) AddExhaustOutlet(node, outlet);
     if (part.spare) {
-        Node& wheel = holder.AddChild(PartPrefix(part.number + 1) + "spare", part.spare->position, FromToRotation(kRight, part.spare->facing));
+        Node& wheel = holder.AddChild(PartPrefix(part.number + 1) + "spare", part.spare->position,
+                                      FromToRotation(kRight, part.spare->facing));
         wheel.SetActive(part.isStock);
         AddWheelRenderer(wheel, materials.tire, materials.rim).size = kSpareSize;
         wheel.AddComponent<SpareTire>();
@@ -138,16 +158,20 @@ void TruckModel::AddShell(const TruckRig& rig, const Materials& materials) const
     MeshRenderer::Add(AddPart(rig, shell, materials).AddChild("Windows"), glass, panes);
 
     const std::shared_ptr<Material> lenses = MakeTruckMaterial("BrakeLights", kUnlitIntensity);
-    MeshRenderer::Add(holder.AddChild(PartPrefix(kBrakeLightsNumber) + "brake-lights"), brakeLenses, lenses);
+    MeshRenderer::Add(holder.AddChild(PartPrefix(kBrakeLightsNumber) + "brake-lights"), brakeLenses,
+                      lenses);
     rig.truck->GetNode().AddComponent<BrakeLights>().brakeLights = lenses;
 
-    Node& wheel = rig.body->AddChild("Column", Interior(hull).wheel, Euler(Interior::kColumnTilt, 0, 0)).AddChild("SteeringWheel");
+    Node& wheel =
+        rig.body->AddChild("Column", Interior(hull).wheel, Euler(Interior::kColumnTilt, 0, 0))
+            .AddChild("SteeringWheel");
     MeshRenderer::Add(wheel, steeringWheel, materials.body);
     auto& steering = wheel.AddComponent<SteeringWheel>();
     steering.invertRotation = true;
     steering.maxSteeringAngle = 140;
 
-    auto& tach = rig.body->AddChild("RevCounter", Interior(hull).revCounter, Euler(90, 0, 0)).AddComponent<Tach3D>();
+    auto& tach = rig.body->AddChild("RevCounter", Interior(hull).revCounter, Euler(90, 0, 0))
+                     .AddComponent<Tach3D>();
     tach.drivetrain = rig.truck->GetComponent<Drivetrain>();
     tach.tachoMeterNeedleNode = tach.GetNode().AddChild("RevNeedle");
     tach.tachoMeterNeedleAngle = -Interior::kGaugeSweep / 2;
@@ -187,8 +211,10 @@ void TruckModel::AddWinch(const TruckRig& rig, const Materials& materials) const
 void TruckModel::AddGateColliders(const TruckRig& rig) const {
     constexpr float kDepth = 0.9f;  // Enough not to skip a gate in one step at full speed.
     const BodyDesign& body = design.body;
-    for (const auto& [layer, z] : {std::pair(Layer::FrontGateCollider, body.Nose() - kDepth / 2), {Layer::RearGateCollider, body.Tail() + kDepth / 2}}) {
-        Node& node = rig.truck->gateCollider->AddChild(z > 0 ? "Front" : "Rear", {0, hull.Belt(0) / 2, z});
+    for (const auto& [layer, z] : {std::pair(Layer::FrontGateCollider, body.Nose() - kDepth / 2),
+                                   {Layer::RearGateCollider, body.Tail() + kDepth / 2}}) {
+        Node& node =
+            rig.truck->gateCollider->AddChild(z > 0 ? "Front" : "Rear", {0, hull.Belt(0) / 2, z});
         node.SetLayer(layer);
         node.AddComponent<BoxCollider>().SetSize({hull.HalfWidth(), hull.Belt(0), kDepth});
     }

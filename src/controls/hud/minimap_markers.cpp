@@ -18,9 +18,13 @@ ObjectiveState& States() {
     return states ? *states : states.emplace();
 }
 
-const std::string& WorldName() { return LevelManager::Instance()->currentLevel; }
+const std::string& WorldName() {
+    return LevelManager::Instance()->currentLevel;
+}
 
-std::string Counter(int completed, int count) { return fmt::format("{}/{}", completed, count); }
+std::string Counter(int completed, int count) {
+    return fmt::format("{}/{}", completed, count);
+}
 
 Color GetMarkerColor(ObjectiveState::ObjectiveStates state, const Minimap::MarkerColors& colors) {
     switch (state) {
@@ -37,7 +41,8 @@ void Pin(Node& marker, Handle<Node> place) {
     if (place) marker.SetLocalPosition(Minimap::ToLayer(place->Position()));
 }
 
-void MarkGates(const std::vector<MinimapMarker>& markers, const std::vector<Handle<GateObjective>>& gates, Entries& states,
+void MarkGates(const std::vector<MinimapMarker>& markers,
+               const std::vector<Handle<GateObjective>>& gates, Entries& states,
                const Minimap::MarkerColors& colors) {
     states.resize(std::max(states.size(), gates.size()));
     for (size_t i = 0; i < markers.size(); ++i) {
@@ -71,13 +76,17 @@ void Minimap::LoadMinimap() {
 }
 
 void Minimap::SetTimedMarkersAndCount() {
-    remainingTimedLabel->text = Counter(States().timedRacesCompleted, LevelManager::GetTimedRacesCount(WorldName()));
-    MarkGates(timedGateMarkers, ObjectiveManager::startTimedGates, States().timedRaces, timedColors);
+    remainingTimedLabel->text =
+        Counter(States().timedRacesCompleted, LevelManager::GetTimedRacesCount(WorldName()));
+    MarkGates(timedGateMarkers, ObjectiveManager::startTimedGates, States().timedRaces,
+              timedColors);
 }
 
 void Minimap::SetChallengeMarkersAndCount() {
-    remainingChallengeLabel->text = Counter(States().challengesCompleted, LevelManager::GetChallengesCount(WorldName()));
-    MarkGates(challengeGateMarkers, ObjectiveManager::startChallengeGates, States().challenges, challengeColors);
+    remainingChallengeLabel->text =
+        Counter(States().challengesCompleted, LevelManager::GetChallengesCount(WorldName()));
+    MarkGates(challengeGateMarkers, ObjectiveManager::startChallengeGates, States().challenges,
+              challengeColors);
 }
 
 void Minimap::SetCollectableMarkersAndCount() {
@@ -89,7 +98,8 @@ void Minimap::SetCollectableMarkersAndCount() {
 }
 
 void Minimap::SetSecretMarkersAndCount() {
-    secretsLabel->text = Counter(States().secretsCompleted, LevelManager::GetSecretsCount(WorldName()));
+    secretsLabel->text =
+        Counter(States().secretsCompleted, LevelManager::GetSecretsCount(WorldName()));
 }
 
 void Minimap::ShowNumbers() {

@@ -4,6 +4,7 @@
 #include "content/screens/controls_screen.h"
 #include "content/screens/hud/hud.h"
 #include "content/trucks/trucks.h"
+#include "controls/analog/on_screen_controls.h"
 #include "controls/cameras/chase_cameras.h"
 #include "controls/cameras/gameplay_camera.h"
 #include "controls/hud/gauges.h"
@@ -17,7 +18,6 @@
 #include "workshop/controls/stock_truck.h"
 #include "workshop/driving/obstacles.h"
 #include "workshop/workshop_scene.h"
-#include "controls/analog/on_screen_controls.h"
 
 namespace quib {
 namespace {
@@ -55,8 +55,10 @@ void AddSteerPanel(Slot panel) {
     test.oldSteer = ControlButtons::Of(Hud::ControlType::Left)->GetNode().Parent()->Parent();
     test.readout = kit::Text(panel.Row(100), "Readout", "", GetTheme().paragraph);
 
-    const Slot well = kit::Box(panel.Aligned(Vector2(170)), "Stick", GetTheme().control, UISprite::kRound);
-    UISprite& knob = kit::Box(well.Aligned(Vector2(70)), "Knob", GetTheme().accent, UISprite::kRound);
+    const Slot well =
+        kit::Box(panel.Aligned(Vector2(170)), "Stick", GetTheme().control, UISprite::kRound);
+    UISprite& knob =
+        kit::Box(well.Aligned(Vector2(70)), "Knob", GetTheme().accent, UISprite::kRound);
     knob.isTouchable = true;
     knob.GetNode().AddComponent<OnScreenStickX>().controlPath = "<Gamepad>/leftStick";
 }

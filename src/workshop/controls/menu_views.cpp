@@ -3,7 +3,9 @@
 #include "content/outdoors.h"
 #include "content/trucks/trucks.h"
 #include "controls/menu_cameras/menu_cameras.h"
+#include "controls/menu_cameras/menu_drift_cameras.h"
 #include "platform/debug_gui.h"
+#include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "truck/truck_main_slave.h"
 #include "vehicle/control/car_controller.h"
@@ -11,8 +13,6 @@
 #include "workshop/controls/stock_truck.h"
 #include "workshop/driving/obstacles.h"
 #include "workshop/workshop_scene.h"
-#include "controls/menu_cameras/menu_drift_cameras.h"
-#include "platform/render/camera.h"
 
 namespace quib {
 namespace {

@@ -32,7 +32,8 @@ constexpr float kMainGaugeRadius = 0.052f;
 
 /// For a gauge of radius 1, pointing up.
 Shape Needle() {
-    return std::move(Block({-0.04f, -0.15f, -0.18f}, {0.04f, 0.75f, -0.14f}).Paint(Indoors(kAmberLens)));
+    return std::move(
+        Block({-0.04f, -0.15f, -0.18f}, {0.04f, 0.75f, -0.14f}).Paint(Indoors(kAmberLens)));
 }
 
 /// Without a reading it has no needle.
@@ -63,7 +64,8 @@ Shape Dashboard(const Hull& hull, const Interior& interior) {
     const float half = std::min(cowl.half, hull.HalfWidth(cowl.front) - 0.08f) - 0.035f;
     const float top = cowl.y + 0.08f, face = cowl.front - kDashDepth, driver = interior.hip.x;
     const Outline section{{cowl.front - 0.1f, top - 0.34f},
-                          {cowl.front - 0.02f, top - 0.1f}, {cowl.front - 0.065f, top},
+                          {cowl.front - 0.02f, top - 0.1f},
+                          {cowl.front - 0.065f, top},
                           {face - 0.015f, top},
                           {face, top - 0.07f},
                           {face, top - 0.24f}};
@@ -112,7 +114,8 @@ Shape Console(const Hull& hull, const Interior& interior) {
 Interior::Interior(const Hull& hull) {
     const CabDesign& cab = hull.design.cab;
     const CabLevel cowl = CabLevel::At(hull, 0);
-    eye = {-std::min(0.4f, cowl.half - 0.34f), std::min(cab.roof - 0.19f, cowl.y + 0.34f), cab.seat + 0.12f};
+    eye = {-std::min(0.4f, cowl.half - 0.34f), std::min(cab.roof - 0.19f, cowl.y + 0.34f),
+           cab.seat + 0.12f};
     hip = {eye.x, eye.y - kEyeAboveHip, cab.seat + 0.08f};
     wheel = {eye.x, cowl.y - 0.015f, cowl.front - kDashDepth - 0.15f};
     revCounter = {eye.x + 0.068f, cowl.y + 0.052f, cowl.front - kDashDepth - 0.032f};
