@@ -46,8 +46,8 @@ std::optional<int> WorldOfRoom() {
 }
 
 bool MayOthersCreate(std::string_view path) {
-    const auto catalogue = TruckAndLevelManager::Instance();
-    return path == kBallPath || (catalogue && std::ranges::count(catalogue->truckList, path) > 0);
+    const auto isModelOf = [path](const std::string& truck) { return path == truck + "/" + truck; };
+    return path == kBallPath || std::ranges::any_of(TruckAndLevelManager::Instance()->truckList, isModelOf);
 }
 
 void ReloadTruck() {
@@ -78,6 +78,13 @@ void MultiplayerMatchmaker::SetMaxPlayers(std::string_view item) {
     maxPlayersPerRoom = ParseInt(ReplaceAll(item, "Players", "")).value_or(maxPlayersPerRoom);
 }
 
+Vector3 MultiplayerMatchmaker::OwnGridSpot() {
+    if (!Realtime::InRoom()) return kZero;
+    const std::vector<RoomPlayer>& players = Realtime::CurrentRoom()->players;
+    const auto own = std::ranges::find(players, Realtime::LocalActor(), &RoomPlayer::actor);
+    return Instance()->multiplayerStartingPoints.at(own - players.begin());
+}
+
 void MultiplayerMatchmaker::ShowWaitingDialog(float secondsToShow) {
     HideWaitingDialog();
     waitingDialog->SetActive(true);
@@ -102,6 +109,7 @@ void MultiplayerMatchmaker::OnJoinedRoom() {
 
 void MultiplayerMatchmaker::OnLeftRoom() {
     truckProxies.clear();
+    invitation.reset();
     acceptedObjectiveRequest = false;
     levelChange.Stop();
     HideWaitingDialog();
@@ -116,6 +124,11 @@ void MultiplayerMatchmaker::OnDisconnected(DisconnectCause cause) {
 }
 
 void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {
+    // His start will never come, and whoever has joined him would stay held on the line.
+    if (invitation && invitation->ownerID == player.actor) {
+        invitation.reset();
+        if (std::exchange(acceptedObjectiveRequest, false)) OnScreenMessageManager::Instance()->AbandonRace();
+    }
     const auto entry = std::ranges::find(truckProxies, player.actor, &RemoteVehicle::actorNumber);
     if (entry == truckProxies.end()) return;
     if (entry->truck) entry->truck->GetNode().Destroy();
@@ -123,6 +136,7 @@ void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {
 }
 
 void MultiplayerMatchmaker::EnterGarage() {
+    if (const auto messages = OnScreenMessageManager::Instance()) messages->AbandonRace();
     const auto modes = MainMenuButtons::Instance();
     if (modes && !modes->isInMainMenu) modes->MainMenu();
 }

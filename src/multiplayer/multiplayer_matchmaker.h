@@ -6,6 +6,7 @@
 /// the room, so joining and leaving one each load the player's truck anew.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     void LeaveRoom() { Realtime::LeaveRoom(); }
     /// Takes an item of the hosting list, such as "8 Players". Any other text changes nothing.
     void SetMaxPlayers(std::string_view item);
+    /// This player's starting point, by his place in the room; zero outside one.
+    static Vector3 OwnGridSpot();
     void ShowWaitingDialog(float secondsToShow);
     void HideWaitingDialog();
 
@@ -77,6 +80,7 @@ public:
     void LevelChangeRequested(int worldID, const std::string& hostName);
     void LevelChangedByRoomOwner(int worldID);
     void ObjectiveRequested(const Invitation& request, const std::string& name);
+    bool IsInvited() const { return invitation.has_value(); }
     void AcceptObjectiveRequest();
     void ObjectiveStarted(const Invitation& start);
 
@@ -93,7 +97,7 @@ private:
     static void EnterGarage();
     Routine LevelChangeIE(int worldID);
 
-    Invitation invitation;  ///< The last that came.
+    std::optional<Invitation> invitation;  ///< The last that came, until its run starts.
     bool acceptedObjectiveRequest = false;
     RoutineHandle waitingDialogRoutine;
     RoutineHandle levelChange;

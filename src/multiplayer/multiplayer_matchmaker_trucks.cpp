@@ -2,6 +2,7 @@
 #include "controls/buttons/winch_button.h"
 #include "multiplayer/hud/request_dialogs.h"
 #include "multiplayer/multiplayer_matchmaker.h"
+#include "objectives/objective_manager.h"
 #include "objectives/on_screen_message_manager.h"
 #include "platform/scene.h"
 #include "truck/truck_main_master.h"
@@ -89,6 +90,8 @@ void MultiplayerMatchmaker::ObjectiveStart(int objectiveID, ObjectiveType type) 
 void MultiplayerMatchmaker::ObjectiveRequested(const Invitation& request, const std::string& name) {
     const bool isRace = request.type == ObjectiveType::TimedGate;
     if (!isRace && request.type != ObjectiveType::ChallengeGate) return;
+    const size_t courses = isRace ? ObjectiveManager::startTimedGates.size() : ObjectiveManager::startChallengeGates.size();
+    if (request.objectiveID < 1 || request.objectiveID > courses) return;
 
     invitation = request;
     acceptedObjectiveRequest = false;
@@ -102,13 +105,18 @@ void MultiplayerMatchmaker::ObjectiveRequested(const Invitation& request, const 
 void MultiplayerMatchmaker::AcceptObjectiveRequest() {
     const Handle<TruckMainSlave> truck = OwnTruckInRoom();
     if (!truck) return;
+    ObjectiveManager::EndGateObjective(false);
     truck->winch->EndWinch();
     WinchButton::TurnOffWinch();
     acceptedObjectiveRequest = true;
 }
 
 void MultiplayerMatchmaker::ObjectiveStarted(const Invitation& start) {
-    if (std::exchange(acceptedObjectiveRequest, false) && start == invitation) {
+    // A start of some other run says nothing about the one that this player waits for.
+    if (start != invitation) return;
+    invitation.reset();
+    if (std::exchange(acceptedObjectiveRequest, false)) {
+        OnScreenMessageManager::Instance()->StartRaceMultiplayerRemote(static_cast<int>(start.type));
     }
 }
 

@@ -35,17 +35,6 @@ TruckMainSlave& Truck() {
     return *TruckMainMaster::SelectedTruck();
 }
 
-/// The local player's offset from the start gate; players line up by their actor numbers.
-Vector3 GridSpot() {
-    const Realtime::Room* room = Realtime::CurrentRoom();
-    if (!room) return kZero;
-    const size_t place =
-        std::ranges::find(room->players, Realtime::LocalActor(), &RoomPlayer::actor) -
-        room->players.begin();
-    const auto& spots = MultiplayerMatchmaker::Instance()->multiplayerStartingPoints;
-    return spots.at(place % room->players.size() % spots.size()) * Vector3(1, 0, 1);
-}
-
 Routine PutTruckOnTheLine(Vector3 spot) {
     const Vector3 start = ObjectiveManager::currentObjectiveGates.at(0)->GetNode().Position();
     const Vector3 second = ObjectiveManager::currentObjectiveGates.at(1)->GetNode().Position();
@@ -144,7 +133,7 @@ Routine OnScreenMessageManager::RaceStart() {
 Routine OnScreenMessageManager::RaceStartMultiplayer(bool isRemote) {
     const Handle<MultiplayerMatchmaker> matchmaker = MultiplayerMatchmaker::Instance();
     if (!isRemote) {
-        co_await PutTruckOnTheLine(GridSpot());
+        co_await PutTruckOnTheLine(MultiplayerMatchmaker::OwnGridSpot());
         co_await RealSeconds(kGatherSeconds);
         const GateObjective& start = *ObjectiveManager::currentObjectiveGates.at(0);
         matchmaker->ObjectiveStart(start.groupID, start.gateType);
@@ -159,7 +148,7 @@ void OnScreenMessageManager::MoveAndHoldMultiplayer() {
 
 Routine OnScreenMessageManager::MoveAndHoldIE() {
     isMovingToGateFromMultiplayer = true;
-    co_await PutTruckOnTheLine(GridSpot());
+    co_await PutTruckOnTheLine(MultiplayerMatchmaker::OwnGridSpot());
     for (int frame = 0; frame < kFramesToReachGrid; ++frame) co_await NextFrame();
     isMovingToGateFromMultiplayer = false;
 }

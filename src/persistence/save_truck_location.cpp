@@ -10,6 +10,7 @@
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/level_manager.h"
+#include "multiplayer/multiplayer_matchmaker.h"
 
 namespace quib {
 namespace {
@@ -45,6 +46,14 @@ Place SavedPlace() {
     return saved.pos.x == 0 && saved.pos.z == 0 ? start : saved;
 }
 
+/// Friends who set off from the start together would land inside one another.
+Place BesideTheOthers(Place place) {
+    constexpr float kYardRadius = 10;
+    const Place start = LevelManager::GetLevelStartingPoint();
+    if (!Realtime::InRoom() || Distance(place.pos, start.pos) > kYardRadius) return place;
+    return {start.pos + Euler(start.rot) * MultiplayerMatchmaker::OwnGridSpot(), start.rot};
+}
+
 Place GaragePlace() {
     const Node& rig = MenuCameras::Instance()->GetNode();
     return {rig.Position(), rig.EulerAngles()};
@@ -61,7 +70,7 @@ void SaveTruckLocation::SaveLocation() {
 }
 
 void SaveTruckLocation::LoadLocation() {
-    const Place place = MainMenuButtons::IsGarageOpen() ? GaragePlace() : SavedPlace();
+    const Place place = MainMenuButtons::IsGarageOpen() ? GaragePlace() : BesideTheOthers(SavedPlace());
     GetNode().SetPose(place.pos + kUp * kPlacingLift, Euler(place.rot));
     TruckMainMaster::Instance()->LiftAboveGround(*GetComponent<TruckMainSlave>());
 }

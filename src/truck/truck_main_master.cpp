@@ -45,6 +45,12 @@ void TruckMainMaster::Awake() {
 }
 
 void TruckMainMaster::Update() {
+    if (!selectedTruck || !isTruckLoaded) return;
+    if (!MainMenuButtons::IsGarageOpen()) {
+        const float metres = Length(selectedTruck->body->Velocity()) * Time::Delta();
+        StatisticsManager::AddToTruckDistanceTraveled(currentTruckName, metres);
+    }
+    StatisticsManager::AddToTruckTimePlayed(currentTruckName, Time::Delta());
 }
 
 void TruckMainMaster::SetupTruckConnections(TruckMainSlave& truck) {

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -37,13 +38,20 @@ struct Playtest {
         return line.empty() ? std::nullopt : std::optional(line);
     }
 
+    /// A room does not wait, so a paced game plays on until its next line comes.
+    std::optional<std::string> NextLine(int file, ScriptRunner& player) const {
+        pollfd script{file, POLLIN};
+        while (runner.isPaced && poll(&script, 1, 0) == 0) player.Run("wait 0.01");
+        return ReadLine(file);
+    }
+
     int PlayUntilRestart(int file, int& lineNumber) const {
         Application application({drawsNothing ? Display::None : Display::Offscreen, size.first, size.second,
                                  1.0f / frameRate, seed});
         RegisterContent();
         scene.empty() ? StartGame() : WorkshopScene::Named(scene).Open();
         ScriptRunner player(application, runner);
-        while (const std::optional<std::string> line = ReadLine(file)) {
+        while (const std::optional<std::string> line = NextLine(file, player)) {
             ++lineNumber;
             if (Trim(*line) == "restart") return kRestartCode;
             try {

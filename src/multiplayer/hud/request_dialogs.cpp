@@ -1,6 +1,7 @@
 #include "multiplayer/hud/request_dialogs.h"
 
 #include "multiplayer/multiplayer_matchmaker.h"
+#include "objectives/objective_manager.h"
 #include "objectives/on_screen_message_manager.h"
 #include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
@@ -48,14 +49,16 @@ void GateRunInvitation::Join() {
     joining = StartRoutine(JoinIE(currentObjectiveID, currentObjectiveType));
 }
 
-Routine GateRunInvitation::JoinIE(int, ObjectiveType) {
+Routine GateRunInvitation::JoinIE(int objectiveID, ObjectiveType objectiveType) {
     if (MainMenuButtons::IsGarageOpen()) MainMenuButtons::Instance()->Drive();
     co_await Seconds(kJoinDelay);
-    // An unpaid cart may have kept the truck in the garage, or the room may be gone.
-    if (MainMenuButtons::IsGarageOpen() || !Realtime::InRoom()) co_return;
-
     MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
+    // An unpaid cart may have kept the truck in the garage, or the run may have begun without it.
+    if (MainMenuButtons::IsGarageOpen() || !matchmaker.IsInvited()) co_return;
+
+    if (!ObjectiveManager::SetGateHitMultiplayer(objectiveID, objectiveType)) co_return;
     matchmaker.AcceptObjectiveRequest();
+    OnScreenMessageManager::Instance()->MoveAndHoldMultiplayer();
     matchmaker.ShowWaitingDialog(kWaitingTime);
 }
 

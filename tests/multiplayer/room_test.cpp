@@ -1,0 +1,230 @@
+// The host plays in this process, and each guest in a game of his own, all by the wall clock.
+#include <future>
+#include <thread>
+
+#include "bots/child_process.h"
+#include "content/content.h"
+#include "multiplayer/multiplayer_matchmaker.h"
+#include "objectives/gates/gate_objective.h"
+#include "objectives/objective_manager.h"
+#include "objectives/on_screen_message_manager.h"
+#include "online/online_test.h"
+#include "persistence/save_manager.h"
+#include "platform/physics.h"
+#include "platform/text.h"
+#include "shell/main_menu_buttons.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "vehicle/winch/winch.h"
+#include "world/levels/level_manager.h"
+#include "world/levels/setup_level.h"
+
+namespace quib {
+namespace {
+
+struct Pacer : Component {
+    std::chrono::steady_clock::time_point due;
+
+    void Update() override {
+        const std::chrono::microseconds frame(RoundToInt(Time::RealDelta() * 1e6f));
+        due = std::max(due + frame, std::chrono::steady_clock::now() - 10 * frame);
+        std::this_thread::sleep_until(due);
+    }
+};
+
+class Guest {
+public:
+    /// Begins to sign up and to go online.
+    Guest(const std::string& name, const ServerAddress& server)
+        : game("quib-playtest", {"--paced", "--no-draw", "--fps", "50", "--server", server.Text()}) {
+        const std::string steps = Files::Resource("../tests/journeys/steps");
+        Begin(fmt::format(R"(tap NewPlayer
+            include {2}/reach_garage.play
+            include {2}/buy_first_truck.play
+            tap Tabs/Multiplayer
+            tap CreateAccount
+            tap SignupChoice/WithEmail
+            type Signup/Username {0}
+            type Signup/Email {1}@example.org
+            type Signup/Password secret123
+            type Signup/PasswordAgain secret123
+            tap Signup/Submit
+            wait OwnId says {0}
+            tap Friends/Online)", name, ToLower(name), steps));
+    }
+    ~Guest() { game.Kill(); }
+
+    /// Plays these lines after those that he has been given before.
+    void Begin(const std::string& lines) { game.WriteLine(lines); }
+    /// Ready when he has played them all: with what they printed, or with nothing if one failed.
+    std::future<std::optional<std::string>> Outcome() {
+        game.WriteLine("echo done");
+        return std::async(std::launch::async, [this]() -> std::optional<std::string> {
+            std::string printed;
+            for (std::string line; !(line = game.ReadLine()).empty(); printed += line) {
+                if (line == "done") return printed;
+            }
+            return {};
+        });
+    }
+
+private:
+    ChildProcess game;
+};
+
+class RoomTest : public OnlineTest {
+protected:
+    static constexpr const char* kJoinAda = R"(type FriendId Ada
+        tap AddFriend/Add
+        wait FriendList says "In Room"
+        tap FriendList/Friend
+        tap Rooms/Join
+        wait Players says Ada
+        wait 3
+        tap Bar/Drive)";
+
+    void HostAsAda() {
+        SignUpOn("phone");
+        SaveManager::SetFirstPlay(0);
+        SaveManager::UnlockTruck("ZEre");
+        SaveManager::SetCurrentTruck("ZEre");
+        SwitchTo("phone");
+        RegisterContent();
+        StartGame();
+        ASSERT_TRUE(RunUntil(SetupLevel::IsLoaded));
+        RunSeconds(3);
+        Scenes::KeepAcrossLoads(Scenes::CreateNode("Pacer").AddComponent<Pacer>().GetNode());
+
+        TapOn("Tabs/Multiplayer");
+        TapOn("Friends/Online");
+        ASSERT_TRUE(RunUntil(Realtime::IsConnected));
+        TapOn("Rooms/SetUpHosting");
+        TapOn("Hosting/Host");
+        ASSERT_TRUE(RunUntil(Realtime::InRoom));
+        RunSeconds(2);
+        TapOn("Bar/Drive");
+        RunSeconds(2);
+    }
+
+    /// "A/B" is the node B anywhere under A.
+    static Node& Find(const std::string& address) {
+        const std::vector<std::string> names = Split(address, '/');
+        return *Scenes::FindNode("UI")->FindDeep(names[0])->FindDeep(names[1]);
+    }
+    void TapOn(const std::string& address) {
+        RunSeconds(0.4f);
+        Tap(*Find(address).GetComponent<UIRect>());
+    }
+    /// Plays on until the guest has finished these lines, and returns what they printed.
+    std::string Play(Guest& guest, const std::string& lines) {
+        guest.Begin(lines);
+        auto outcome = guest.Outcome();
+        while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) RunFrames();
+        if (std::optional<std::string> printed = outcome.get()) return *printed;
+        throw std::runtime_error("a guest failed in: " + lines);
+    }
+    Vector3 PlaceOf(Guest& guest) {
+        const std::string figures = Play(guest, "truck");
+        const auto figure = [&](const char* name) { return std::stof(figures.substr(figures.find(name) + 3)); };
+        return {figure(" x "), figure(" y "), figure(" z ")};
+    }
+    void PutTruck(Vector3 place, Quaternion rotation) {
+        Own().GetNode().SetPose(place + kUp, rotation);
+        for (const Handle<Rigidbody>& body : Own().rigidbodies) body->SetVelocity(kZero);
+        RunSeconds(1);
+    }
+    bool DriveUntil(const std::function<bool()>& condition) {
+        Input::SetOnScreenControl("<Gamepad>/rightTrigger", 0.7f);
+        const bool holds = RunUntil(condition, 10);
+        Input::SetOnScreenControl("<Gamepad>/rightTrigger", 0);
+        return holds;
+    }
+
+    static TruckMainSlave& Own() { return *TruckMainMaster::SelectedTruck(); }
+    static TruckMainSlave& CopyOf(const std::string& name) {
+        const auto& trucks = MultiplayerMatchmaker::Instance()->truckProxies;
+        return *std::ranges::find(trucks, name, &MultiplayerMatchmaker::RemoteVehicle::playerName)->truck;
+    }
+    static size_t TruckCount() { return Scenes::FindAll<TruckMainSlave>(Search::All).size(); }
+};
+
+TEST_F(RoomTest, FriendsSeeEachOtherWinchAndPushTheBall) {
+    Guest bob("Bob", server.Address());
+    bob.Begin("tap Tabs/Suspension\ntap Lift/Next\ntap Checkout\nwait 3\ntap Tabs/Multiplayer");
+    HostAsAda();
+    Play(bob, kJoinAda + std::string("\nwait NameTag says Ada\nwait 2\npress w 2\nhold space\nwait 3"));
+
+    TruckMainSlave& copy = CopyOf("Bob");
+    EXPECT_EQ(TruckMainMaster::GetSuspensionOption(copy), "0,0,1,0,0,0");
+    EXPECT_GT(Distance(copy.body->Position(), Own().body->Position()), 6);
+    EXPECT_THAT(copy.body->Position(), IsNear(PlaceOf(bob), 0.3f));
+
+    const Vector3 target = copy.body->Position() + 0.6f * kUp;
+    const Vector3 ahead = copy.GetNode().Forward();
+    PutTruck(target - 12.0f * ahead, copy.body->Rotation());
+    Own().winch->StartWinch();
+    Own().winch->PlaceAnchor({target - 5.0f * ahead, ahead});
+    EXPECT_TRUE(Own().winch->isPlaced);
+    Own().winch->EndWinch();
+
+    // Whoever touches the ball takes it over, and the others see it roll.
+    const Handle<Node> ball = Scenes::FindNode("BallNetwork(Clone)");
+    const Vector3 rest = ball->Position();
+    Play(bob, "release space\ndrive BallNetwork(Clone) 0\nwait 1");
+    EXPECT_EQ(ball->GetComponent<NetworkView>()->OwnerActor(), copy.actorNumber);
+    EXPECT_GT(Distance(ball->Position(), rest), 1);
+
+    Play(bob, "tap Hud/Garage\nwait 1");
+    EXPECT_FALSE(copy.GetNode().IsActive());
+}
+
+TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
+    Guest bob("Bob", server.Address());
+    Guest cyd("Cyd", server.Address());
+    HostAsAda();
+    Play(bob, kJoinAda + std::string("\nwait NameTag says Ada"));
+
+    const Node& gate = ObjectiveManager::TimedGates.at(0).at(0)->GetNode();
+    PutTruck(gate.Position() - 7.0f * gate.Forward(), gate.Rotation());
+    ASSERT_TRUE(DriveUntil([] { return Find("Hud/StartRace").IsActiveInHierarchy(); }));
+    TapOn("Hud/StartRace");
+    Play(bob, "tap RaceRequestCard/Join\nwait text:GO! within 15");
+    EXPECT_TRUE(ObjectiveManager::isGateObjectiveActive);
+    EXPECT_NEAR(Distance(CopyOf("Bob").body->Position(), Own().body->Position()), 3.4f, 1);
+
+    // A latecomer finds those who are already driving.
+    Play(cyd, kJoinAda + std::string("\nwait NameTags says Ada\nwait NameTags says Bob"));
+
+    OnScreenMessageManager::Instance()->AbandonRace();
+    TapOn("Hud/Garage");
+    RunSeconds(2);
+    for (const char* button : {"Tabs/Travel", "World/Next", "Panels/Go"}) TapOn(button);
+    Play(bob, "wait TravelRequestCard says 2\nwait Loading/LoadingWorld\nwait NameTags says Ada\nwait 3");
+    EXPECT_EQ(LevelManager::Instance()->currentLevel, "Level2");
+    EXPECT_THAT(PlaceOf(bob), IsNear(Own().body->Position(), 6));
+
+    MultiplayerMatchmaker::Instance()->LeaveRoom();
+    Play(bob, "tap Hud/Garage\nwait Bar/Drive\ntap Tabs/Multiplayer\nwait Room/Owner says Yours\nexpect Players says Cyd");
+    EXPECT_TRUE(MainMenuButtons::IsGarageOpen());
+    EXPECT_EQ(TruckCount(), 1u);
+}
+
+TEST_F(RoomTest, WhenTheServerGoesThePlayerLandsInTheGarageWithHisTruck) {
+    HostAsAda();
+    const std::string paint = Own().GetColorsString();
+    ASSERT_FALSE(MainMenuButtons::IsGarageOpen());
+    server.Stop();
+    ASSERT_TRUE(RunUntil(MainMenuButtons::IsGarageOpen));
+    RunSeconds(3);
+
+    EXPECT_EQ(TruckCount(), 1u);
+    EXPECT_EQ(Own().GetColorsString(), paint);
+    TapOn("Tabs/Multiplayer");
+    EXPECT_TRUE(Find("Friends/ConnectionError").IsActiveInHierarchy());
+    TapOn("Bar/Drive");
+    RunSeconds(2);
+    EXPECT_TRUE(DriveUntil([] { return Length(Own().body->Velocity()) > 3; }));
+}
+
+}  // namespace
+}  // namespace quib
