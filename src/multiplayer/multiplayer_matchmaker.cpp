@@ -12,9 +12,9 @@
 #include "shell/main_menu_buttons.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/level_manager.h"
-#include "world/travel/travel_level_selection.h"
 #include "world/levels/truck_and_level_manager.h"
 #include "world/props/ball.h"
+#include "world/travel/travel_level_selection.h"
 
 namespace quib {
 namespace {
@@ -47,7 +47,8 @@ std::optional<int> WorldOfRoom() {
 
 bool MayOthersCreate(std::string_view path) {
     const auto isModelOf = [path](const std::string& truck) { return path == truck + "/" + truck; };
-    return path == kBallPath || std::ranges::any_of(TruckAndLevelManager::Instance()->truckList, isModelOf);
+    return path == kBallPath ||
+           std::ranges::any_of(TruckAndLevelManager::Instance()->truckList, isModelOf);
 }
 
 void ReloadTruck() {
@@ -62,8 +63,10 @@ void MultiplayerMatchmaker::Awake() {
     Realtime::OnLeftRoom.Subscribe(this, &MultiplayerMatchmaker::OnLeftRoom);
     Realtime::OnDisconnected.Subscribe(this, &MultiplayerMatchmaker::OnDisconnected);
     Realtime::OnPlayerLeftRoom.Subscribe(this, &MultiplayerMatchmaker::OnPlayerLeftRoom);
-    Realtime::OnPlayerEnteredRoom.Subscribe(this, [this](const RoomPlayer&) { SendProxyTruckAttributes(kNewcomerDelay); });
-    Realtime::OnMasterClientSwitched.Subscribe(this, [](const RoomPlayer&) { WriteRoomProperties(); });
+    Realtime::OnPlayerEnteredRoom.Subscribe(
+        this, [this](const RoomPlayer&) { SendProxyTruckAttributes(kNewcomerDelay); });
+    Realtime::OnMasterClientSwitched.Subscribe(this,
+                                               [](const RoomPlayer&) { WriteRoomProperties(); });
 }
 
 void MultiplayerMatchmaker::Update() {
@@ -71,7 +74,8 @@ void MultiplayerMatchmaker::Update() {
 }
 
 void MultiplayerMatchmaker::CreateRoom(std::string roomName) {
-    Realtime::JoinOrCreateRoom(std::move(roomName), maxPlayersPerRoom, OwnProperties(CurrentWorld()));
+    Realtime::JoinOrCreateRoom(std::move(roomName), maxPlayersPerRoom,
+                               OwnProperties(CurrentWorld()));
 }
 
 void MultiplayerMatchmaker::SetMaxPlayers(std::string_view item) {
@@ -127,7 +131,8 @@ void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {
     // His start will never come, and whoever has joined him would stay held on the line.
     if (invitation && invitation->ownerID == player.actor) {
         invitation.reset();
-        if (std::exchange(acceptedObjectiveRequest, false)) OnScreenMessageManager::Instance()->AbandonRace();
+        if (std::exchange(acceptedObjectiveRequest, false))
+            OnScreenMessageManager::Instance()->AbandonRace();
     }
     const auto entry = std::ranges::find(truckProxies, player.actor, &RemoteVehicle::actorNumber);
     if (entry == truckProxies.end()) return;

@@ -28,7 +28,8 @@ void CallOthers(std::string name, const auto&... args) {
 
 void MultiplayerMatchmaker::AddToTruckProxies(TruckMainSlave& truck) {
     const RemoteVehicle entry{truck, truck.actorNumber, truck.playerName};
-    const auto slot = std::ranges::find(truckProxies, truck.actorNumber, &RemoteVehicle::actorNumber);
+    const auto slot =
+        std::ranges::find(truckProxies, truck.actorNumber, &RemoteVehicle::actorNumber);
     (slot == truckProxies.end() ? truckProxies.emplace_back() : *slot) = entry;
 }
 
@@ -55,7 +56,8 @@ void MultiplayerMatchmaker::SendProxyTruckAttributes(float delay) {
         const Handle<TruckMainSlave> truck = OwnTruckInRoom();
         if (!truck) return;
         const auto attributes = TruckMainMaster::GetMultiplayerTruckAttributes(*truck);
-        CallOthers("SetProxyTruckAttributes", attributes.GetByteArray(), attributes.GetShortArray(), truck->truckID, Realtime::LocalActor());
+        CallOthers("SetProxyTruckAttributes", attributes.GetByteArray(), attributes.GetShortArray(),
+                   truck->truckID, Realtime::LocalActor());
     });
 }
 
@@ -68,7 +70,8 @@ void MultiplayerMatchmaker::ShowPlayerEverywhere() {
 }
 
 void MultiplayerMatchmaker::LevelChangeRequest(int worldID) {
-    CallOthers("LevelChangeRequestOnNetwork", worldID, Realtime::Nickname(), Realtime::LocalActor());
+    CallOthers("LevelChangeRequestOnNetwork", worldID, Realtime::Nickname(),
+               Realtime::LocalActor());
 }
 
 void MultiplayerMatchmaker::LevelChange(int worldID) {
@@ -78,7 +81,8 @@ void MultiplayerMatchmaker::LevelChange(int worldID) {
 
 void MultiplayerMatchmaker::ObjectiveRequest(int objectiveID, ObjectiveType type) {
     if (!Realtime::InRoom()) return;
-    CallOthers("ObjectiveRequestOnNetwork", objectiveID, type, Realtime::Nickname(), Realtime::LocalActor());
+    CallOthers("ObjectiveRequestOnNetwork", objectiveID, type, Realtime::Nickname(),
+               Realtime::LocalActor());
     ShowWaitingDialog(kInvitationSeconds);
 }
 
@@ -90,7 +94,8 @@ void MultiplayerMatchmaker::ObjectiveStart(int objectiveID, ObjectiveType type) 
 void MultiplayerMatchmaker::ObjectiveRequested(const Invitation& request, const std::string& name) {
     const bool isRace = request.type == ObjectiveType::TimedGate;
     if (!isRace && request.type != ObjectiveType::ChallengeGate) return;
-    const size_t courses = isRace ? ObjectiveManager::startTimedGates.size() : ObjectiveManager::startChallengeGates.size();
+    const size_t courses = isRace ? ObjectiveManager::startTimedGates.size()
+                                  : ObjectiveManager::startChallengeGates.size();
     if (request.objectiveID < 1 || request.objectiveID > courses) return;
 
     invitation = request;
@@ -116,7 +121,8 @@ void MultiplayerMatchmaker::ObjectiveStarted(const Invitation& start) {
     if (start != invitation) return;
     invitation.reset();
     if (std::exchange(acceptedObjectiveRequest, false)) {
-        OnScreenMessageManager::Instance()->StartRaceMultiplayerRemote(static_cast<int>(start.type));
+        OnScreenMessageManager::Instance()->StartRaceMultiplayerRemote(
+            static_cast<int>(start.type));
     }
 }
 

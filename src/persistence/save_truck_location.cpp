@@ -1,6 +1,7 @@
 #include "persistence/save_truck_location.h"
 
 #include "controls/menu_cameras/menu_cameras.h"
+#include "multiplayer/multiplayer_matchmaker.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
 #include "platform/physics.h"
@@ -10,7 +11,6 @@
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/level_manager.h"
-#include "multiplayer/multiplayer_matchmaker.h"
 
 namespace quib {
 namespace {
@@ -70,7 +70,8 @@ void SaveTruckLocation::SaveLocation() {
 }
 
 void SaveTruckLocation::LoadLocation() {
-    const Place place = MainMenuButtons::IsGarageOpen() ? GaragePlace() : BesideTheOthers(SavedPlace());
+    const Place place =
+        MainMenuButtons::IsGarageOpen() ? GaragePlace() : BesideTheOthers(SavedPlace());
     GetNode().SetPose(place.pos + kUp * kPlacingLift, Euler(place.rot));
     TruckMainMaster::Instance()->LiftAboveGround(*GetComponent<TruckMainSlave>());
 }

@@ -1,9 +1,9 @@
 #include "truck/truck_main_master.h"
 
+#include "controls/control_settings.h"
 #include "controls/hud/dash_board.h"
 #include "controls/menu_cameras/menu_cameras.h"
 #include "controls/settings/selection_guis.h"
-#include "controls/control_settings.h"
 #include "garage/cart/purchase_manager.h"
 #include "garage/flexy_ramps.h"
 #include "garage/screens/parts_category_gui.h"
@@ -54,7 +54,8 @@ void TruckMainMaster::Update() {
 }
 
 void TruckMainMaster::SetupTruckConnections(TruckMainSlave& truck) {
-    if (const auto levels = LevelManager::Instance()) levels->settings = SaveManager::LoadSettings();
+    if (const auto levels = LevelManager::Instance())
+        levels->settings = SaveManager::LoadSettings();
     selectedTruck = truck;
     isTruckLoaded = true;
     currentTruckName = truck.GetNode().name;
@@ -65,7 +66,8 @@ void TruckMainMaster::SetupTruckConnections(TruckMainSlave& truck) {
     PurchaseManager::Init();
     PrepareScreens();
     SetupControls();
-    if (Realtime::InRoom()) MultiplayerMatchmaker::Instance()->SendProxyTruckAttributes(kAnnouncementDelay);
+    if (Realtime::InRoom())
+        MultiplayerMatchmaker::Instance()->SendProxyTruckAttributes(kAnnouncementDelay);
 }
 
 void TruckMainMaster::LoadSavedConfiguration() {
@@ -100,11 +102,19 @@ void TruckMainMaster::SetupControls() {
     controller.useAccelerometer = settings.steeringIndex == kTiltSteering;
 }
 
-MultiplayerTruckAttributes TruckMainMaster::GetMultiplayerTruckAttributes(const TruckMainSlave& truck) {
-    return {truck.truckID, truck.suspensionOption, truck.wheelOption, truck.colors, truck.suspensionTuning, MainMenuButtons::IsGarageOpen(), FittedBodyParts(*truck.bodyParts)};
+MultiplayerTruckAttributes TruckMainMaster::GetMultiplayerTruckAttributes(
+    const TruckMainSlave& truck) {
+    return {truck.truckID,
+            truck.suspensionOption,
+            truck.wheelOption,
+            truck.colors,
+            truck.suspensionTuning,
+            MainMenuButtons::IsGarageOpen(),
+            FittedBodyParts(*truck.bodyParts)};
 }
 
-void TruckMainMaster::SetupTruckConnectionsForOtherPlayers(TruckMainSlave& truck, const MultiplayerTruckAttributes& attributes) {
+void TruckMainMaster::SetupTruckConnectionsForOtherPlayers(
+    TruckMainSlave& truck, const MultiplayerTruckAttributes& attributes) {
     FitBodyParts(*truck.bodyParts, attributes.parts);
     SetSuspensionOption(truck, attributes.suspension);
     SetSuspensionTuning(truck, attributes.tuning);

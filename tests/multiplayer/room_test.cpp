@@ -36,7 +36,8 @@ class Guest {
 public:
     /// Begins to sign up and to go online.
     Guest(const std::string& name, const ServerAddress& server)
-        : game("quib-playtest", {"--paced", "--no-draw", "--fps", "50", "--server", server.Text()}) {
+        : game("quib-playtest",
+               {"--paced", "--no-draw", "--fps", "50", "--server", server.Text()}) {
         const std::string steps = Files::Resource("../tests/journeys/steps");
         Begin(fmt::format(R"(tap NewPlayer
             include {2}/reach_garage.play
@@ -50,7 +51,8 @@ public:
             type Signup/PasswordAgain secret123
             tap Signup/Submit
             wait OwnId says {0}
-            tap Friends/Online)", name, ToLower(name), steps));
+            tap Friends/Online)",
+                          name, ToLower(name), steps));
     }
     ~Guest() { game.Kill(); }
 
@@ -125,7 +127,9 @@ protected:
     }
     Vector3 PlaceOf(Guest& guest) {
         const std::string figures = Play(guest, "truck");
-        const auto figure = [&](const char* name) { return std::stof(figures.substr(figures.find(name) + 3)); };
+        const auto figure = [&](const char* name) {
+            return std::stof(figures.substr(figures.find(name) + 3));
+        };
         return {figure(" x "), figure(" y "), figure(" z ")};
     }
     void PutTruck(Vector3 place, Quaternion rotation) {
@@ -143,7 +147,8 @@ protected:
     static TruckMainSlave& Own() { return *TruckMainMaster::SelectedTruck(); }
     static TruckMainSlave& CopyOf(const std::string& name) {
         const auto& trucks = MultiplayerMatchmaker::Instance()->truckProxies;
-        return *std::ranges::find(trucks, name, &MultiplayerMatchmaker::RemoteVehicle::playerName)->truck;
+        return *std::ranges::find(trucks, name, &MultiplayerMatchmaker::RemoteVehicle::playerName)
+                    ->truck;
     }
     static size_t TruckCount() { return Scenes::FindAll<TruckMainSlave>(Search::All).size(); }
 };
@@ -152,7 +157,8 @@ TEST_F(RoomTest, FriendsSeeEachOtherWinchAndPushTheBall) {
     Guest bob("Bob", server.Address());
     bob.Begin("tap Tabs/Suspension\ntap Lift/Next\ntap Checkout\nwait 3\ntap Tabs/Multiplayer");
     HostAsAda();
-    Play(bob, kJoinAda + std::string("\nwait NameTag says Ada\nwait 2\npress w 2\nhold space\nwait 3"));
+    Play(bob,
+         kJoinAda + std::string("\nwait NameTag says Ada\nwait 2\npress w 2\nhold space\nwait 3"));
 
     TruckMainSlave& copy = CopyOf("Bob");
     EXPECT_EQ(TruckMainMaster::GetSuspensionOption(copy), "0,0,1,0,0,0");
@@ -199,12 +205,16 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
     TapOn("Hud/Garage");
     RunSeconds(2);
     for (const char* button : {"Tabs/Travel", "World/Next", "Panels/Go"}) TapOn(button);
-    Play(bob, "wait TravelRequestCard says 2\nwait Loading/LoadingWorld\nwait NameTags says Ada\nwait 3");
+    Play(
+        bob,
+        "wait TravelRequestCard says 2\nwait Loading/LoadingWorld\nwait NameTags says Ada\nwait 3");
     EXPECT_EQ(LevelManager::Instance()->currentLevel, "Level2");
     EXPECT_THAT(PlaceOf(bob), IsNear(Own().body->Position(), 6));
 
     MultiplayerMatchmaker::Instance()->LeaveRoom();
-    Play(bob, "tap Hud/Garage\nwait Bar/Drive\ntap Tabs/Multiplayer\nwait Room/Owner says Yours\nexpect Players says Cyd");
+    Play(bob,
+         "tap Hud/Garage\nwait Bar/Drive\ntap Tabs/Multiplayer\nwait Room/Owner says Yours\nexpect "
+         "Players says Cyd");
     EXPECT_TRUE(MainMenuButtons::IsGarageOpen());
     EXPECT_EQ(TruckCount(), 1u);
 }

@@ -10,6 +10,7 @@
 #include "multiplayer/multiplayer_matchmaker.h"
 #include "online/messaging_auth.h"
 #include "platform/client_settings.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -74,7 +75,8 @@ std::vector<Handle<TruckMainSlave>> FillRoom(GameSession& game, std::list<Bot>& 
         const std::string name = bot.GoOnline();
         if (room.empty()) room = name;
         const int actor = bot.Join(room, room == name ? relay::kMaxPlayers : 0).actor;
-        bot.relay->Send(relay::Spawn{.view = actor * relay::kViewsPerActor + 1, .path = "ZEre/ZEre"});
+        bot.relay->Send(
+            relay::Spawn{.view = actor * relay::kViewsPerActor + 1, .path = "ZEre/ZEre"});
         Drain(bots);
     }
     const auto await = [&](const std::function<bool()>& condition) {
@@ -84,7 +86,9 @@ std::vector<Handle<TruckMainSlave>> FillRoom(GameSession& game, std::list<Bot>& 
             return condition();
         });
     };
-    const auto pause = [&] { await([end = Time::RealNow() + 3] { return Time::RealNow() > end; }); };
+    const auto pause = [&] {
+        await([end = Time::RealNow() + 3] { return Time::RealNow() > end; });
+    };
     MainMenuButtons::Instance()->MainMenu();
     pause();
     Realtime::Connect();
@@ -132,7 +136,8 @@ void MeasureCopies(const ServerAddress& server) {
                 Serialize(*copies[i], NetStream(reader, kDelayFrames * kFrameSeconds));
                 copies[i]->Show();
             }
-            if (frame >= kSettlingFrames) error += Distance(copies[i]->body->Position(), drive[sent + kDelayFrames].position);
+            if (frame >= kSettlingFrames)
+                error += Distance(copies[i]->body->Position(), drive[sent + kDelayFrames].position);
         }
         application.RunFrame();
         if (frame % kSettlingFrames == 0) Drain(bots);
@@ -153,9 +158,11 @@ double DeliveredShare(std::list<Bot>& bots, const std::vector<int>& views) {
         auto view = views.begin();
         for (Bot& bot : bots) {
             if (round < kRounds) bot.relay->Send(relay::State{*view++, 0, Bytes(kStateBytes)});
-            while (const auto message = bot.relay->Receive()) received += std::holds_alternative<relay::State>(*message);
+            while (const auto message = bot.relay->Receive())
+                received += std::holds_alternative<relay::State>(*message);
         }
-        std::this_thread::sleep_until(due += std::chrono::milliseconds(1000 / Realtime::serializationRate));
+        std::this_thread::sleep_until(
+            due += std::chrono::milliseconds(1000 / Realtime::serializationRate));
     }
     const bool keptTheRate = Clock::now() - due < std::chrono::milliseconds(250);
     return keptTheRate ? received / (3.0 * kRounds * bots.size()) : 0;

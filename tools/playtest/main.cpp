@@ -46,8 +46,8 @@ struct Playtest {
     }
 
     int PlayUntilRestart(int file, int& lineNumber) const {
-        Application application({drawsNothing ? Display::None : Display::Offscreen, size.first, size.second,
-                                 1.0f / frameRate, seed});
+        Application application({drawsNothing ? Display::None : Display::Offscreen, size.first,
+                                 size.second, 1.0f / frameRate, seed});
         RegisterContent();
         scene.empty() ? StartGame() : WorkshopScene::Named(scene).Open();
         ScriptRunner player(application, runner);
@@ -57,7 +57,8 @@ struct Playtest {
             try {
                 player.Run(*line);
             } catch (const std::exception& error) {
-                throw std::runtime_error(fmt::format("line {}: {}: {}", lineNumber, Trim(*line), error.what()));
+                throw std::runtime_error(
+                    fmt::format("line {}: {}: {}", lineNumber, Trim(*line), error.what()));
             }
         }
         return 0;
@@ -78,7 +79,8 @@ struct Playtest {
         do {
             if (fork() == 0) std::exit(PlayAsChild(file, lineNumber));
             wait(&status);
-            if (!WIFEXITED(status)) throw std::runtime_error(fmt::format("line {}: the game crashed", lineNumber));
+            if (!WIFEXITED(status))
+                throw std::runtime_error(fmt::format("line {}: the game crashed", lineNumber));
         } while (WEXITSTATUS(status) == kRestartCode);
         return WEXITSTATUS(status);
     }
@@ -102,17 +104,26 @@ int main(int argc, char** argv) {
     using namespace quib;
 
     Playtest playtest;
-    CLI::App program("Plays the real game by a script, on a fixed clock and without a display.", "quib-playtest");
+    CLI::App program("Plays the real game by a script, on a fixed clock and without a display.",
+                     "quib-playtest");
     program.footer(ScriptRunner::Help());
-    program.add_option("script", playtest.script, "Without one, commands come from standard input")->check(CLI::ExistingFile);
+    program.add_option("script", playtest.script, "Without one, commands come from standard input")
+        ->check(CLI::ExistingFile);
     program.add_option("--scene", playtest.scene, "A workshop scene in place of the game");
-    program.add_option("--home", playtest.home, "Keep the player's files here; otherwise he is new");
+    program.add_option("--home", playtest.home,
+                       "Keep the player's files here; otherwise he is new");
     program.add_option("--server", playtest.server, "The address that quib-server prints");
     program.add_option("--pictures", playtest.runner.pictureFolder, "Where shots go");
-    program.add_option("--size", playtest.size, "Of the screen, such as 1280x720")->delimiter('x')->check(CLI::Range(16, 8192));
-    program.add_option("--fps", playtest.frameRate, "Frames per simulated second")->check(CLI::Range(1, 1000))->capture_default_str();
-    program.add_option("--seed", playtest.seed, "Of the game's random numbers")->capture_default_str();
+    program.add_option("--size", playtest.size, "Of the screen, such as 1280x720")
+        ->delimiter('x')
+        ->check(CLI::Range(16, 8192));
+    program.add_option("--fps", playtest.frameRate, "Frames per simulated second")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    program.add_option("--seed", playtest.seed, "Of the game's random numbers")
+        ->capture_default_str();
     program.add_flag("--no-draw", playtest.drawsNothing, "Use no renderer; shots save nothing");
-    program.add_flag("--paced", playtest.runner.isPaced, "Keep to the wall clock, for playing in a room");
+    program.add_flag("--paced", playtest.runner.isPaced,
+                     "Keep to the wall clock, for playing in a room");
     return RunProgram(program, argc, argv, [&] { return playtest.Play(); });
 }

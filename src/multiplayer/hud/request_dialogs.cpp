@@ -37,7 +37,8 @@ Routine RequestDialog::Countdown() {
     dialog->SetActive(false);
 }
 
-void GateRunInvitation::Show(int objectiveID, ObjectiveType objectiveType, const std::string& nickname) {
+void GateRunInvitation::Show(int objectiveID, ObjectiveType objectiveType,
+                             const std::string& nickname) {
     currentObjectiveID = objectiveID;
     currentObjectiveType = objectiveType;
     Open(objectiveID, nickname);
