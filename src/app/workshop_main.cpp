@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "platform/application.h"
+#include "platform/client_settings.h"
 #include "platform/files.h"
 #include "platform/program.h"
 #include "workshop/workshop_scene.h"
@@ -9,8 +10,10 @@ int main(int argc, char** argv) {
 
     CLI::App program("Quib's developer scenes.", "quib-workshop");
     std::string scene;
+    std::string server;
     bool shouldList = false;
     program.add_option("scene", scene, "The scene to open");
+    program.add_option("--server", server, "The address that quib-server prints; it is remembered");
     program.add_flag("--list", shouldList, "Name the scenes");
 
     return RunProgram(program, argc, argv, [&] {
@@ -22,6 +25,7 @@ int main(int argc, char** argv) {
         }
         const WorkshopScene& chosen = WorkshopScene::Named(scene);
         Files::productName = "quib-workshop";
+        if (!server.empty()) ClientSettings::StoreServer(server);
         Application application({});
         RegisterContent();
         chosen.Open();

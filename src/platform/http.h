@@ -67,4 +67,7 @@ private:
     HttpResponse response;
 };
 
+/// Makes a text safe as a value in a query.
+std::string EscapeForUrl(const std::string& text);
+
 }  // namespace quib

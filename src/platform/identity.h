@@ -16,7 +16,12 @@ public:
         std::string accessToken;  ///< Empty when there is none.
     };
 
+    using Reply = std::function<void(const std::string& text)>;
+
     static std::unique_ptr<FacebookClient> current;
+
+    /// Told whether the game can be seen, as Facebook's own screens come and go.
+    std::function<void(bool isGameShown)> onHide;
 
     virtual ~FacebookClient() = default;
 
@@ -24,10 +29,15 @@ public:
     virtual bool IsInitialized() const { return false; }
     virtual bool IsLoggedIn() const { return false; }
     virtual void Initialize(std::function<void()> done) { done(); }
-    virtual void LogIn(const std::vector<std::string>& /*permissions*/, std::function<void(const Answer&)> answer) {
+    virtual void LogIn(const std::vector<std::string>& /*permissions*/,
+                       std::function<void(const Answer&)> answer) {
         answer({});
     }
     virtual void LogOut() {}
+    virtual void ActivateApp() {}
+    /// A graph request; the answer is JSON text.
+    virtual void Get(const std::string& /*query*/, Reply reply) { reply(""); }
+    virtual void AppRequest(const std::string& /*message*/, Reply reply) { reply("unavailable"); }
 };
 
 class PlayGamesClient {
@@ -45,6 +55,7 @@ public:
 };
 
 inline std::unique_ptr<FacebookClient> FacebookClient::current = std::make_unique<FacebookClient>();
-inline std::unique_ptr<PlayGamesClient> PlayGamesClient::current = std::make_unique<PlayGamesClient>();
+inline std::unique_ptr<PlayGamesClient> PlayGamesClient::current =
+    std::make_unique<PlayGamesClient>();
 
 }  // namespace quib

@@ -97,4 +97,10 @@ void HttpQueue::BeginFirst() {
     });
 }
 
+std::string EscapeForUrl(const std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), &curl_free);
+    return escaped.get();
+}
+
 }  // namespace quib

@@ -1,0 +1,107 @@
+#include "content/screens/loading_screen.h"
+#include "content/ui/kit.h"
+#include "online/cloud/currency_ledger.h"
+#include "online/save_game_state_manager.h"
+#include "platform/backend.h"
+#include "platform/scene.h"
+#include "workshop/accounts/backend_login.h"
+#include "workshop/accounts/backend_save_game.h"
+#include "workshop/accounts/facebook_login.h"
+#include "workshop/workshop_scene.h"
+#include "world/levels/truck_and_level_manager.h"
+
+namespace quib {
+namespace {
+
+constexpr Vector2 kCardSize{455, 580};
+
+void ShowOutcomes(UILabel& status) {
+    using Login = BackendLogin;
+    const std::pair<Event<>&, const char*> outcomes[] = {
+        {Login::OnLoginSuccessful, "Logged in"},
+        {Login::OnLoginErrorSomethingElse, "The log-in failed"},
+        {Login::OnLoginEmailRecoverySuccess, "The recovery mail is sent"},
+        {Login::OnLoginEmailRecoveryError, "No recovery mail was sent"},
+        {Login::OnSignupEmailAddressNotAvailable, "That e-mail address is in use"},
+        {Login::OnSignupInvalidEmailAddress, "That is no e-mail address"},
+        {Login::OnSignupUsernameNotAvailable, "That user name is taken"},
+        {Login::OnSignupInvalidUsername, "That is no user name"},
+        {Login::OnSignupInvalidPassword, "That password is too short or too long"},
+        {Login::OnSignupErrorSomethingElse, "The sign-up failed"},
+        {FacebookLogin::OnLoginCancelled, "Facebook did not log anyone in"},
+    };
+    for (const auto& [event, text] : outcomes)
+        event.Subscribe(&status, [&status, text] { status.text = text; });
+}
+
+void AddLoginCard(Slot card) {
+    kit::Title(card.Row(40), "Older log-in", "person");
+    UIInput& email = kit::TextField(card.Row(), "Email", "E-mail address");
+    UIInput& password = kit::TextField(card.Row(), "Password", "Password");
+    UIInput& name = kit::TextField(card.Row(), "Username", "User name");
+    password.isPassword = true;
+
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"Log in",
+         [&] { BackendLogin::Instance()->LoginWithEmail(email.Value(), password.Value()); }},
+        {"Sign up",
+         [&] {
+             BackendLogin::Instance()->SignupWithEmail(email.Value(), password.Value(),
+                                                       name.Value());
+         }},
+        {"Recover", [&] { BackendLogin::Instance()->SendAccountRecoveryEmail(email.Value()); }},
+        {"Facebook log-in", [] { FacebookLogin::Instance()->LoginUser(); }},
+        {"Facebook sign-up", [] { FacebookLogin::Instance()->CreateUser(); }},
+        {"Add the name",
+         [&] { BackendLogin::Instance()->AddEmailToFacebookAccount(name.Value()); }},
+        {"Invite", [] { FacebookLogin::Instance()->AppRequest(); }},
+    };
+    const char* const state = Backend::IsLoggedIn()  ? "Logged in"
+                              : Backend::HasServer() ? "Logged out"
+                                                     : "No server is set; see --server";
+    ShowOutcomes(kit::Text(card.BottomRow(28), "LoginStatus", state));
+    const std::vector<Slot> cells = card.Cells(2, 4);
+    auto cell = cells.begin();
+    for (const auto& [caption, action] : actions)
+        kit::Button(*cell++, caption, caption).onClick.Subscribe(action);
+    kit::Button(*cell, "Share", "Share").GetNode().AddComponent<FacebookPost>();
+}
+
+void AddDataCard(Slot card) {
+    kit::Title(card.Row(40), "Cloud data", "cloud");
+    auto& screen = card.GetNode().AddComponent<BackendSaveGame>();
+    screen.saveKey = kit::TextField(card.Row(), "Key", "Key");
+    screen.saveValue = kit::TextField(card.Row(), "Value", "Value");
+    screen.saveButton = kit::Button(card.Row(), "Save", "Save", kit::Look::Primary);
+    screen.incrementButton = kit::Button(card.Row(), "Increment", "");
+    screen.incrementText = screen.incrementButton->GetNode().GetComponentInChildren<UILabel>();
+    screen.pullFromCloudButton = kit::Button(card.Row(), "Pull", "Pull from the cloud");
+    screen.statusText = kit::Text(card, "DataStatus", "", GetTheme().paragraph);
+}
+
+void BuildScreen(Node& scene) {
+    Node& screen = kit::Screen(scene, "Accounts");
+    AddDusk(screen, "Backdrop").AddComponent<FacebookLogin>();
+    const Vector2 aside(kCardSize.x / 2 + GetTheme().gap / 2, 0);
+    AddLoginCard(kit::Card(kit::Dock(screen, "Login", kit::kMiddle, kCardSize, -aside), "Card"));
+    AddDataCard(kit::Card(kit::Dock(screen, "Data", kit::kMiddle, kCardSize, aside), "Card"));
+}
+
+void BuildAccounts(Node& scene) {
+    auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
+    catalogue.truckList = {"ZEre"};
+    catalogue.levels = {{.name = "Level1"}};
+    Node& cloud = scene.AddChild("Cloud");
+    cloud.AddComponent<SaveGameStateManager>();
+    cloud.AddComponent<CurrencyLedger>();
+    scene.AddChild("OlderLogin").AddComponent<BackendLogin>();
+    BuildScreen(scene);
+    // An automatic log-in goes on to start the game, which here is this screen again.
+    Scenes::Register("Splash1", BuildScreen);
+}
+
+const WorkshopScene kScene("accounts", "The older log-in, and the cloud's data by hand",
+                           BuildAccounts);
+
+}  // namespace
+}  // namespace quib

@@ -1,0 +1,71 @@
+#include "content/content.h"
+#include "online/online_test.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "workshop/accounts/backend_login.h"
+#include "workshop/accounts/backend_save_game.h"
+#include "workshop/accounts/facebook_login.h"
+#include "workshop/workshop_scene.h"
+
+namespace quib {
+namespace {
+
+class OlderLoginTest : public OnlineTest {
+protected:
+    void OpenOn(const std::string& device) {
+        SwitchTo(device);
+        RegisterContent();
+        WorkshopScene::Named("accounts").Open();
+        Settle();
+    }
+    void SignUp(const std::string& password) {
+        BackendLogin::Instance()->SignupWithEmail(kEmail, password, "Ada");
+        Settle();
+    }
+    static BackendSaveGame& Data() { return *Scenes::Find<BackendSaveGame>(); }
+};
+
+TEST_F(OlderLoginTest, ASignUpIsRememberedForTheNextStart) {
+    OpenOn("desk");
+    int refusals = 0;
+    BackendLogin::OnSignupInvalidPassword.Subscribe([&] { ++refusals; });
+    SignUp("abc");
+    EXPECT_EQ(refusals, 1);
+    SignUp(kPassword);
+    EXPECT_THAT(Preferences::GetString("BackendPassword"),
+                testing::Not(testing::HasSubstr("horse")));
+
+    OpenOn("desk");
+    EXPECT_TRUE(Backend::IsLoggedIn() && HasStarted());
+    server.Stop();
+    OpenOn("desk");
+    EXPECT_TRUE(!Backend::IsLoggedIn() && HasStarted());
+}
+
+TEST_F(OlderLoginTest, APullKeepsTheSideWithTheHigherCounter) {
+    OpenOn("desk");
+    SignUp(kPassword);
+    Press(*Data().incrementButton);
+    Fill(*Data().saveKey, "money");
+    Fill(*Data().saveValue, "5");
+    Press(*Data().saveButton);
+
+    for (const auto& [cloudCounter, money] : {std::pair("1", "5"), {"2", "77"}}) {
+        Backend::Send(nullptr, backend::UpdateUserData{
+                                   {{"transactionIndex", cloudCounter}, {"money", "77"}}});
+        Press(*Data().pullFromCloudButton);
+        EXPECT_EQ(Preferences::GetString("money"), money);
+    }
+}
+
+TEST_F(OlderLoginTest, ASharedTextCannotCutTheQuery) {
+    std::string opened;
+    Device::browser = [&](const std::string& url) { opened = url; };
+    FacebookPost().ShareToFacebook({.message = "mud & rocks", .link = "https://a.example/?b=c"});
+    EXPECT_THAT(opened,
+                testing::HasSubstr(
+                    "&message=mud%20%26%20rocks&link=https%3A%2F%2Fa.example%2F%3Fb%3Dc&name=&"));
+}
+
+}  // namespace
+}  // namespace quib
