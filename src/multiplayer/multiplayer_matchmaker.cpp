@@ -132,7 +132,7 @@ void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {
     if (invitation && invitation->ownerID == player.actor) {
         invitation.reset();
         if (std::exchange(acceptedObjectiveRequest, false))
-            OnScreenMessageManager::Instance()->AbandonRace();
+            OnScreenMessageManager::Instance()->StopRace();
     }
     const auto entry = std::ranges::find(truckProxies, player.actor, &RemoteVehicle::actorNumber);
     if (entry == truckProxies.end()) return;
@@ -141,7 +141,7 @@ void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {
 }
 
 void MultiplayerMatchmaker::EnterGarage() {
-    if (const auto messages = OnScreenMessageManager::Instance()) messages->AbandonRace();
+    if (const auto messages = OnScreenMessageManager::Instance()) messages->StopRace();
     const auto modes = MainMenuButtons::Instance();
     if (modes && !modes->isInMainMenu) modes->MainMenu();
 }

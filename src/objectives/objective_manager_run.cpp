@@ -179,7 +179,7 @@ bool ObjectiveManager::SetGateHitMultiplayer(int objectiveID, ObjectiveType obje
             return gate && gate->gateType == objectiveType && gate->groupID == objectiveID;
         });
     if (start == startObjectiveGates.end()) return false;
-    OnScreenMessageManager::Instance()->AbandonRace();
+    OnScreenMessageManager::Instance()->StopRace();
     gateHit = *start;
     StartGateObjective();
     return true;

@@ -33,7 +33,7 @@ void OnScreenMessageManager::Awake() {
     MoneyManager::onChanged.Subscribe(this, [this] { UpdateMoney(); });
     trophyButton->onClick.Subscribe(AchievementManager::ShowAchievements);
     startRace->onClick.Subscribe(this, &OnScreenMessageManager::StartRace);
-    stopRace->onClick.Subscribe(this, &OnScreenMessageManager::StopRace);
+    stopRace->onClick.Subscribe(this, [this] { LeavePause(&OnScreenMessageManager::StopRace); });
     restartRace->onClick.Subscribe(this, &OnScreenMessageManager::RestartRace);
     resumeRace->onClick.Subscribe(this, &OnScreenMessageManager::ResumeRace);
     multiplierMessageClose->onClick.Subscribe(this,
@@ -76,6 +76,7 @@ void OnScreenMessageManager::UpdateAndPlayMoneyCollectedAnimation(int moneyEarne
     const std::string balance = moneyLabel->text;
     MoneyManager::EarnMoney(moneyEarned);
     moneyLabel->text = balance;
+    UpdateMoney(/*shouldDelay=*/true);
 
     FlyIn(*moneyCollectedMessage, GroupedText(moneyEarned), *moneyLabel);
     FlyIn(*multiplierMessage, MultiplierText(), *multiplierLabel);

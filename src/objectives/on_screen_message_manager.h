@@ -75,9 +75,8 @@ public:
     /// These two act only while the run is paused.
     void ResumeRace();
     void RestartRace();
+    /// Ends any run, paused or not, at once and without a result, and frees the truck.
     void StopRace();
-    /// Ends any run at once and without a result, and gives the truck back to the player.
-    void AbandonRace();
 
     void Awake() override;
     void OnEnable() override;

@@ -43,6 +43,7 @@ Routine PutTruckOnTheLine(Vector3 spot) {
         body->SetVelocity(kZero);
         body->SetAngularVelocity(kZero);
     }
+    Truck().drivetrain->Shift(Truck().drivetrain->first);
     Truck().body->SetKinematic(true);
     Truck().body->SetConstraints(kHeldOnTheLine);
     Truck().GetNode().SetPose(start + kUp * kDropHeight + heading * spot, heading);
@@ -80,11 +81,12 @@ Routine OnScreenMessageManager::WatchStartGateIE(Handle<GateObjective> gate) {
     TurnOffStartRaceButton();
 }
 
-// The start button for those who drive with keys or a gamepad.
+// The start button and the dialog, for those who drive with keys or a gamepad.
 void OnScreenMessageManager::Update() {
     const bool isAsked =
         Input::WasKeyPressed("enter") || Input::Value(InputDevice::Gamepad, "buttonNorth") > 0;
     if (isAsked && startRace->GetNode().IsActiveInHierarchy()) StartRace();
+    if (isAsked) CloseMultiplierMessage();
 }
 
 void OnScreenMessageManager::TurnOffStartRaceButton() {
@@ -110,7 +112,7 @@ void OnScreenMessageManager::StartRaceMultiplayer() {
 }
 
 void OnScreenMessageManager::StartRaceMultiplayerRemote(int /*objectiveType*/) {
-    AbandonRace();
+    StopRace();
     BeginRun();
     Replace(startRoutine, RaceStartMultiplayer(true));
 }
@@ -213,12 +215,6 @@ void OnScreenMessageManager::RestartRace() {
     if (isRacePaused) LeavePause(&OnScreenMessageManager::Restart);
 }
 
-void OnScreenMessageManager::StopRace() {
-    Log::Info("StopRace");
-    // Without a wait, since a change of world hides the HUD in the next frame.
-    AbandonRace();
-}
-
 void OnScreenMessageManager::LeavePause(Action action) {
     Replace(pauseRoutine, AfterRealSeconds(kPanelSeconds, [this, action] { (this->*action)(); }));
 }
@@ -242,8 +238,9 @@ void OnScreenMessageManager::Restart() {
     Replace(startRoutine, RaceStart());
 }
 
-void OnScreenMessageManager::AbandonRace() {
+void OnScreenMessageManager::StopRace() {
     if (!isRacePaused && !ObjectiveManager::isGateObjectiveActive) return;
+    Log::Info("StopRace");
     for (const RoutineHandle& routine : {pauseRoutine, startRoutine, countdownRoutine})
         routine.Stop();
     Unpause();

@@ -201,7 +201,7 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
     // A latecomer finds those who are already driving.
     Play(cyd, kJoinAda + std::string("\nwait NameTags says Ada\nwait NameTags says Bob"));
 
-    OnScreenMessageManager::Instance()->AbandonRace();
+    OnScreenMessageManager::Instance()->StopRace();
     TapOn("Hud/Garage");
     RunSeconds(2);
     for (const char* button : {"Tabs/Travel", "World/Next", "Panels/Go"}) TapOn(button);

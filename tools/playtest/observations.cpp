@@ -8,6 +8,7 @@
 #include "platform/ui/stacking.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
+#include "platform/world_label.h"
 
 namespace quib {
 namespace {
@@ -57,6 +58,15 @@ Handle<Node> FindForScript(const std::string& address) {
     return found.empty() ? nullptr : std::ranges::max(found, {}, rank);
 }
 
+std::vector<Node*> FindAroundTruck(const std::string& address) {
+    std::vector<Node*> found;
+    for (const Handle<Node>& top : Scenes::TopNodes()) Collect(*top, Split(address, '/'), found);
+    std::erase_if(found, [](Node* node) { return !node->IsActiveInHierarchy(); });
+    const Vector3 truck = TruckMainMaster::SelectedTruck()->GetNode().Position();
+    std::ranges::sort(found, {}, [truck](Node* node) { return Distance(node->Position(), truck); });
+    return found;
+}
+
 bool IsShown(Node& node) {
     if (!node.IsActiveInHierarchy()) return false;
     if (!node.GetComponentInParent<UIRoot>()) return true;
@@ -74,6 +84,7 @@ Rect PlaceOnScreen(Node& node) {
 }
 
 std::string TextOf(Node& node) {
+    if (const Handle<WorldLabel> sign = node.GetComponent<WorldLabel>()) return sign->text;
     std::vector<std::string> lines;
     for (const UIRect* rect : ShownRects()) {
         const auto* label = dynamic_cast<const UILabel*>(rect);

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/node.h"
 
@@ -12,6 +13,8 @@ namespace quib {
 /// "A/B" is a node named B at any depth under one named A, and "text:Buy" is a label that reads so.
 /// Of several matches, one that the player can see comes first, and then one that is active.
 Handle<Node> FindForScript(const std::string& address);
+/// Every match that is active, the nearest to the truck first.
+std::vector<Node*> FindAroundTruck(const std::string& address);
 
 /// Part of a screen that is drawn now; a node of the world is shown when it is active.
 bool IsShown(Node& node);

@@ -92,7 +92,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"where NODE", "Print its middle in pixels from the top left.", 1, &ScriptRunner::Where},
     {"drive run [SECONDS]", "Let the autopilot drive the gate run, to its end or for a while.", 1,
      &ScriptRunner::Drive},
-    {"drive NODE [METRES]", "Let it drive straight to a node, or to this far before it.", 1,
+    {"drive NODE [METRES]", "Let it drive straight to the nearest match, or to this far before it.", 1,
      &ScriptRunner::Drive},
     {"mark", "Note the truck's place, for truck.moved.", 0, &ScriptRunner::Mark},
     {"tree [NODE [DEPTH]]", "Print the nodes and their components.", 0, &ScriptRunner::Tree},
@@ -118,7 +118,7 @@ std::string ScriptRunner::Help() {
 
 NODE       a name; A/B for B anywhere under A; text:Buy for the label that reads so
 CONTROL    a key (w, upArrow, space, escape) or pad: and a control (pad:start, pad:leftStick/x)
-CONDITION  NODE [shown] | NODE hidden | NODE says TEXT | truck.FIGURE <|>|= NUMBER)";
+CONDITION  NODE [shown] | NODE hidden | NODE says TEXT | NODE count N | truck.FIGURE <|>|= NUMBER)";
 }
 
 void ScriptRunner::Run(const std::string& line) {
@@ -154,6 +154,10 @@ std::string ScriptRunner::Check(Words condition) const {
     if (subject.starts_with("truck.") && condition.size() == 3 && verb.size() == 1) {
         return CheckFigure(TruckFigures(mark), subject.substr(subject.find('.') + 1), verb,
                            Number(condition[2]));
+    }
+    if (verb == "count" && condition.size() == 3) {
+        const size_t count = FindAroundTruck(subject).size();
+        return count == Number(condition[2]) ? "" : fmt::format("there are {}", count);
     }
     const Handle<Node> node = FindForScript(subject);
     const bool isShown = node && IsShown(*node);
@@ -308,13 +312,13 @@ void ScriptRunner::Where(Words words) {
 void ScriptRunner::Drive(Words words) {
     constexpr float kMostSeconds = 400;
     const bool isRun = words[0] == "run";
-    const Handle<Node> goal = isRun ? nullptr : FindForScript(words[0]);
-    if (isRun ? !ObjectiveManager::isGateObjectiveActive : !goal)
+    const std::vector<Node*> goals = FindAroundTruck(words[0]);
+    if (isRun ? !ObjectiveManager::isGateObjectiveActive : goals.empty())
         throw std::runtime_error("there is nothing to drive to");
     const std::optional<float> limit =
         words.size() > 1 ? std::optional(Number(words[1])) : std::nullopt;
     const double end = Time::RealNow() + limit.value_or(kInfinity);
-    Autopilot autopilot = isRun ? Autopilot::ForCurrentRun() : Autopilot::Towards(goal->Position());
+    Autopilot autopilot = isRun ? Autopilot::ForCurrentRun() : Autopilot::Towards(goals[0]->Position());
     const auto complaint = [&]() -> std::string {
         autopilot.Drive();
         const bool isThere =

@@ -185,18 +185,18 @@ void GateModels::AddSign(GateObjective& gate, int laps) const {
     constexpr Vector2 kBoardSize{5.6f, 2.3f};
     constexpr Color kMuted = Color::Hex(0xa9b4c0);
     const Color kind = gate.IsTimed() ? kBlue : kGreen;
-    Node& sign = gate.GetNode().AddChild("Sign", kUp * (kHoopRadius - 1.9f));
+    Node& sign = gate.GetNode().AddChild("Sign", kUp * (kHoopRadius - 2.1f));
     sign.AddComponent<GateIcons>();
 
-    const Vector2 badge = -kBoardSize / 2.0f * Vector2(1, -0.7f);
-    MeshRenderer::Add(sign, Plate(Vector2(1.3f), 0.65f, kind).Move({badge, -0.1f}).ToMesh(), flat);
-    AddLabel(sign, "ObjectiveNumber", "", badge, {1, 1}, kPaper).Translate(-0.1f * kForward);
+    const Vector2 badge = Vector2(-2.25f, 0.6f);
+    MeshRenderer::Add(sign, Plate(Vector2(0.84f), 0.42f, kind).Move({badge, -0.1f}).ToMesh(), flat);
+    AddLabel(sign, "ObjectiveNumber", "", badge, {0.7f, 0.7f}, kPaper).Translate(-0.1f * kForward);
 
     Node& board = sign.AddChild("Board");
     MeshRenderer::Add(board, Plate(kBoardSize, 0.35f, kInk).ToMesh(), flat);
     const std::string title =
         !gate.IsTimed() ? "CHALLENGE" : (laps > 1 ? fmt::format("RACE, {} LAPS", laps) : "RACE");
-    AddLabel(board, "Title", title, {0, 0.6f}, {4, 0.8f}, kPaper);
+    AddLabel(board, "Title", title, {0, 0.6f}, {3.5f, 0.8f}, kPaper);
     const auto addFigure = [&](const char* name, const char* caption, float x, float width,
                                Color color) {
         AddLabel(board, "Caption", caption, {x, -0.12f}, {width, 0.36f}, kMuted);
@@ -216,10 +216,10 @@ Shape ArrowShape() {
 
 Node& AddNextGateArrow(Node& scene) {
     Node& arrow = scene.AddChild("NextGateArrow");
-    // Crossed, so that it is an arrow from every side.
-    Shape crossed = ArrowShape().Turn({0, 0, 90});
-    crossed += ArrowShape();
-    MeshRenderer::Add(arrow, crossed.Scale(Vector3(2.6f)).ToMesh(), Glowing(kGold));
+    // Round and tipped up, so that it is an arrow also from behind.
+    Shape shape = Cylinder(-1.4f * kForward, kZero, 0.32f);
+    shape += Cone(kZero, 1.5f * kForward, 0.9f, 0.02f, 12);
+    MeshRenderer::Add(arrow, shape.Turn({-22, 0, 0}).ToMesh(), Glowing(kGold));
     auto& flight = arrow.AddComponent<TweenPosition>();
     flight.worldSpace = true;
     flight.easing = Easing::Linear;

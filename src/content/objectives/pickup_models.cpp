@@ -122,7 +122,7 @@ PickupModels::PickupModels() : coin(CoinShape().ToMesh()) {
 }
 
 Node& PickupModels::AddCoin(Node& parent, int id, Vector3 place) const {
-    Node& node = parent.AddChild(fmt::format("Coin {}", id), place + 1.3f * kUp);
+    Node& node = parent.AddChild("Coin", place + 1.3f * kUp);
     node.SetLayer(Layer::Gate);
     node.AddComponent<SphereCollider>().SetRadius(1.5f).SetTrigger();
     node.AddComponent<Collectable>().singularID = id;
@@ -134,7 +134,7 @@ Node& PickupModels::AddCoin(Node& parent, int id, Vector3 place) const {
 
 Node& PickupModels::AddGoat(Node& parent, int id, Vector3 place) const {
     constexpr float kGoldenAngle = 137.5f;
-    Node& node = parent.AddChild(fmt::format("Goat {}", id), place, Euler(0, kGoldenAngle * id, 0));
+    Node& node = parent.AddChild("Goat", place, Euler(0, kGoldenAngle * id, 0));
     node.SetLayer(Layer::Goat);
     MeshRenderer::Add(node, goat, matte).maxDistance = kRange;
     node.AddComponent<SphereCollider>().SetRadius(1.1f).SetCenter(kUp).SetTrigger();

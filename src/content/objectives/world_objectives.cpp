@@ -11,7 +11,7 @@
 namespace quib {
 namespace {
 
-constexpr Vector3 kJailAtHome{-15, 0, -17};  // As the parked truck sees it, m.
+constexpr Vector3 kJailAtHome{-13, 0, 14};  // As the parked truck sees it, m.
 
 /// Evenly along all trails, and each a little to one side.
 std::vector<Vector2> PlaceCoins(const WorldPlan& world, int count) {

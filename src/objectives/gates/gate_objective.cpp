@@ -14,8 +14,7 @@ void GateObjective::Awake() {
     if (!isStart) return;
     startIcon = GetNode().GetComponentInChildren<GateIcons>(Search::All)->GetNode();
     moneyValueLabel = FindLabel("MoneyValue");
-    objectiveNumberLabel = FindLabel("ObjectiveNumber");
-    objectiveNumberLabel->text = std::to_string(groupID);
+    FindLabel("ObjectiveNumber")->text = std::to_string(groupID);
     SetMoneyValueLabel();
 }
 
@@ -34,7 +33,7 @@ float GateObjective::Multiplier() const {
 
 void GateObjective::Complete() const {
     ObjectiveManager::objectiveStates.value().SetObjectiveState(
-        gateType, groupID, State() == CashedOut ? CashedOut : Completed);
+        gateType, groupID, Completed);
 }
 
 void GateObjective::SetMoneyValueLabel() {
@@ -57,7 +56,7 @@ void GateObjective::Rest() {
         ShowAsNext();
     }
     GetNode().SetActive(isStart);
-    ShowBadge(true);
+    if (startIcon) startIcon->SetActive(true);
 }
 
 void GateObjective::SetVisible(bool isVisible) {
@@ -68,9 +67,9 @@ void GateObjective::SetVisible(bool isVisible) {
 void GateObjective::JoinRun() {
     GetNode().SetActive(true);
     // The world's cells hide what is far away, and leave gates alone during a run.
-    SetVisible(true);
+    GetComponent<Renderer>()->SetEnabled(true);
     ShowAsWaiting();
-    ShowBadge(false);
+    if (startIcon) startIcon->SetActive(false);
 }
 
 void GateObjective::ShowAsNext() {
@@ -83,12 +82,6 @@ void GateObjective::ShowAsWaiting() {
 
 void GateObjective::Paint(std::shared_ptr<Material> material) {
     GetComponent<Renderer>()->materials.at(0) = std::move(material);
-}
-
-void GateObjective::ShowBadge(bool isShown) {
-    if (!isStart) return;
-    startIcon->GetComponent<Renderer>()->SetEnabled(isShown);
-    objectiveNumberLabel->GetNode().SetActive(isShown);
 }
 
 }  // namespace quib

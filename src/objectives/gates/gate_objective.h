@@ -34,8 +34,7 @@ public:
 
     GateState frontState = GateState::Idle;
     GateState rearState = GateState::Idle;
-    Handle<Node> startIcon;  ///< These three are found when a start gate wakes.
-    Handle<WorldLabel> objectiveNumberLabel;
+    Handle<Node> startIcon;  ///< Both are found when a start gate wakes.
     Handle<WorldLabel> moneyValueLabel;
 
     bool IsTimed() const { return gateType == ObjectiveType::TimedGate; }
@@ -43,14 +42,13 @@ public:
     float Multiplier() const;
     /// What the gate pays now, before the player's earnings multiplier.
     virtual int GetMoney() const = 0;
-    /// Records the course as completed, unless it is cashed out already.
     void Complete() const;
     /// Writes what the whole course pays on the sign, once the world has loaded.
     void SetMoneyValueLabel();
 
     /// Between runs only a start gate shows, in the colour of its course's state.
     void Rest();
-    /// With its sign. A hidden gate can still be driven through.
+    /// With its sign, which a run hides. A hidden gate can still be driven through.
     void SetVisible(bool isVisible);
     void JoinRun();
     void ShowAsNext();
@@ -69,7 +67,6 @@ private:
     ObjectiveState::ObjectiveStates State() const;
     Routine SetMoneyValueLabelIE();
     void Paint(std::shared_ptr<Material> material);
-    void ShowBadge(bool isShown);
 };
 
 }  // namespace quib

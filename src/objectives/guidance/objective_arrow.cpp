@@ -40,7 +40,7 @@ void ObjectiveArrow::Update() {
     const Handle<Node> target = truck ? Target() : nullptr;
     Renderer& arrow = *GetComponent<Renderer>();
     arrow.SetEnabled(!!target);
-    distanceToNextObjective->SetEnabled(!!target);
+    distancePlate->SetActive(!!target);
     if (!target) return;
 
     const Node& body = truck->GetNode();

@@ -15,7 +15,7 @@ constexpr int kMarkersOfAKind = 32;
 constexpr int kMostPlayers = 16;
 constexpr float kGateMarkerSize = 11;  ///< Design units when zoomed out; they grow with the map.
 constexpr Color kTimedColor = Color::Hex(0x4db5ff);
-constexpr Color kChallengeColor = Color::Hex(0xff7043);
+constexpr Color kChallengeColor = Color::Hex(0x2fd15f);
 constexpr Color kCollectableColor = Color::Hex(0xffe14d);
 constexpr Color kCashedOutColor = Color::Hex(0x8b949e);
 constexpr Color kWaypointColor = Color::Hex(0xff4fa3);
@@ -72,8 +72,8 @@ void AddMapLayer(Minimap& map, const Slot& window) {
     kit::Icon(waypoint.Moved({0, 13}), "Icon", "place", kWaypointColor).shadow = 1.5f;
     map.navMarker = waypoint.GetNode();
     for (int i = 0; i < kMostPlayers; ++i) map.arrows.push_back(AddArrow(layer));
-    map.timedColors = {kTimedColor, GetTheme().good, kCashedOutColor};
-    map.challengeColors = {kChallengeColor, GetTheme().good, kCashedOutColor};
+    map.timedColors = {kTimedColor, Color::Hex(0xff8a1e), kCashedOutColor};
+    map.challengeColors = {kChallengeColor, GetTheme().danger, kCashedOutColor};
     map.playerNameOffset = 22 / Minimap::kUnitsPerMetre;
 }
 

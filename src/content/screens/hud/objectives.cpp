@@ -61,7 +61,7 @@ void AddMoney(Node& hud, OnScreenMessageManager& messages) {
     kit::Text(purse.Left(11, 0), "Times", "×", theme.caption);
     messages.multiplierLabel = kit::Text(purse, "Multiplier", "", theme.caption);
 
-    Slot reward = kit::Dock(hud, "Reward", kit::kMiddle, {320, 104}, {0, 130});
+    Slot reward = kit::Dock(hud, "Reward", kit::kMiddle, {320, 104}, {0, 105});
     messages.moneyCollectedMessage = AddFlash(reward.Row(68, 0), "Amount", 60, theme.accent, 2.5f);
     UILabel& factor =
         AddFlash(reward.Aligned({76, 36}).Moved({8, 0}), "Factor", 28, theme.text, 1.3f);
@@ -109,8 +109,10 @@ void AddObjectiveArrow(MainScene& main) {
 
     auto& arrow = node.AddComponent<ObjectiveArrow>();
     Slot dock =
-        kit::Dock(main.hud, "Guidance", kit::kTop, {120, 96}, {0, -Hud::kButtonSize - Hud::kGap});
-    arrow.distanceToNextObjective = kit::FloatingText(dock.BottomRow(24, 0), "Distance", "");
+        kit::Dock(main.hud, "Guidance", kit::kTop, {72, 92}, {0, -Hud::kButtonSize - Hud::kGap});
+    const Slot plate = kit::Box(dock.BottomRow(26, 0), "Distance", GetTheme().glass, UISprite::kRound);
+    arrow.distancePlate = plate.GetNode();
+    arrow.distanceToNextObjective = Hud::Label(plate, "Metres", "", 17);
     arrow.place = dock.Group("Arrow").GetNode();
 }
 
@@ -156,6 +158,7 @@ void AddObjectivePanels(const Hud& hud) {
     AddRunStats(main.hud);
     AddObjectiveArrow(main);
     AddRaceFlow(main.hud, messages);
+    hud.AddKeyCap(*messages.startRace, "Enter");
     AddMultiplierDialog(main.overlay, messages);
 }
 
