@@ -15,17 +15,20 @@ TEST(Courses, EveryWorldIsFullAndItsStartGatesAndGoatsKeepApart) {
         EXPECT_GE(plan.ChallengeCount(), 3);
         EXPECT_GE(objectives.coins.size(), 20u);
         EXPECT_EQ(objectives.goats.size(), 50u);
-        EXPECT_TRUE(std::ranges::any_of(objectives.courses, [](const Course& course) { return course.laps > 1; }));
+        EXPECT_TRUE(std::ranges::any_of(objectives.courses,
+                                        [](const Course& course) { return course.laps > 1; }));
 
         const auto closestTwo = [](const std::vector<Vector2>& places) {
             float closest = kInfinity;
             for (size_t a = 0; a < places.size(); ++a) {
-                for (size_t b = 0; b < a; ++b) closest = std::min(closest, Distance(places[a], places[b]));
+                for (size_t b = 0; b < a; ++b)
+                    closest = std::min(closest, Distance(places[a], places[b]));
             }
             return closest;
         };
         std::vector<Vector2> starts;
-        for (const Course& course : objectives.courses) starts.push_back(course.gates.front().place);
+        for (const Course& course : objectives.courses)
+            starts.push_back(course.gates.front().place);
         EXPECT_GT(closestTwo(starts), 18);
         EXPECT_GT(closestTwo(objectives.goats), 100);
     }
@@ -41,7 +44,9 @@ TEST(Courses, AMistakeIsReportedWithItsMember) {
     };
     for (const auto& [text, member] : textsAndMembers) {
         const CoursePlan plan(Description::Parse(text, "bad.json"));
-        EXPECT_THAT([&] { plan.LayOut(world); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(std::string(member) + ":")));
+        EXPECT_THAT(
+            [&] { plan.LayOut(world); },
+            testing::ThrowsMessage<std::exception>(testing::HasSubstr(std::string(member) + ":")));
     }
 }
 

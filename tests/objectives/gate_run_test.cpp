@@ -29,7 +29,8 @@ protected:
     void Carry(const GateObjective& gate, float from, float to) {
         game.Truck().body->SetKinematic(true);
         for (float z = from; z != to; z = MoveTowards(z, to, 0.2f)) {
-            game.Truck().GetNode().SetPose(gate.GetNode().TransformPoint({0, 0.5f, z}), gate.GetNode().Rotation());
+            game.Truck().GetNode().SetPose(gate.GetNode().TransformPoint({0, 0.5f, z}),
+                                           gate.GetNode().Rotation());
             RunFrames();
         }
     }
@@ -48,7 +49,10 @@ TEST_F(GateRun, ARacePaysByItsParTimeAndItsStateBeforeTheRun) {
         ObjectiveState::ObjectiveStates state;
         float best;
     };
-    for (const Run& run : {Run{50, 401, New, 50}, {45, 801, Completed, 45}, {48, 401, Completed, 45}, {70, 201, Completed, 45}}) {
+    for (const Run& run : {Run{50, 401, New, 50},
+                           {45, 801, Completed, 45},
+                           {48, 401, Completed, 45},
+                           {70, 201, Completed, 45}}) {
         SCOPED_TRACE(run.time);
         Start(sprint);
         Clock() = run.time;
@@ -58,7 +62,8 @@ TEST_F(GateRun, ARacePaysByItsParTimeAndItsStateBeforeTheRun) {
         EXPECT_EQ(saved.objectiveState, run.state);
         EXPECT_EQ(saved.bestTime, run.best);
     }
-    EXPECT_EQ(sprint[0]->GetComponent<Renderer>()->materials[0], SetupLevel::Instance()->orangeGate);
+    EXPECT_EQ(sprint[0]->GetComponent<Renderer>()->materials[0],
+              SetupLevel::Instance()->orangeGate);
 }
 
 TEST_F(GateRun, AChallengePaysGateByGateAndOnlyInOrder) {
@@ -66,7 +71,8 @@ TEST_F(GateRun, AChallengePaysGateByGateAndOnlyInOrder) {
     Rewards().challengeMoneyValues[0] = 1003;
     for (const auto& [onTheWay, atTheFinish] : {std::pair(250, 502), {125, 251}}) {
         Start(challenge);
-        const std::pair<int, int> gatesAndPay[] = {{3, 0}, {2, 0}, {1, onTheWay}, {1, 0}, {0, 0}, {2, onTheWay}, {3, atTheFinish}};
+        const std::pair<int, int> gatesAndPay[] = {{3, 0}, {2, 0},        {1, onTheWay},   {1, 0},
+                                                   {0, 0}, {2, onTheWay}, {3, atTheFinish}};
         for (const auto& [index, pay] : gatesAndPay) {
             ObjectiveManager::OnGateHit(*challenge[index]);
             EXPECT_EQ(TakeEarnings(), pay) << "at gate " << index + 1;

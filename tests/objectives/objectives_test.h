@@ -18,10 +18,14 @@ class ObjectivesTest : public RuntimeTest {
 protected:
     static OnScreenMessageManager& Hud() { return *OnScreenMessageManager::Instance(); }
     static float& Clock() { return AnalyticsManager::Instance()->objectiveTimer; }
-    static LevelObjectiveValues& Rewards() { return UpdateManager::Instance()->rlPatch.levelValues[0]; }
+    static LevelObjectiveValues& Rewards() {
+        return UpdateManager::Instance()->rlPatch.levelValues[0];
+    }
 
     /// The money earned since the last call.
-    int TakeEarnings() { return MoneyManager::CurrentMoney() - std::exchange(money, MoneyManager::CurrentMoney()); }
+    int TakeEarnings() {
+        return MoneyManager::CurrentMoney() - std::exchange(money, MoneyManager::CurrentMoney());
+    }
 
     GameSession game{*application, "Level1"};
     int money = MoneyManager::CurrentMoney();

@@ -10,15 +10,21 @@ namespace {
 
 class Pickups : public ObjectivesTest {
 protected:
-    void PutTruckSouthOf(const Node& node, float distance) { game.PutTruck({node.Position().x, node.Position().z - distance}, 0); }
+    void PutTruckSouthOf(const Node& node, float distance) {
+        game.PutTruck({node.Position().x, node.Position().z - distance}, 0);
+    }
     void DriveInto(const Node& node) {
-        EXPECT_TRUE(RunUntil([&] {
-            game.SteerTowards({node.Position().x, node.Position().z}, 5);
-            return !node.IsActive();
-        }, 10));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                game.SteerTowards({node.Position().x, node.Position().z}, 5);
+                return !node.IsActive();
+            },
+            10));
         game.LetGo();
     }
-    Collider& Nose() const { return *game.Truck().gateCollider->Find("Front")->GetComponent<Collider>(); }
+    Collider& Nose() const {
+        return *game.Truck().gateCollider->Find("Front")->GetComponent<Collider>();
+    }
     static auto ShownCoins() { return Scenes::FindAll<Collectable>(); }
 };
 
@@ -50,7 +56,8 @@ TEST_F(Pickups, AGoatIsThrownIntoTheAirAndPaysOnce) {
     DriveInto(secret.GetNode());
     secret.OnTriggerEnter(Nose());
     EXPECT_EQ(TakeEarnings(), Rewards().secretMoneyValue);
-    EXPECT_EQ(ObjectiveState().secrets[2].objectiveState, ObjectiveState::ObjectiveStates::Completed);
+    EXPECT_EQ(ObjectiveState().secrets[2].objectiveState,
+              ObjectiveState::ObjectiveStates::Completed);
     RunSeconds(0.6f);
     EXPECT_GT(master.Find("Trunk")->Position().y, master.Position().y + 2);
     RunSeconds(5);
@@ -60,9 +67,11 @@ TEST_F(Pickups, AGoatIsThrownIntoTheAirAndPaysOnce) {
 TEST_F(Pickups, TheLastGoatEndsUpInTheJailAndIsStillThereAfterATrip) {
     const auto isJailed = [] {
         const Node& master = GoatMaster::Instance()->GetNode();
-        return master.IsActive() && Distance(master.Find("Trunk")->Position(), SetupLevel::Instance()->goatJail->Position()) < 1.5f;
+        return master.IsActive() && Distance(master.Find("Trunk")->Position(),
+                                             SetupLevel::Instance()->goatJail->Position()) < 1.5f;
     };
-    for (size_t i = 1; i < ObjectiveManager::Secrets.size(); ++i) ObjectiveManager::Secrets[i]->OnTriggerEnter(Nose());
+    for (size_t i = 1; i < ObjectiveManager::Secrets.size(); ++i)
+        ObjectiveManager::Secrets[i]->OnTriggerEnter(Nose());
     EXPECT_FALSE(isJailed());
     PutTruckSouthOf(ObjectiveManager::Secrets[0]->GetNode(), 6);
     DriveInto(ObjectiveManager::Secrets[0]->GetNode());

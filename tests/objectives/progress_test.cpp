@@ -13,10 +13,13 @@ protected:
     Progress() {
         Scenes::CreateNode("Catalogue").AddComponent<TruckAndLevelManager>([](auto& catalogue) {
             catalogue.truckList = {"ZEre", "Mulo"};
-            catalogue.levels = {{.name = "Level1", .challengesCount = 2, .timedRacesCount = 3, .secretsCount = 4}};
+            catalogue.levels = {
+                {.name = "Level1", .challengesCount = 2, .timedRacesCount = 3, .secretsCount = 4}};
         });
     }
-    static int Unlocked(int ladder) { return AchievementManager::TiersUnlocked(AchievementManager::kLadders[ladder]); }
+    static int Unlocked(int ladder) {
+        return AchievementManager::TiersUnlocked(AchievementManager::kLadders[ladder]);
+    }
 };
 
 TEST_F(Progress, SavedStatesAreFittedToTheWorld) {
@@ -40,9 +43,11 @@ TEST_F(Progress, SavedStatesAreFittedToTheWorld) {
 TEST_F(Progress, TimeAndDistanceAreSavedAtMilestonesForEveryTruck) {
     for (const std::string truck : {"ZEre", "Mulo"}) {
         SaveManager::LoadTruckStatistics(truck);
-        for (int second = 0; second < 90; ++second) StatisticsManager::AddToTruckTimePlayed(truck, 1);
+        for (int second = 0; second < 90; ++second)
+            StatisticsManager::AddToTruckTimePlayed(truck, 1);
         EXPECT_EQ(SaveManager::GetTruckStatistics(truck).timePlayed, 61) << truck;
-        for (int meter = 0; meter < 200; ++meter) StatisticsManager::AddToTruckDistanceTraveled(truck, 1);
+        for (int meter = 0; meter < 200; ++meter)
+            StatisticsManager::AddToTruckDistanceTraveled(truck, 1);
         EXPECT_EQ(SaveManager::GetTruckStatistics(truck).distanceTraveled, 161) << truck;
     }
     EXPECT_EQ(StatisticsManager::overallStatistics.distanceTraveled, 400);

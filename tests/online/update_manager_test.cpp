@@ -17,7 +17,8 @@ protected:
         Restart();
         Scenes::CreateNode("Preload", AddRewardServices);
         UpdateManager& settings = *UpdateManager::Instance();
-        for (; settings.IsFetching(); RunFrames()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (; settings.IsFetching(); RunFrames())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return settings;
     }
 };
@@ -31,7 +32,8 @@ TEST_F(RemoteSettings, WithoutAServerUpgradesStillCostMoney) {
 TEST_F(RemoteSettings, WhatADocumentLacksKeepsItsConfiguredValue) {
     UpdateManager& settings = StartUp();
     const std::vector<LevelObjectiveValues> configured = settings.levelValue;
-    ASSERT_TRUE(settings.ParseJson(R"({"levelCosts": null, "levelValues": [{"challengeMoneyValues": [7, 8]}, {"secretMoneyValue": 9}]})"));
+    ASSERT_TRUE(settings.ParseJson(
+        R"({"levelCosts": null, "levelValues": [{"challengeMoneyValues": [7, 8]}, {"secretMoneyValue": 9}]})"));
     EXPECT_EQ(settings.GetChallengeMoneyValue(0, 2), 8);
     EXPECT_EQ(settings.GetSecretMoneyValue(1), 9);
     EXPECT_EQ(settings.GetChallengeMoneyValue(0, 3), configured[0].challengeMoneyValues[2]);
@@ -39,7 +41,8 @@ TEST_F(RemoteSettings, WhatADocumentLacksKeepsItsConfiguredValue) {
     EXPECT_EQ(settings.GetTimedParTimes(2, 1), configured[2].parTimes[0]);
     EXPECT_EQ(settings.GetLevelCost(1), settings.levelCost[1]);
 
-    for (const char* bad : {"null", "{", R"({"levelCosts": 3})", R"({"levelValues": [{"parTimes": ["soon"]}]})"}) {
+    for (const char* bad :
+         {"null", "{", R"({"levelCosts": 3})", R"({"levelValues": [{"parTimes": ["soon"]}]})"}) {
         EXPECT_FALSE(settings.ParseJson(bad)) << bad;
         EXPECT_EQ(settings.GetSecretMoneyValue(1), 9) << bad;
     }

@@ -6,9 +6,9 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "platform/ui/stacking.h"
+#include "platform/world_label.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
-#include "platform/world_label.h"
 
 namespace quib {
 namespace {

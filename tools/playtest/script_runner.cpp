@@ -92,8 +92,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"where NODE", "Print its middle in pixels from the top left.", 1, &ScriptRunner::Where},
     {"drive run [SECONDS]", "Let the autopilot drive the gate run, to its end or for a while.", 1,
      &ScriptRunner::Drive},
-    {"drive NODE [METRES]", "Let it drive straight to the nearest match, or to this far before it.", 1,
-     &ScriptRunner::Drive},
+    {"drive NODE [METRES]", "Let it drive straight to the nearest match, or to this far before it.",
+     1, &ScriptRunner::Drive},
     {"mark", "Note the truck's place, for truck.moved.", 0, &ScriptRunner::Mark},
     {"tree [NODE [DEPTH]]", "Print the nodes and their components.", 0, &ScriptRunner::Tree},
     {"screen", "Print what can be read and what can be tapped.", 0, &ScriptRunner::ListScreen},
@@ -318,7 +318,8 @@ void ScriptRunner::Drive(Words words) {
     const std::optional<float> limit =
         words.size() > 1 ? std::optional(Number(words[1])) : std::nullopt;
     const double end = Time::RealNow() + limit.value_or(kInfinity);
-    Autopilot autopilot = isRun ? Autopilot::ForCurrentRun() : Autopilot::Towards(goals[0]->Position());
+    Autopilot autopilot =
+        isRun ? Autopilot::ForCurrentRun() : Autopilot::Towards(goals[0]->Position());
     const auto complaint = [&]() -> std::string {
         autopilot.Drive();
         const bool isThere =

@@ -32,8 +32,7 @@ float GateObjective::Multiplier() const {
 }
 
 void GateObjective::Complete() const {
-    ObjectiveManager::objectiveStates.value().SetObjectiveState(
-        gateType, groupID, Completed);
+    ObjectiveManager::objectiveStates.value().SetObjectiveState(gateType, groupID, Completed);
 }
 
 void GateObjective::SetMoneyValueLabel() {

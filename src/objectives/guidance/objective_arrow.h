@@ -13,7 +13,7 @@ class UILabel;
 class ObjectiveArrow final : public Singleton<ObjectiveArrow> {
 public:
     Handle<UILabel> distanceToNextObjective;
-    Handle<Node> distancePlate;  ///< Holds that label.
+    Handle<Node> distancePlate;        ///< Holds that label.
     Handle<Node> place;                ///< On the HUD; the arrow is seen there.
     Color red = Color::Hex(0xff5a36);  ///< Straight ahead.
     Color yellow = Color::Hex(0xffd23f);

@@ -110,7 +110,8 @@ void AddObjectiveArrow(MainScene& main) {
     auto& arrow = node.AddComponent<ObjectiveArrow>();
     Slot dock =
         kit::Dock(main.hud, "Guidance", kit::kTop, {72, 92}, {0, -Hud::kButtonSize - Hud::kGap});
-    const Slot plate = kit::Box(dock.BottomRow(26, 0), "Distance", GetTheme().glass, UISprite::kRound);
+    const Slot plate =
+        kit::Box(dock.BottomRow(26, 0), "Distance", GetTheme().glass, UISprite::kRound);
     arrow.distancePlate = plate.GetNode();
     arrow.distanceToNextObjective = Hud::Label(plate, "Metres", "", 17);
     arrow.place = dock.Group("Arrow").GetNode();
