@@ -35,7 +35,7 @@ void main() {
 uniform highp sampler2DShadow shadowMap;
 
 float Sunlight() {
-    const vec3 kBlur = vec3(0.00036, 0.00022, 0.0);
+    const vec3 kBlur = vec3(0.00045, 0.00028, 0.0);
     float lit = 0.5 * (texture(shadowMap, vShadow + kBlur) + texture(shadowMap, vShadow - kBlur));
     vec3 fromMiddle = abs(vShadow - 0.5);
     return max(lit, smoothstep(0.42, 0.495, max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z)));

@@ -3,6 +3,7 @@
 #include "content/effects/effects.h"
 #include "content/modeling/primitives.h"
 #include "content/outdoors.h"
+#include "content/worlds/on_demand_renderer.h"
 #include "content/worlds/scenery/grass.h"
 #include "content/worlds/scenery/props.h"
 #include "platform/jobs.h"
@@ -23,13 +24,6 @@ constexpr float kSmallThingRange = 130;
 constexpr float kWallDistance = WorldPlan::kHalfSize - 40;
 constexpr float kCeiling = 3000;
 
-std::shared_ptr<Mesh> DrawOnly(MeshData data) {
-    auto mesh = std::make_shared<Mesh>(std::move(data));
-    mesh->GetBounds();
-    mesh->DropDataAfterUpload();
-    return mesh;
-}
-
 Matrix4 PlacementOf(const Specimen& specimen) {
     return Compose(specimen.position, specimen.rotation, Vector3(specimen.size));
 }
@@ -47,6 +41,7 @@ WorldScene::WorldScene(WorldPlan plan)
             Vector2(i % kCellsPerSide, i / kCellsPerSide) * kCellSize - WorldPlan::kHalfSize;
         cells[i].area = {corner.x, corner.y, kCellSize, kCellSize};
         cells[i].specimens = nature.Scatter(cells[i].area);
+        cells[i].bounds = Measure(cells[i]);
     });
     for (const Cell& cell : cells) {
         for (const Specimen& specimen : cell.specimens) {
@@ -56,12 +51,10 @@ WorldScene::WorldScene(WorldPlan plan)
                                     species.shadeRadius * specimen.size);
         }
     }
-    ParallelFor(count, [this](int i) { MakeMeshes(cells[i]); });
-    surroundings = DrawOnly(ground->Surroundings());
+    surroundings = std::make_shared<Mesh>(ground->Surroundings());
     groundColors = std::make_shared<Texture>(std::move(ground->colors));
     groundMaterial = MakeGroundMaterial(land->plan, groundColors);
     waterMaterial = MakeWaterMaterial(*land);
-    ground.reset();
     objectives = {*land, CoursePlan::Load(land->plan.name),
                   [this](Vector2 place) { return IsClear(place); }};
 }
@@ -76,14 +69,29 @@ bool WorldScene::IsClear(Vector2 place) const {
         cells, [&](const Cell& cell) { return std::ranges::any_of(cell.specimens, isInTheWay); });
 }
 
-void WorldScene::MakeMeshes(Cell& cell) const {
+Bounds WorldScene::Measure(const Cell& cell) const {
+    Bounds bounds;
     const glm::ivec2 corner = land->PointNear(cell.area.Min());
-    cell.detailedGround = DrawOnly(ground->Patch(corner, kPointsPerCell, 1));
-    cell.coarseGround = DrawOnly(ground->Patch(corner, kPointsPerCell, kCoarseStep));
+    for (int z = 0; z <= kPointsPerCell; ++z) {
+        for (int x = 0; x <= kPointsPerCell; ++x) {
+            const glm::ivec2 point = corner + glm::ivec2(x, z);
+            const Vector2 place = land->PlaceOf(point);
+            bounds.Enclose(Vector3(place.x, land->Height(point), place.y));
+        }
+    }
+    for (const Specimen& specimen : cell.specimens) bounds.Enclose(specimen.position + kUp * specimen.size);
+    return bounds;
+}
+
+MeshData WorldScene::GroundOf(const Cell& cell, int step) const {
+    return ground->Patch(land->PointNear(cell.area.Min()), kPointsPerCell, step);
+}
+
+MeshData WorldScene::FarPlantsOf(const Cell& cell) const {
     MeshData plants;
     for (const Specimen& specimen : cell.specimens)
         plants.Append(nature.species[specimen.species].far, PlacementOf(specimen));
-    cell.farPlants = DrawOnly(std::move(plants));
+    return plants;
 }
 
 void WorldScene::Build(Node& scene) const {
@@ -172,20 +180,25 @@ GridBaker& WorldScene::AddCells(Node& scene) const {
 
 void WorldScene::AddModels(Node& models, const Cell& cell, CellBaker& baker) const {
     Node& node = models.AddChild("Cell");
-    const auto add = [](CellBaker::Models& list, MeshRenderer& renderer, float range,
+    const auto add = [](CellBaker::Models& list, Renderer& renderer, float range,
                         bool castsShadows) {
         renderer.maxDistance = range;
         renderer.castsShadows = castsShadows;
         renderer.SetEnabled(false);
         list.emplace_back(renderer);
     };
+    const auto onDemand = [&](std::shared_ptr<Material> material, std::function<MeshData()> make) -> Renderer& {
+        auto& renderer = node.AddComponent<OnDemandRenderer>();
+        renderer.materials = {std::move(material)};
+        renderer.make = std::move(make);
+        renderer.bounds = cell.bounds;
+        return renderer;
+    };
+    const auto world = shared_from_this();
     // The ground's own shadows, and those of the trees on it, are baked into it.
-    add(baker.highLODs, MeshRenderer::Add(node, cell.detailedGround, groundMaterial), kInfinity,
-        false);
-    add(baker.lowLODs, MeshRenderer::Add(node, cell.coarseGround, groundMaterial), kInfinity,
-        false);
-    add(baker.lowLODs, MeshRenderer::Add(node, cell.farPlants, foliageMaterial), kFarPlantRange,
-        false);
+    add(baker.highLODs, onDemand(groundMaterial, [world, &cell] { return world->GroundOf(cell, 1); }), kInfinity, false);
+    add(baker.lowLODs, onDemand(groundMaterial, [world, &cell] { return world->GroundOf(cell, kCoarseStep); }), kInfinity, false);
+    add(baker.lowLODs, onDemand(foliageMaterial, [world, &cell] { return world->FarPlantsOf(cell); }), kFarPlantRange, false);
 
     for (size_t kind = 0; kind < nature.species.size(); ++kind) {
         std::vector<Matrix4> placements;

@@ -15,7 +15,8 @@ class CellBaker;
 class GridBaker;
 class SetupLevel;
 
-class WorldScene {
+/// Its renderers keep it alive, and come back to it for their meshes.
+class WorldScene : public std::enable_shared_from_this<WorldScene> {
 public:
     static constexpr int kCellsPerSide = 16;
     static constexpr float kCellSize = 2 * WorldPlan::kHalfSize / kCellsPerSide;
@@ -28,13 +29,13 @@ private:
     struct Cell {
         Rect area;
         std::vector<Specimen> specimens;
-        std::shared_ptr<Mesh> detailedGround;
-        std::shared_ptr<Mesh> coarseGround;
-        std::shared_ptr<Mesh> farPlants;
+        Bounds bounds;  ///< Of its ground and all that grows there.
     };
 
     bool IsClear(Vector2 place) const;
-    void MakeMeshes(Cell& cell) const;
+    Bounds Measure(const Cell& cell) const;
+    MeshData GroundOf(const Cell& cell, int step) const;
+    MeshData FarPlantsOf(const Cell& cell) const;
     SetupLevel& AddSetup(Node& scene) const;
     void AddGround(Node& scene) const;
     void AddWater(Node& scene) const;
@@ -51,7 +52,7 @@ private:
     std::shared_ptr<Material> groundMaterial;
     std::shared_ptr<Material> waterMaterial;
     std::shared_ptr<Material> foliageMaterial = Material::Make("foliage");
-    std::unique_ptr<Ground> ground;
+    std::unique_ptr<Ground> ground;  ///< Without its colours, which are in `groundColors`.
 };
 
 }  // namespace quib

@@ -4,6 +4,7 @@
 #include "platform/render/gl/window.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 namespace quib {
 namespace {
@@ -16,6 +17,11 @@ glm::ivec2 ViewSize() {
     return glm::max(glm::ivec2(glm::round(Screen::Size() * shrink)), 1);
 }
 
+bool IsSoftwareDevice() {
+    const std::string name = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return Contains(name, "llvmpipe") || Contains(name, "soft");
+}
+
 }  // namespace
 
 struct Graphics::Device {
@@ -23,22 +29,46 @@ struct Graphics::Device {
     GlAssets assets;
     GlShaders shaders{assets};
     ScenePainter painter{assets, shaders, statistics};
-    GlTarget view;          ///< The 3D view, at its own resolution.
-    GlTarget resolvedView;  ///< The same with one sample per pixel, which alone can be stretched.
+    /// Multisampling would more than triple the work of a device without a graphics card, which
+    /// therefore smooths the edges of the finished picture instead.
+    bool isSoftware = IsSoftwareDevice();
+    Material edgeFilter{.shader = "smooth_edges", .isTwoSided = true, .testsDepth = false};
+    // The 3D view, at its own resolution, is drawn into one of the first two.
+    GlTarget multisampledView;
+    std::shared_ptr<Texture> plainView;
+    GlTarget smoothedView;
     GlVertexArray overlayArray;
     GlBuffer overlayCorners;
     GlBuffer overlayIndices;
 
     explicit Device(const ApplicationOptions& options) : window(options) {}
 
-    void CopyViewToScreen() {
-        const GlTarget* source = &view;
-        if (view.samples > 0) {
-            resolvedView.Resize(view.size, 0, /*hasDepth=*/false);
-            view.CopyTo(resolvedView.framebuffer, view.size);
-            source = &resolvedView;
+    bool IsMultisampling() const { return qualitySettings.antiAliasing > 0 && !isSoftware; }
+
+    const GlTarget& View() {
+        const glm::ivec2 size = ViewSize();
+        if (IsMultisampling()) {
+            multisampledView.Resize(size, qualitySettings.antiAliasing, /*hasDepth=*/true);
+            return multisampledView;
         }
-        source->CopyTo(0, {Screen::width, Screen::height});
+        if (!plainView || glm::ivec2(plainView->Width(), plainView->Height()) != size) {
+            plainView = Texture::MakeTarget(size.x, size.y);
+        }
+        return assets.TargetOf(*plainView);
+    }
+
+    void CopyViewToScreen(const GlTarget& view) {
+        const glm::ivec2 screen(Screen::width, Screen::height);
+        if (qualitySettings.antiAliasing == 0) return view.CopyTo(0, screen);
+        smoothedView.Resize(view.size, 0, /*hasDepth=*/false);
+        if (IsMultisampling()) {
+            view.CopyTo(smoothedView.framebuffer, view.size);
+        } else {
+            edgeFilter.Set("_MainTex", plainView);
+            edgeFilter.Set("_Pixel", Vector4(1.0f / Vector2(view.size), 0, 0));
+            painter.Fill(smoothedView, edgeFilter);
+        }
+        smoothedView.CopyTo(0, screen);
     }
 };
 
@@ -70,8 +100,7 @@ void Graphics::ToggleFullScreen() {
 
 void Graphics::DrawCameras() {
     statistics = {};
-    GlTarget& view = device->view;
-    view.Resize(ViewSize(), qualitySettings.antiAliasing, /*hasDepth=*/true);
+    const GlTarget& view = device->View();
     bool isViewUsed = false;
     for (const Handle<Camera>& camera :
          std::vector<Handle<Camera>>(Camera::All().begin(), Camera::All().end())) {
@@ -82,7 +111,7 @@ void Graphics::DrawCameras() {
         device->painter.Paint(SceneView::Of(*camera), target);
         camera->onPostRender();
     }
-    if (isViewUsed) device->CopyViewToScreen();
+    if (isViewUsed) device->CopyViewToScreen(view);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!isViewUsed) ClearBound(kBlack, GL_COLOR_BUFFER_BIT);
 }
@@ -156,7 +185,7 @@ void Graphics::Blit(const std::shared_ptr<Texture>& source, Texture* target, Mat
     if (!IsDrawing()) return;
     Device& device = *instance->device;
     material.Set("_MainTex", source);
-    device.painter.Fill(target ? device.assets.TargetOf(*target) : device.view, material);
+    device.painter.Fill(target ? device.assets.TargetOf(*target) : device.View(), material);
 }
 
 }  // namespace quib

@@ -1,7 +1,6 @@
 #include "platform/render/mesh.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
-#include <meshoptimizer.h>
 
 namespace quib {
 
@@ -30,20 +29,6 @@ void MeshData::RecalculateNormals() {
     for (Vertex& vertex : vertices) {
         vertex.normal = vertex.normal == kZero ? kUp : glm::normalize(vertex.normal);
     }
-}
-
-MeshData MeshData::Simplified(float share) const {
-    if (indices.empty()) return {};
-    constexpr float kMaxError = 0.05f;  // Of the mesh's size.
-    MeshData coarse{vertices, indices};
-    coarse.indices.resize(meshopt_simplify(
-        coarse.indices.data(), indices.data(), indices.size(), &vertices.front().position.x,
-        vertices.size(), sizeof(Vertex), static_cast<size_t>(indices.size() * share), kMaxError,
-        meshopt_SimplifyLockBorder, nullptr));
-    coarse.vertices.resize(meshopt_optimizeVertexFetch(
-        coarse.vertices.data(), coarse.indices.data(), coarse.indices.size(), vertices.data(),
-        vertices.size(), sizeof(Vertex)));
-    return coarse;
 }
 
 std::vector<Vector3> MeshData::Positions() const {

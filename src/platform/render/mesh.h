@@ -34,8 +34,6 @@ struct MeshData {
     void Append(const MeshData& other, const Matrix4& placement = Matrix4(1));
     /// Smooth across every vertex that triangles share.
     void RecalculateNormals();
-    /// About this share of the triangles, with the open borders unchanged.
-    MeshData Simplified(float share) const;
     std::vector<Vector3> Positions() const;
 };
 

@@ -31,7 +31,7 @@ struct RenderSettings {
 struct QualitySettings {
     float shadowDistance = 30;  ///< m; 0 for no shadows.
     int textureLimit = 0;       ///< Surface textures are halved this many times.
-    int antiAliasing = 4;       ///< Samples per pixel; 0 for none.
+    int antiAliasing = 4;       ///< Samples per pixel, or a filter in their place; 0 for none.
     /// The 3D view is drawn at most this many lines high and stretched; 0 for the screen's own.
     int resolutionHeight = 0;
     int targetFrameRate = 60;  ///< In a window; 0 for as fast as it goes.

@@ -24,8 +24,10 @@ void RidgedStrips::DeleteMudMarks() {
     skidmarks.assign(MAX_MARKS, {});
     markIndex = firstSlot % MAX_MARKS;
     MeshData& data = marksMesh->Edit();
-    data.vertices.assign(skidmarks.size() * kVerticesPerSlot, {});
-    data.indices.assign(skidmarks.size() * kIndicesPerSlot, 0);
+    data.vertices.clear();
+    data.indices.clear();
+    data.vertices.reserve(skidmarks.size() * kVerticesPerSlot);
+    data.indices.reserve(skidmarks.size() * kIndicesPerSlot);
 }
 
 int RidgedStrips::StillOwned(int lastIndex, int source) const {
@@ -93,6 +95,12 @@ void RidgedStrips::MoveEnd(int slot, End end, const Profile& profile) {
 }
 
 void RidgedStrips::WritePiece(const Profile& start, const Profile& finish) {
+    // The mesh grows with the first round of the ring, so that unused slots are not drawn.
+    MeshData& data = marksMesh->Edit();
+    const size_t slots = std::max<size_t>(data.vertices.size() / kVerticesPerSlot, markIndex + 1);
+    data.vertices.resize(slots * kVerticesPerSlot);
+    data.indices.resize(slots * kIndicesPerSlot);
+
     const auto writeEnd = [this](End end, const MarkSection& section, const Profile& profile) {
         const Vector3 x = section.Right, n = section.Normal;
         const Profile normals = {x, x + n, -x, x, -x + n, -x};
@@ -108,7 +116,7 @@ void RidgedStrips::WritePiece(const Profile& start, const Profile& finish) {
     writeEnd(End::Start, skidmarks[section.LastIndex], start);
     writeEnd(End::Finish, section, finish);
 
-    auto index = marksMesh->Edit().indices.begin() + markIndex * kIndicesPerSlot;
+    auto index = data.indices.begin() + markIndex * kIndicesPerSlot;
     for (int quad = 0; quad < kPoints - 1; ++quad) {
         for (const int corner : {0, kPoints, 1, kPoints, kPoints + 1, 1}) {
             *index++ = markIndex * kVerticesPerSlot + quad + corner;

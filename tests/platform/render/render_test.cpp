@@ -101,6 +101,33 @@ TEST_F(Drawn, InstancesBonesLinesAndParticlesAreDrawn) {
     }
 }
 
+TEST_F(Drawn, AFarMeshIsDrawnCoarserAndCopiesOutOfSightNotAtAll) {
+    constexpr uint32_t kSide = 33;
+    MeshData dome;
+    for (uint32_t i = 0; i < kSide * kSide; ++i) {
+        const Vector2 at = Vector2(i % kSide, i / kSide) / 16.0f - 1.0f;
+        dome.vertices.push_back({{at, SqrLength(at)}});
+        if (i % kSide == 0 || i < kSide) continue;
+        dome.indices.insert(dome.indices.end(), {i - kSide - 1, i - 1, i, i - kSide - 1, i, i - kSide});
+    }
+    qualitySettings.antiAliasing = 0;
+    Node& node = Scenes::CreateNode("domes");
+    auto& domes = node.AddComponent<InstancedRenderer>();
+    domes.mesh = std::make_shared<Mesh>(dome);
+    domes.materials = {Material::Make("unlit", {{"_Color", kRed}})};
+    domes.SetInstances({Compose(kZero), Compose({500, 0, 0})});
+    RunFrames();
+    EXPECT_EQ(Graphics::LastFrame().triangles, 2 * 32 * 32);
+
+    node.SetPosition({0, 0, 20});
+    EXPECT_EQ(SeenAt({0.6f, 0.6f, 20.7f}), kRed);
+    EXPECT_LT(Graphics::LastFrame().triangles, 200);
+
+    // One that changes must show the change, and not a level that was made before it.
+    domes.mesh->Edit().indices.resize(3);
+    EXPECT_EQ(SeenAt({0, 0, 20}), kBlack);
+}
+
 TEST_F(Drawn, ASecondCameraFillsATexture) {
     Node& spy = Scenes::CreateNode("spy");
     spy.SetPosition({100, 0, 0});
@@ -111,6 +138,17 @@ TEST_F(Drawn, ASecondCameraFillsATexture) {
     AddSquare({0, 0, 2}, kWhite).GetMaterial().Set("_MainTex", spyCamera.target);
     EXPECT_EQ(SeenAt({0, 0.25f, 2}), kGreen);
     EXPECT_EQ(SeenAt({0, -0.25f, 2}), kBlack);
+}
+
+TEST_F(Drawn, AntiAliasingBlendsASlantingEdgeAndLeavesFlatColourAlone) {
+    AddSquare({0, 0, 2}, kRed).GetNode().Rotate({0, 0, 20});
+    const auto blendedPixels = [this] {
+        EXPECT_EQ(SeenAt({0, 0, 2}), kRed);
+        return std::ranges::count_if(picture.pixels, [](uint32_t pixel) { return pixel != Pack(kRed) && pixel != Pack(kBlack); });
+    };
+    EXPECT_GT(blendedPixels(), 100);
+    qualitySettings.antiAliasing = 0;
+    EXPECT_EQ(blendedPixels(), 0);
 }
 
 TEST_F(Drawn, AShaderThatCannotBeUsedIsReportedOnceAndTheRestIsDrawn) {

@@ -5,6 +5,8 @@
 namespace quib {
 namespace {
 
+constexpr size_t kMinIndicesToSimplify = 900;
+
 struct GlTexture {
     GlTextureName name;
     std::optional<GlTarget> target;
@@ -38,7 +40,23 @@ void UploadVertices(const GlMesh& objects, const MeshData& data) {
                  offsetof(BoneWeights, weights));
 }
 
+void StartSimplifying(GlMesh& objects, const MeshData& data) {
+    objects.simplified = std::make_shared<DetailLevels>();
+    objects.simplifying =
+        Job([data, result = objects.simplified] { *result = DetailLevels::Of(data); });
+}
+
+void TakeSimplified(GlMesh& objects) {
+    const std::shared_ptr<DetailLevels> result = std::move(objects.simplified);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, objects.indices, std::span(result->indices), GL_STATIC_DRAW);
+    objects.levels = std::move(result->levels);
+}
+
 }  // namespace
+
+const DetailLevel& GlMesh::LevelWithin(float error) const {
+    return *std::prev(std::ranges::upper_bound(levels, error, {}, &DetailLevel::error));
+}
 
 GlAssets::GlAssets() {
     static uint32_t devicesMade = 0;
@@ -61,14 +79,19 @@ Objects& GlAssets::ObjectsOf(DeviceCopy& copy) {
 const GlMesh& GlAssets::Bind(Mesh& mesh) {
     auto& objects = ObjectsOf<GlMesh>(mesh.copy);
     glBindVertexArray(objects.array);
-    if (!std::exchange(mesh.copy.isStale, false)) return objects;
+    if (!std::exchange(mesh.copy.isStale, false)) {
+        if (objects.simplified && objects.simplifying.IsDone()) TakeSimplified(objects);
+        return objects;
+    }
 
     const MeshData& data = mesh.data;
     UploadVertices(objects, data);
     quib::Upload(GL_ELEMENT_ARRAY_BUFFER, objects.indices, std::span(data.indices), GL_STATIC_DRAW);
-    objects.partBorders = {0};
-    std::ranges::copy(data.partStarts, std::back_inserter(objects.partBorders));
-    objects.partBorders.push_back(static_cast<uint32_t>(data.indices.size()));
+    objects.simplified = nullptr;
+    if (objects.levels.empty() && data.indices.size() >= kMinIndicesToSimplify) {
+        StartSimplifying(objects, data);
+    }
+    objects.levels = {DetailLevel::Full(data)};
     if (!mesh.keepsData) {
         mesh.GetBounds();
         mesh.data = {};

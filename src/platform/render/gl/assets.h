@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "platform/jobs.h"
+#include "platform/render/detail_levels.h"
 #include "platform/render/gl/objects.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -14,7 +16,12 @@ struct GlMesh {
     GlBuffer vertices;
     GlBuffer indices;
     GlBuffer skin;
-    std::vector<uint32_t> partBorders;  ///< Part n has the indices from entry n up to entry n + 1.
+    std::vector<DetailLevel> levels;  ///< Empty until the first upload.
+    Job simplifying;
+    std::shared_ptr<DetailLevels> simplified;  ///< What that job fills, until it has been uploaded.
+
+    /// The coarsest that strays no further than this.
+    const DetailLevel& LevelWithin(float error) const;
 };
 
 class GlAssets {
@@ -22,6 +29,7 @@ public:
     GlAssets();
     ~GlAssets();
 
+    /// A big mesh gets coarser levels a few frames later, unless it has been seen to change.
     const GlMesh& Bind(Mesh& mesh);
     void Bind(Texture& texture, int unit);
     /// `face` counts only for a cube.

@@ -7,7 +7,8 @@
 namespace quib {
 namespace {
 
-constexpr int kShadowMapSize = 1536;
+constexpr int kShadowMapSize = 1024;
+constexpr float kUnseenPixels = 0.8f;  // How far a coarser level may stray on the screen.
 constexpr float kShadowDepth = 80;       // To either side of the shaded area, m.
 constexpr float kHazeDensity = 0.0003f;  // Per metre.
 
@@ -30,27 +31,13 @@ Vector4 Linear(Color color, float w = 1) {
     return {color.Rgb() * color.Rgb(), w};
 }
 
-class Frustum {
-public:
-    explicit Frustum(const Matrix4& worldToClip) {
-        const Matrix4 rows = glm::transpose(worldToClip);
-        for (int axis = 0; axis < 3; ++axis) {
-            planes[2 * axis] = rows[3] + rows[axis];
-            planes[2 * axis + 1] = rows[3] - rows[axis];
-        }
-    }
+float Gap(Vector3 point, const Bounds& bounds) {
+    return Distance(glm::clamp(point, bounds.min, bounds.max), point);
+}
 
-    bool MaySee(const Bounds& bounds) const {
-        const Vector3 center = bounds.Center(), extents = bounds.Extents();
-        return std::ranges::all_of(planes, [&](const Vector4& plane) {
-            return Dot(Vector3(plane), center) + plane.w + Dot(glm::abs(Vector3(plane)), extents) >=
-                   0;
-        });
-    }
-
-private:
-    std::array<Vector4, 6> planes;
-};
+float LargestScale(const Matrix4& placement) {
+    return std::sqrt(std::max({SqrLength(placement[0]), SqrLength(placement[1]), SqrLength(placement[2])}));
+}
 
 }  // namespace
 
@@ -101,7 +88,7 @@ void ScenePainter::Paint(const SceneView& view, const GlTarget& target) {
         GL_DEPTH_BUFFER_BIT | (view.clear == Camera::Clear::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
 
-    Collect(view, /*isForShadows=*/false);
+    Collect(view, size.y, /*isForShadows=*/false);
     if (view.clear == Camera::Clear::Sky && renderSettings.skybox) {
         items.push_back({{&screenTriangle}, renderSettings.skybox.get(), 0, {RenderQueue::Sky, 0}});
     }
@@ -134,7 +121,7 @@ Matrix4 ScenePainter::PaintShadowMap(const SceneView& view, const Light& sun) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     ClearBound(kBlack, GL_DEPTH_BUFFER_BIT);
-    Collect(fromSun, /*isForShadows=*/true);
+    Collect(fromSun, kShadowMapSize, /*isForShadows=*/true);
     for (Item& item : items) {
         item.material = &kDepthOnly;
         Draw(item, 0);
@@ -143,17 +130,20 @@ Matrix4 ScenePainter::PaintShadowMap(const SceneView& view, const Light& sun) {
     return Compose({0.5f, 0.5f, 0.5f - bias}, kIdentity, Vector3(0.5f)) * fromSun.WorldToClip();
 }
 
-void ScenePainter::Collect(const SceneView& view, bool isForShadows) {
-    const Frustum frustum(view.WorldToClip());
-    const Vector3 eye = view.from.position;
+void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) {
+    frustum = Frustum(view.WorldToClip());
+    eye = view.from.position;
+    // With perspective, this is the error at a distance of one metre.
+    const float unseenError = kUnseenPixels * 2 / (std::abs(view.projection[1][1]) * lines);
+    const bool hasPerspective = view.projection[3][3] == 0;
     items.clear();
     for (Renderer* renderer : Renderer::All()) {
         if (!HasLayer(view.layers, renderer->GetNode().GetLayer())) continue;
         if (isForShadows && !renderer->castsShadows) continue;
         const Bounds bounds = renderer->WorldBounds();
         if (bounds.IsEmpty() || !frustum.MaySee(bounds)) continue;
-        if (Distance(glm::clamp(eye, bounds.min, bounds.max), eye) > renderer->maxDistance)
-            continue;
+        const float gap = Gap(eye, bounds);
+        if (gap > renderer->maxDistance) continue;
 
         const Drawing drawing = renderer->Draw(view.from);
         const float distance = Distance(bounds.Center(), eye);
@@ -164,7 +154,8 @@ void ScenePainter::Collect(const SceneView& view, bool isForShadows) {
                 {drawing,
                  material,
                  part,
-                 {material->queue, material->queue > RenderQueue::Sky ? -distance : distance}});
+                 {material->queue, material->queue > RenderQueue::Sky ? -distance : gap},
+ unseenError * (hasPerspective ? gap : 1), renderer->maxDistance});
         }
     }
 }
@@ -191,10 +182,16 @@ void ScenePainter::SetFrameUniforms(const SceneView& view, const Matrix4& worldT
 
 void ScenePainter::Draw(const Item& item, unsigned features) {
     const Drawing& drawing = item.drawing;
-    if (!drawing.instances.empty()) features |= kInstanced;
+    const std::span<const Matrix4> instances = InstancesInView(item);
+    if (instances.empty() && !drawing.instances.empty()) return;
+    float scale = 0;
+    for (const Matrix4& instance : instances) scale = std::max(scale, LargestScale(instance));
+    scale = LargestScale(drawing.toWorld) * (instances.empty() ? 1 : scale);
+
+    if (!instances.empty()) features |= kInstanced;
     if (!drawing.bones.empty()) features |= kSkinned;
     const GlProgram* program = shaders.Use(*item.material, features);
-    const std::vector<uint32_t>& borders = assets.Bind(*drawing.mesh).partBorders;
+    const std::vector<uint32_t>& borders = assets.Bind(*drawing.mesh).LevelWithin(item.unseenError / scale).partBorders;
     if (!program || item.part + 1 >= borders.size()) return;
 
     glUniformMatrix4fv(program->toWorld, 1, GL_FALSE, &drawing.toWorld[0][0]);
@@ -202,14 +199,26 @@ void ScenePainter::Draw(const Item& item, unsigned features) {
         glUniformMatrix4fv(program->bones, static_cast<GLsizei>(drawing.bones.size()), GL_FALSE,
                            &drawing.bones[0][0][0]);
     }
-    if (features & kInstanced) BindInstances(drawing.instances);
+    if (features & kInstanced) BindInstances(instances);
     const bool isMirrored = glm::determinant(glm::mat3(drawing.toWorld)) < 0;
     glFrontFace(isMirrored == isUpsideDown ? GL_CW : GL_CCW);
 
     const size_t count = borders[item.part + 1] - borders[item.part];
-    const size_t copies = std::max<size_t>(drawing.instances.size(), 1);
+    const size_t copies = std::max<size_t>(instances.size(), 1);
     DrawIndices(borders[item.part], count, copies);
     statistics.triangles += static_cast<int64_t>(count / 3 * copies);
+}
+
+std::span<const Matrix4> ScenePainter::InstancesInView(const Item& item) {
+    const Drawing& drawing = item.drawing;
+    instancesInView.clear();
+    for (const Matrix4& instance : drawing.instances) {
+        const Bounds bounds = drawing.mesh->GetBounds().Transformed(drawing.toWorld * instance);
+        if (frustum.MaySee(bounds) && Gap(eye, bounds) <= item.maxDistance) {
+            instancesInView.push_back(instance);
+        }
+    }
+    return instancesInView;
 }
 
 void ScenePainter::BindInstances(std::span<const Matrix4> instances) {

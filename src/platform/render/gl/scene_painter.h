@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render.h"
+#include "platform/render/frustum.h"
 #include "platform/render/gl/shaders.h"
 
 namespace quib {
@@ -37,11 +38,16 @@ private:
         const Material* material;
         size_t part;
         std::pair<int, float> order;
+        float unseenError = 0;  ///< How far its surface may stray without that showing, m.
+        float maxDistance = kInfinity;
     };
 
     /// Returns the matrix from the world into the map.
     Matrix4 PaintShadowMap(const SceneView& view, const Light& sun);
-    void Collect(const SceneView& view, bool isForShadows);
+    /// `lines` is the height of the picture in pixels.
+    void Collect(const SceneView& view, int lines, bool isForShadows);
+    /// Those of an item's instances that the view which was last collected may see.
+    std::span<const Matrix4> InstancesInView(const Item& item);
     void SetFrameUniforms(const SceneView& view, const Matrix4& worldToShadow);
     void Draw(const Item& item, unsigned features);
     void BindInstances(std::span<const Matrix4> instances);
@@ -55,6 +61,9 @@ private:
     GlFramebuffer shadowFramebuffer;
     Mesh screenTriangle;
     std::vector<Item> items;
+    Frustum frustum;  ///< Of the view that `items` are for.
+    Vector3 eye;
+    std::vector<Matrix4> instancesInView;
     bool isUpsideDown = false;
 };
 
