@@ -79,7 +79,8 @@ Bounds WorldScene::Measure(const Cell& cell) const {
             bounds.Enclose(Vector3(place.x, land->Height(point), place.y));
         }
     }
-    for (const Specimen& specimen : cell.specimens) bounds.Enclose(specimen.position + kUp * specimen.size);
+    for (const Specimen& specimen : cell.specimens)
+        bounds.Enclose(specimen.position + kUp * specimen.size);
     return bounds;
 }
 
@@ -187,7 +188,8 @@ void WorldScene::AddModels(Node& models, const Cell& cell, CellBaker& baker) con
         renderer.SetEnabled(false);
         list.emplace_back(renderer);
     };
-    const auto onDemand = [&](std::shared_ptr<Material> material, std::function<MeshData()> make) -> Renderer& {
+    const auto onDemand = [&](std::shared_ptr<Material> material,
+                              std::function<MeshData()> make) -> Renderer& {
         auto& renderer = node.AddComponent<OnDemandRenderer>();
         renderer.materials = {std::move(material)};
         renderer.make = std::move(make);
@@ -196,9 +198,15 @@ void WorldScene::AddModels(Node& models, const Cell& cell, CellBaker& baker) con
     };
     const auto world = shared_from_this();
     // The ground's own shadows, and those of the trees on it, are baked into it.
-    add(baker.highLODs, onDemand(groundMaterial, [world, &cell] { return world->GroundOf(cell, 1); }), kInfinity, false);
-    add(baker.lowLODs, onDemand(groundMaterial, [world, &cell] { return world->GroundOf(cell, kCoarseStep); }), kInfinity, false);
-    add(baker.lowLODs, onDemand(foliageMaterial, [world, &cell] { return world->FarPlantsOf(cell); }), kFarPlantRange, false);
+    add(baker.highLODs,
+        onDemand(groundMaterial, [world, &cell] { return world->GroundOf(cell, 1); }), kInfinity,
+        false);
+    add(baker.lowLODs,
+        onDemand(groundMaterial, [world, &cell] { return world->GroundOf(cell, kCoarseStep); }),
+        kInfinity, false);
+    add(baker.lowLODs,
+        onDemand(foliageMaterial, [world, &cell] { return world->FarPlantsOf(cell); }),
+        kFarPlantRange, false);
 
     for (size_t kind = 0; kind < nature.species.size(); ++kind) {
         std::vector<Matrix4> placements;

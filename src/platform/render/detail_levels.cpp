@@ -8,6 +8,29 @@ namespace {
 constexpr float kFinestError = 0.0004f;  // Of the mesh's size; it doubles from level to level.
 constexpr int kMaxLevels = 7;
 constexpr float kMaxShareKept = 0.85f;  // A level that saves less is not worth its memory.
+constexpr float kOutlineGrid = 0.05f;   // An outline has one vertex in each cube of this size.
+
+using Indices = std::span<const uint32_t>;
+
+uint32_t IndexCount(const DetailLevel& level) {
+    return level.partBorders.back() - level.partBorders.front();
+}
+
+/// Appends what `simplify` makes of each part of a level. That returns how many indices it wrote.
+template <class Simplify>
+DetailLevel Derive(std::vector<uint32_t>& indices, const DetailLevel& finer, Simplify simplify) {
+    const std::vector<uint32_t>& borders = finer.partBorders;
+    DetailLevel level{.partBorders = {static_cast<uint32_t>(indices.size())}};
+    indices.resize(indices.size() + IndexCount(finer));
+    for (size_t part = 0; part + 1 < borders.size(); ++part) {
+        const Indices source(indices.data() + borders[part], indices.data() + borders[part + 1]);
+        const uint32_t start = level.partBorders.back();
+        level.partBorders.push_back(
+            start + static_cast<uint32_t>(simplify(indices.data() + start, source)));
+    }
+    indices.resize(level.partBorders.back());
+    return level;
+}
 
 }  // namespace
 
@@ -21,23 +44,28 @@ DetailLevel DetailLevel::Full(const MeshData& mesh) {
 DetailLevels DetailLevels::Of(const MeshData& mesh) {
     DetailLevels made{mesh.indices, {DetailLevel::Full(mesh)}};
     const float* positions = &mesh.vertices.front().position.x;
-    const float size = meshopt_simplifyScale(positions, mesh.vertices.size(), sizeof(Vertex));
-    std::vector<uint32_t> coarse(mesh.indices.size());
+    const size_t vertexCount = mesh.vertices.size();
+    const float size = meshopt_simplifyScale(positions, vertexCount, sizeof(Vertex));
+
+    made.outline = Derive(made.indices, made.levels.front(), [&](uint32_t* out, Indices part) {
+        return meshopt_simplifySloppy(out, part.data(), part.size(), positions, vertexCount,
+                                      sizeof(Vertex), 0, kOutlineGrid / size, nullptr);
+    });
+    made.outline.error = kOutlineGrid / 2;
+
     for (int step = 0; step < kMaxLevels; ++step) {
         const float error = kFinestError * (1 << step);
-        const std::vector<uint32_t> finer = made.levels.back().partBorders;
-        const auto start = static_cast<uint32_t>(made.indices.size());
-        DetailLevel level{error * size, {start}};
-        size_t count = 0;
-        for (size_t part = 0; part + 1 < finer.size(); ++part) {
-            count += meshopt_simplify(coarse.data() + count, made.indices.data() + finer[part],
-                                      finer[part + 1] - finer[part], positions,
-                                      mesh.vertices.size(), sizeof(Vertex), 0, error, 0, nullptr);
-            level.partBorders.push_back(start + static_cast<uint32_t>(count));
+        DetailLevel level =
+            Derive(made.indices, made.levels.back(), [&](uint32_t* out, Indices part) {
+                return meshopt_simplify(out, part.data(), part.size(), positions, vertexCount,
+                                        sizeof(Vertex), 0, error, 0, nullptr);
+            });
+        level.error = error * size;
+        if (IndexCount(level) <= kMaxShareKept * IndexCount(made.levels.back())) {
+            made.levels.push_back(std::move(level));
+        } else {
+            made.indices.resize(level.partBorders.front());
         }
-        if (count > kMaxShareKept * (finer.back() - finer.front())) continue;
-        made.indices.insert(made.indices.end(), coarse.begin(), coarse.begin() + count);
-        made.levels.push_back(std::move(level));
     }
     return made;
 }

@@ -1,5 +1,5 @@
-/// Coarser versions of a mesh, for where nobody can tell the difference. They all use the mesh's own
-/// vertices, so each is only another range of indices.
+/// Coarser versions of a mesh, for where nobody can tell the difference. They all use the mesh's
+/// own vertices, so each is only another range of indices.
 #pragma once
 
 #include <vector>
@@ -19,6 +19,8 @@ struct DetailLevel {
 struct DetailLevels {
     std::vector<uint32_t> indices;
     std::vector<DetailLevel> levels;  ///< By rising error, from the full mesh on.
+    /// Keeps only the shape, across seams and separate pieces, which is enough for a shadow.
+    DetailLevel outline;
 
     /// Slow; may be done on any thread.
     static DetailLevels Of(const MeshData& mesh);

@@ -41,7 +41,8 @@ struct Panel : Component {
     void OnGUI() override {
         DebugGui::Window("Effects", {1, 1}, [this] {
             const Graphics::Statistics& frame = Graphics::LastFrame();
-            DebugGui::Label(fmt::format("{} draws, {} triangles", frame.sceneDrawCalls, frame.triangles));
+            DebugGui::Label(
+                fmt::format("{} draws, {} triangles", frame.sceneDrawCalls, frame.triangles));
             controls();
         });
     }
@@ -91,20 +92,24 @@ void BuildMarks(Node& scene) {
     wake.MAX_MARKS = 20;
     wake.MIN_DISTANCE = 0.6f;
     wake.ridgeHeightVariation = 0.03f;
-    AddCircler(scene, kZero, Color::Hex(0x2f7f9c),
-               [&wake](Vector3 place, int last) { return wake.AddSkidMark(place, 0.05f, kUp, 1, last); });
+    AddCircler(scene, kZero, Color::Hex(0x2f7f9c), [&wake](Vector3 place, int last) {
+        return wake.AddSkidMark(place, 0.05f, kUp, 1, last);
+    });
 
     auto& groove = scene.AddChild("Groove").AddComponent<DirtGroove>();
     groove.depth = groove.topWidth = 0;
-    MeshRenderer::Add(groove.GetNode(), nullptr, Material::Make("skid", {{"_Color", Color::Hex(0x6b4f2a)}}, Blend::Alpha));
-    AddCircler(scene, {10, 0, 0}, Color::Hex(0xdcc48e),
-               [&groove](Vector3 place, int last) { return groove.AddSkidMark(place, kUp, 0.8f, last); });
+    MeshRenderer::Add(groove.GetNode(), nullptr,
+                      Material::Make("skid", {{"_Color", Color::Hex(0x6b4f2a)}}, Blend::Alpha));
+    AddCircler(scene, {10, 0, 0}, Color::Hex(0xdcc48e), [&groove](Vector3 place, int last) {
+        return groove.AddSkidMark(place, kUp, 0.8f, last);
+    });
 }
 
 void BuildCables(Node& scene) {
     AddOutdoors(scene, {0, 4, -11}, {0, 3.5f, 0});
     const auto addPole = [&scene](Vector3 top) -> Node& {
-        return AddProp(scene, top, Tube({{0, -top.y, 1}, {0, 0, 1}, kZero}, 0.1f, 0.3f), Paint(kSteel));
+        return AddProp(scene, top, Tube({{0, -top.y, 1}, {0, 0, 1}, kZero}, 0.1f, 0.3f),
+                       Paint(kSteel));
     };
     AddCable(scene, addPole({-8, 5, 2}).Position(), addPole({-1, 6, 2}).Position());
 
@@ -121,7 +126,9 @@ void BuildCables(Node& scene) {
     auto& rope = start.AddComponent<RopeScript>();
     rope.target = load;
     rope.proceduralCablePhysics = cable;
-    scene.AddChild("Panel").AddComponent<Panel>().controls = [] { DebugGui::Label("D cuts the rope, and R strings it again."); };
+    scene.AddChild("Panel").AddComponent<Panel>().controls = [] {
+        DebugGui::Label("D cuts the rope, and R strings it again.");
+    };
 }
 
 void BuildPostEffects(Node& scene) {
@@ -129,7 +136,8 @@ void BuildPostEffects(Node& scene) {
     auto& effects = camera.AddComponent<IOSPostEffects>();
     for (int i = -1; i < 8; ++i) {
         const Vector3 place(-0.6f * i, 0, 4.0f * i);
-        Node& post = AddProp(scene, place, Block({-0.3f, 0, -0.3f}, {0.3f, 1.2f, 0.3f}, 0.05f), Paint(kOrange));
+        Node& post = AddProp(scene, place, Block({-0.3f, 0, -0.3f}, {0.3f, 1.2f, 0.3f}, 0.05f),
+                             Paint(kOrange));
         AddProp(post, kUp * 1.5f, Sphere(kZero, 0.3f, 20), Material::Make("unlit"));
         if (i == 0) effects.focusNode = post;
     }
@@ -149,7 +157,8 @@ void BuildPostEffects(Node& scene) {
 
 /// A wall of mottled colour, whose texture UVMod lays out.
 Node& AddMottledWall(Node& scene, float x, Color color) {
-    Node& wall = AddProp(scene, {x, 1.5f, 0}, Box({3, 3, 0.3f}), Paint(color, color.a < 1 ? Blend::Alpha : Blend::Opaque));
+    Node& wall = AddProp(scene, {x, 1.5f, 0}, Box({3, 3, 0.3f}),
+                         Paint(color, color.a < 1 ? Blend::Alpha : Blend::Opaque));
     wall.GetComponent<Renderer>()->GetMaterial().Set("_MainTex", NoiseTexture());
     wall.AddComponent<UVMod>().doIt = true;
     return wall;
@@ -157,7 +166,8 @@ Node& AddMottledWall(Node& scene, float x, Color color) {
 
 void BuildSurfaces(Node& scene) {
     AddOutdoors(scene, {0, 3, -9}, kUp * 1.5f);
-    renderSettings.ambientEquator = AmbientLightFromSkyBox::AverageColorFromTexture(*NoiseTexture());
+    renderSettings.ambientEquator =
+        AmbientLightFromSkyBox::AverageColorFromTexture(*NoiseTexture());
 
     Node& dust = AddMottledWall(scene, -5, Color::Hex(0xffe6b8, 0.9f));
     dust.AddComponent<PlaneMovingDust>().uvAnimationRate = 0.05f;
@@ -187,7 +197,8 @@ void BuildBench(Node& scene) {
     AddOutdoors(scene, {0, 4, -8}, kUp * 2.5f);
     auto& bench = scene.AddChild("Bench", kUp * 0.1f).AddComponent<Bench>();
     bench.objectsCount = 500;
-    bench.objectTemplate = [mesh = Box({3, 0.005f, 1}).ToMesh(), paint = Paint(kOrange)](Node& node) { MeshRenderer::Add(node, mesh, paint); };
+    bench.objectTemplate = [mesh = Box({3, 0.005f, 1}).ToMesh(), paint = Paint(kOrange)](
+                               Node& node) { MeshRenderer::Add(node, mesh, paint); };
     scene.AddChild("Panel").AddComponent<Panel>();
 }
 

@@ -108,7 +108,8 @@ TEST_F(Drawn, AFarMeshIsDrawnCoarserAndCopiesOutOfSightNotAtAll) {
         const Vector2 at = Vector2(i % kSide, i / kSide) / 16.0f - 1.0f;
         dome.vertices.push_back({{at, SqrLength(at)}});
         if (i % kSide == 0 || i < kSide) continue;
-        dome.indices.insert(dome.indices.end(), {i - kSide - 1, i - 1, i, i - kSide - 1, i, i - kSide});
+        dome.indices.insert(dome.indices.end(),
+                            {i - kSide - 1, i - 1, i, i - kSide - 1, i, i - kSide});
     }
     qualitySettings.antiAliasing = 0;
     Node& node = Scenes::CreateNode("domes");
@@ -144,7 +145,9 @@ TEST_F(Drawn, AntiAliasingBlendsASlantingEdgeAndLeavesFlatColourAlone) {
     AddSquare({0, 0, 2}, kRed).GetNode().Rotate({0, 0, 20});
     const auto blendedPixels = [this] {
         EXPECT_EQ(SeenAt({0, 0, 2}), kRed);
-        return std::ranges::count_if(picture.pixels, [](uint32_t pixel) { return pixel != Pack(kRed) && pixel != Pack(kBlack); });
+        return std::ranges::count_if(picture.pixels, [](uint32_t pixel) {
+            return pixel != Pack(kRed) && pixel != Pack(kBlack);
+        });
     };
     EXPECT_GT(blendedPixels(), 100);
     qualitySettings.antiAliasing = 0;

@@ -50,11 +50,13 @@ void TakeSimplified(GlMesh& objects) {
     const std::shared_ptr<DetailLevels> result = std::move(objects.simplified);
     Upload(GL_ELEMENT_ARRAY_BUFFER, objects.indices, std::span(result->indices), GL_STATIC_DRAW);
     objects.levels = std::move(result->levels);
+    objects.outline = std::move(result->outline);
 }
 
 }  // namespace
 
-const DetailLevel& GlMesh::LevelWithin(float error) const {
+const DetailLevel& GlMesh::LevelWithin(float error, bool isForShadows) const {
+    if (isForShadows && outline && outline->error <= error) return *outline;
     return *std::prev(std::ranges::upper_bound(levels, error, {}, &DetailLevel::error));
 }
 
@@ -88,6 +90,7 @@ const GlMesh& GlAssets::Bind(Mesh& mesh) {
     UploadVertices(objects, data);
     quib::Upload(GL_ELEMENT_ARRAY_BUFFER, objects.indices, std::span(data.indices), GL_STATIC_DRAW);
     objects.simplified = nullptr;
+    objects.outline.reset();
     if (objects.levels.empty() && data.indices.size() >= kMinIndicesToSimplify) {
         StartSimplifying(objects, data);
     }

@@ -17,11 +17,12 @@ struct GlMesh {
     GlBuffer indices;
     GlBuffer skin;
     std::vector<DetailLevel> levels;  ///< Empty until the first upload.
+    std::optional<DetailLevel> outline;
     Job simplifying;
     std::shared_ptr<DetailLevels> simplified;  ///< What that job fills, until it has been uploaded.
 
     /// The coarsest that strays no further than this.
-    const DetailLevel& LevelWithin(float error) const;
+    const DetailLevel& LevelWithin(float error, bool isForShadows) const;
 };
 
 class GlAssets {

@@ -8,9 +8,11 @@ namespace quib {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
-constexpr float kUnseenPixels = 0.8f;  // How far a coarser level may stray on the screen.
+constexpr float kUnseenPixels = 0.8f;    // How far a coarser level may stray on the screen.
 constexpr float kShadowDepth = 80;       // To either side of the shaded area, m.
 constexpr float kHazeDensity = 0.0003f;  // Per metre.
+
+const Material kDepthOnly{.shader = "depth", .isTwoSided = true};
 
 /// The block "Frame" of resources/shaders/common.glsl. Its colours are linear.
 struct FrameUniforms {
@@ -36,7 +38,8 @@ float Gap(Vector3 point, const Bounds& bounds) {
 }
 
 float LargestScale(const Matrix4& placement) {
-    return std::sqrt(std::max({SqrLength(placement[0]), SqrLength(placement[1]), SqrLength(placement[2])}));
+    return std::sqrt(
+        std::max({SqrLength(placement[0]), SqrLength(placement[1]), SqrLength(placement[2])}));
 }
 
 }  // namespace
@@ -106,7 +109,6 @@ void ScenePainter::Fill(const GlTarget& target, const Material& material) {
 }
 
 Matrix4 ScenePainter::PaintShadowMap(const SceneView& view, const Light& sun) {
-    static const Material kDepthOnly{.shader = "depth", .isTwoSided = true};
     const float radius = 0.6f * qualitySettings.shadowDistance;
     const Quaternion rotation = sun.GetNode().Rotation();
     // The map moves by whole texels, or the shadows' edges would crawl.
@@ -155,7 +157,8 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
                  material,
                  part,
                  {material->queue, material->queue > RenderQueue::Sky ? -distance : gap},
- unseenError * (hasPerspective ? gap : 1), renderer->maxDistance});
+                 unseenError * (hasPerspective ? gap : 1),
+                 renderer->maxDistance});
         }
     }
 }
@@ -191,7 +194,10 @@ void ScenePainter::Draw(const Item& item, unsigned features) {
     if (!instances.empty()) features |= kInstanced;
     if (!drawing.bones.empty()) features |= kSkinned;
     const GlProgram* program = shaders.Use(*item.material, features);
-    const std::vector<uint32_t>& borders = assets.Bind(*drawing.mesh).LevelWithin(item.unseenError / scale).partBorders;
+    const std::vector<uint32_t>& borders =
+        assets.Bind(*drawing.mesh)
+            .LevelWithin(item.unseenError / scale, item.material == &kDepthOnly)
+            .partBorders;
     if (!program || item.part + 1 >= borders.size()) return;
 
     glUniformMatrix4fv(program->toWorld, 1, GL_FALSE, &drawing.toWorld[0][0]);
