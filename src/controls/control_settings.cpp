@@ -31,6 +31,11 @@ std::string ControlSettings::GetString() const {
                        shiftingIndex);
 }
 
+void ControlSettings::Set(int& field, int index) {
+    field = index;
+    SaveManager::SaveControlSettings(*this);
+}
+
 ControlSettings ControlSettings::MakeSettings(const std::string& saveString) {
     return ParseSaved(keys::kControlSettings.name, saveString, '|', ControlSettings(), Read);
 }

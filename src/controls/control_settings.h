@@ -16,6 +16,16 @@ struct ControlSettings {
     /// An empty or damaged text gives the defaults. The older form of ten fields is saved again in
     /// the present one.
     static ControlSettings MakeSettings(const std::string& saveString);
+
+    /// Each saves the whole record.
+    void SetSteering(int index) { Set(steeringIndex, index); }
+    void SetThrottle(int index) { Set(throttleIndex, index); }
+    void SetReverse(int index) { Set(reverseIndex, index); }
+    void SetEbrake(int index) { Set(ebrakeIndex, index); }
+    void SetShifting(int index) { Set(shiftingIndex, index); }
+
+private:
+    void Set(int& field, int index);
 };
 
 }  // namespace quib

@@ -8,6 +8,12 @@ void LoadingWorld::Show() {
     SetShown(true);
 }
 
+Routine LoadingWorld::ShowIE() {
+    constexpr float kDelay = 0.5f;
+    co_await Seconds(kDelay);
+    Show();
+}
+
 void LoadingWorld::Increment(float value) {
     for (int i = 0; i < kTickCount; ++i) {
         bar->Child(i).GetComponent<UISprite>()->SetEnabled(value * kTickCount > i);

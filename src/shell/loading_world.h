@@ -18,6 +18,8 @@ public:
     Handle<Node> bar;  ///< Its children are the ticks' sprites.
 
     void Show();
+    /// The same, half a second later.
+    Routine ShowIE();
     /// Sets the bar to a progress in 0..1.
     void Increment(float value);
     /// Empties the bar, and hides it and its labels.

@@ -2,6 +2,7 @@
 
 #include "controls/analog/analog_throttle.h"
 #include "controls/buttons/drivetrain_buttons.h"
+#include "controls/cameras/camera_bobble.h"
 #include "controls/cameras/camera_pan.h"
 #include "controls/cameras/truck_cameras.h"
 #include "controls/hud/minimap.h"
@@ -10,6 +11,8 @@
 #include "garage/flexy_ramps.h"
 #include "garage/parking.h"
 #include "garage/screens/truck_selection_gui.h"
+#include "multiplayer/menu/multiplayer_main.h"
+#include "multiplayer/multiplayer_matchmaker.h"
 #include "online/messaging_auth.h"
 #include "online/save_game_state_manager.h"
 #include "persistence/save_manager.h"
@@ -32,12 +35,6 @@
 #include "world/graphics_settings_gui.h"
 #include "world/levels/setup_level.h"
 #include "world/levels/unload_assets_manager.h"
-#include "garage/flexy_ramps.h"
-#include "garage/parking.h"
-#include "garage/screens/truck_selection_gui.h"
-#include "multiplayer/multiplayer_matchmaker.h"
-#include "multiplayer/menu/multiplayer_main.h"
-#include "truck/parts/combine_meshes.h"
 
 namespace quib {
 namespace {
@@ -171,6 +168,9 @@ void MainMenuButtons::ShowGarage() {
     MenuCameras::Instance()->TurnOn();
     Truck().truckCameras->offboardCameras->SetActive(false);
     Truck().truckCameras->cameraMain->SetActive(false);
+    // The cab's shadows reach a metre, and would leave the truck on show without one.
+    const auto cab = Truck().GetNode().GetComponentInChildren<CameraBobble>(Search::All);
+    if (cab && cab->IsOn()) cab->TurnOff();
     StartRoutine(DelayOff(gameplayUI));
     StartRoutine(TurnOnDefault());
 }
@@ -189,7 +189,8 @@ void MainMenuButtons::Drive() {
 
 Routine MainMenuButtons::DriveIE() {
     if (PurchaseManager::OpenCartIfUnpaid()) co_return;
-    if (Realtime::IsSettled() && !Realtime::InRoom()) MultiplayerMain::Instance()->TurnOffMultiplayer(false);
+    if (Realtime::IsSettled() && !Realtime::InRoom())
+        MultiplayerMain::Instance()->TurnOffMultiplayer(false);
     HoldClutch(false);
     ScreenFade::Instance()->FadeOut(true, kFadeDuration, kCoveredDuration);
     co_await NextFrame();

@@ -142,7 +142,20 @@ TEST_F(Cameras, TheCameraOutlivesTheTruckOnAnyMount) {
         RunFrames(2);
         EXPECT_TRUE(camera) << name;
         EXPECT_FALSE(offboard) << name;
+        EXPECT_EQ(qualitySettings.shadowDistance, 30) << name;
+        EXPECT_EQ(camera->GetComponent<Camera>()->nearClipPlane, 0.3f) << name;
     }
+}
+
+TEST_F(Cameras, TheFollowCameraSwingsOutFromOverANewTarget) {
+    Node& other = Scenes::CreateNode("Other");
+    other.SetPosition({20, 0, 0});
+    other.AddComponent<Rigidbody>().useGravity = false;
+    const Vector3 behind = Offset();
+    cameras->selectedCamera->GetComponent<CameraFollow>()->SetCameraTarget(other);
+    EXPECT_THAT(camera->Position(), IsNear(Vector3(20, 2, 0), 0.01f));
+    RunSeconds(2);
+    EXPECT_THAT(camera->Position(), IsNear(other.Position() + behind, 0.01f));
 }
 
 TEST_F(Cameras, TheTracksideCameraIsPutUpAgainOnceTheTruckHasLeftIt) {

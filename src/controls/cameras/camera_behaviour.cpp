@@ -22,7 +22,8 @@ void CameraBehaviour::SetCameraTarget(Node& node) {
 }
 
 bool CameraBehaviour::FindTarget() {
-    if (!targetNode && OwnTruck()) SetCameraTarget(*OwnTruck());
+    // Not the override, which moves the mount: a camera that finds its own truck is placed already.
+    if (!targetNode && OwnTruck()) CameraBehaviour::SetCameraTarget(*OwnTruck());
     return targetNode && targetBody;
 }
 
@@ -33,9 +34,11 @@ void ChaseCamera::OnEnable() {
 
 void ChaseCamera::FixedUpdate() {
     if (!FindTarget()) return;
-    const bool wasMoved = std::exchange(shownPosition, GetNode().LocalPosition()) != GetNode().LocalPosition();
+    const bool wasMoved =
+        std::exchange(shownPosition, GetNode().LocalPosition()) != GetNode().LocalPosition();
     const Vector3 from = wasMoved ? GetNode().Position() : current.position;
-    const bool isLost = (!hasShot && !wasMoved) || Distance(from, targetBody->Position()) > kLostDistance;
+    const bool isLost =
+        (!hasShot && !wasMoved) || Distance(from, targetBody->Position()) > kLostDistance;
     previous = std::exchange(current, KeptInSight(Step(isLost ? RestPosition() : from)));
     if (wasMoved || isLost) previous = current;
     hasShot = true;
@@ -51,7 +54,8 @@ void ChaseCamera::LateUpdate() {
 
 ChaseCamera::Shot ChaseCamera::KeptInSight(Shot shot) const {
     const Vector3 sight = shot.position - shot.lookPoint;
-    const auto hit = Physics::SphereCast(shot.lookPoint, kLensRadius, Normalize(sight), Length(sight), layerMask, Triggers::Ignore);
+    const auto hit = Physics::SphereCast(shot.lookPoint, kLensRadius, Normalize(sight),
+                                         Length(sight), layerMask, Triggers::Ignore);
     if (hit && hit->distance > 0) shot.position = shot.lookPoint + Normalize(sight) * hit->distance;
     return shot;
 }
@@ -62,7 +66,8 @@ bool ChaseCamera::IsInReverseGear() const {
 }
 
 Vector3 ChaseCamera::KeptAbove(Vector3 point, LayerMask surfaces) {
-    const auto hit = Physics::Raycast(point + kUp * kProbeHeight, -kUp, kProbeHeight + kSurfaceClearance, surfaces);
+    const auto hit = Physics::Raycast(point + kUp * kProbeHeight, -kUp,
+                                      kProbeHeight + kSurfaceClearance, surfaces);
     return hit ? hit->point + kUp * kSurfaceClearance : point;
 }
 

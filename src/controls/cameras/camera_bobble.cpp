@@ -17,7 +17,8 @@ constexpr Closeness kInCab{0.1f, 1.1f, 0.02f};
 constexpr Closeness kOutside{0.3f, 30, 0.1f};
 
 void Use(const Closeness& closeness) {
-    if (const auto rig = GameplayCamera::Instance()) rig->cameraMain->nearClipPlane = closeness.nearClipPlane;
+    if (const auto rig = GameplayCamera::Instance())
+        rig->cameraMain->nearClipPlane = closeness.nearClipPlane;
     qualitySettings.shadowDistance = closeness.shadowDistance;
     if (const auto sun = Light::Instance()) sun->shadowBias = closeness.shadowBias;
 }
@@ -32,8 +33,18 @@ void CameraBobbleElement::RestoreJointLimits() {
     if (const auto joint = GetComponent<ConfigurableJoint>()) joint->angular = angularLimits;
 }
 
-void CameraBobble::TurnOn() { Use(kInCab); }
+void CameraBobble::TurnOn() {
+    isOn = true;
+    Use(kInCab);
+}
 
-void CameraBobble::TurnOff() { Use(kOutside); }
+void CameraBobble::TurnOff() {
+    isOn = false;
+    Use(kOutside);
+}
+
+void CameraBobble::OnDestroy() {
+    if (isOn) TurnOff();
+}
 
 }  // namespace quib

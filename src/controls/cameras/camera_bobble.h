@@ -23,8 +23,15 @@ private:
 
 class CameraBobble final : public Component {
 public:
+    bool IsOn() const { return isOn; }
     void TurnOn();
     void TurnOff();
+
+    /// The next truck starts with an outside camera.
+    void OnDestroy() override;
+
+private:
+    bool isOn = false;
 };
 
 }  // namespace quib

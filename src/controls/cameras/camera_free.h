@@ -25,6 +25,9 @@ public:
     Handle<Node> vertRotation;   ///< The pivot of pitch, under it.
     float rotationSpeed = 0.2f;  ///< Degrees per pixel.
 
+    /// Clamps how far an angle in 0..360 is from level. A result below 180 comes a full turn on.
+    static float ClampAngle(float angle, float from, float to);
+
     void RotateCamera(Vector2 delta);
 
     void OnEnable() override;

@@ -12,7 +12,7 @@ namespace {
 // The orbit's pitch from where the follow camera stands, degrees.
 constexpr float kLowestPitch = -20;
 constexpr float kHighestPitch = 89;
-constexpr float kClearance = 0.5f;   ///< From the ground, m.
+constexpr float kClearance = 0.5f;    ///< From the ground, m.
 constexpr float kMinDistance = 2.5f;  ///< From the truck, m.
 constexpr float kPixelsPerStick = 15;
 
@@ -40,8 +40,10 @@ void CameraPan::RotateCamera(Vector2 delta) {
     horizRotation->Rotate({0, delta.x * rotationSpeed, 0});
     const float pitch = DeltaAngle(0, vertRotation->LocalEulerAngles().x) - delta.y * rotationSpeed;
     // Straight over the truck the view would flip round.
-    const float restPitch = std::atan2(followCamera->cameraHeight, followCamera->distance) * kRadToDeg;
-    vertRotation->SetLocalEulerAngles({Clamp(pitch, kLowestPitch, kHighestPitch - restPitch), 0, 0});
+    const float restPitch =
+        std::atan2(followCamera->cameraHeight, followCamera->distance) * kRadToDeg;
+    vertRotation->SetLocalEulerAngles(
+        {Clamp(pitch, kLowestPitch, kHighestPitch - restPitch), 0, 0});
 }
 
 void CameraPan::LateUpdate() {
@@ -51,8 +53,10 @@ void CameraPan::LateUpdate() {
     GetNode().SetPose(truck, Euler(0, target->EulerAngles().y, 0));
     cameraHolder->SetLocalPosition({0, followCamera->cameraHeight, -followCamera->distance});
 
-    const Vector3 arm = cameraHolder->Position() - kUp * kClearance - truck;
-    if (const auto hit = Physics::Raycast(truck, Normalize(arm), Length(arm), followCamera->layerMask)) {
+    const Vector3 arm =
+        (cameraHolder->Position() - kUp * kClearance - truck) * (isDirectionInverse ? -1.0f : 1.0f);
+    if (const auto hit =
+            Physics::Raycast(truck, Normalize(arm), Length(arm), followCamera->layerMask)) {
         const Vector3 clear = hit->point + (kUp - Normalize(arm)) * kClearance - truck;
         cameraHolder->SetPosition(truck + Normalize(clear) * std::max(Length(clear), kMinDistance));
     }
@@ -67,13 +71,17 @@ void CameraPan::OnDestroy() {
 
 void UIPanCamera::ActivatePanCamera() {
     const auto cameras = OwnTruckPart<TruckCameras>();
-    currentPanCamera = cameras && cameras->selectedCamera ? cameras->selectedCamera->GetComponent<CameraPan>() : nullptr;
+    currentPanCamera = cameras && cameras->selectedCamera
+                           ? cameras->selectedCamera->GetComponent<CameraPan>()
+                           : nullptr;
     if (!currentPanCamera) return;
     currentPanCamera->TurnOnPanCamera();
     SetActive(true);
 }
 
-void UIPanCamera::RotateCamera(Vector2 delta) { OnDrag(delta * kPixelsPerStick); }
+void UIPanCamera::RotateCamera(Vector2 delta) {
+    OnDrag(delta * kPixelsPerStick);
+}
 
 void UIPanCamera::CancelPanCamera(bool destroying) {
     if (!destroying && isPanCameraActive && currentPanCamera) currentPanCamera->TurnOffPanCamera();

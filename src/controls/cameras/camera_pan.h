@@ -16,7 +16,8 @@ public:
     Handle<Node> vertRotation;   ///< The pivot of pitch, under it.
     Handle<Node> cameraHolder;   ///< What the camera rides, under that.
     Handle<CameraFollow> followCamera;
-    float rotationSpeed = 0.2f;  ///< Degrees per pixel.
+    float rotationSpeed = 0.2f;       ///< Degrees per pixel.
+    bool isDirectionInverse = false;  ///< Looks for obstacles on the far side of the truck.
 
     void TurnOnPanCamera();
     void TurnOffPanCamera();

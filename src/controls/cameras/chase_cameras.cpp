@@ -13,17 +13,32 @@ constexpr float kTurnAroundSpeedSquared = 57;  ///< About 27 km/h.
 // How far the velocity pulls the direction of view off the truck's heading, s/m.
 constexpr float kFollowDrift = 0.02f;
 constexpr float kSpeedCamDrift = 0.1f;
-constexpr float kAngledStartHeight = 2;
+constexpr float kStartHeight = 2;
 constexpr float kAngledClearance = 0.5f;
 
-Vector3 Level(Vector3 v) { return {v.x, 0, v.z}; }
+Vector3 Level(Vector3 v) {
+    return {v.x, 0, v.z};
+}
 
 }  // namespace
 
+void CameraFollow::SetCameraTarget(Node& node) {
+    ChaseCamera::SetCameraTarget(node);
+    GetNode().SetPosition(node.Position() + kUp * kStartHeight);
+}
+
+void CameraFollow::ZeroCameraPositionAndRotation() {
+    if (!FindTarget()) return;
+    GetNode().SetLocalRotation(kIdentity);
+    GetNode().SetPosition(targetNode->Position());
+}
+
 ChaseCamera::Shot CameraFollow::Step(Vector3 position) {
-    velocityDirection = Lerp(velocityDirection, WantedDirection(), Time::fixedStep * rotationDampening);
+    velocityDirection =
+        Lerp(velocityDirection, WantedDirection(), Time::fixedStep * rotationDampening);
     position = Lerp(position, WantedPosition(), Time::fixedStep * distanceDampening / 2);
-    return {KeptAbove(position, MaskOf(Layer::ThickMud)), targetBody->Position() + kUp * cameraLookTargetHeight};
+    return {KeptAbove(position, MaskOf(Layer::ThickMud)),
+            targetBody->Position() + kUp * cameraLookTargetHeight};
 }
 
 Vector3 CameraFollow::RestPosition() {
@@ -52,23 +67,32 @@ Vector3 CameraFollow::WantedPosition() const {
     return truck + arm;
 }
 
+void CameraFollowAngled::SetCameraTarget(Node& node) {
+    ChaseCamera::SetCameraTarget(node);
+    GetNode().SetPosition(node.Position() + kUp * kStartHeight);
+}
+
 ChaseCamera::Shot CameraFollowAngled::Step(Vector3) {
     const Vector3 truck = targetBody->Position();
     const Quaternion heading = HeadingOf(targetBody->Rotation());
-    const Vector3 forward = (shouldChangeAngleWithSlope ? targetBody->Rotation() : heading) * kForward;
+    const Vector3 forward =
+        (shouldChangeAngleWithSlope ? targetBody->Rotation() : heading) * kForward;
     const auto pointAt = [&](Vector3 offset) {
         return truck + heading * kRight * offset.x + kUp * offset.y + forward * offset.z;
     };
     const Vector3 look = pointAt(cameraLookTargetAdjustment);
     Vector3 eye = pointAt(cameraPositionAdjustment);
-    if (const auto hit = Physics::Raycast(truck, Normalize(eye - truck), Distance(eye, truck) + 1, layerMask)) {
+    if (const auto hit =
+            Physics::Raycast(truck, Normalize(eye - truck), Distance(eye, truck) + 1, layerMask)) {
         eye = hit->point + (Normalize(look - eye) + kUp) * kAngledClearance;
     }
     const Vector3 position = Lerp(RestPosition(), eye, Time::fixedStep * distanceDampening);
     return {position, position + look - eye};
 }
 
-Vector3 CameraFollowAngled::RestPosition() { return targetBody->Position() + kUp * kAngledStartHeight; }
+Vector3 CameraFollowAngled::RestPosition() {
+    return targetBody->Position() + kUp * kStartHeight;
+}
 
 void CameraSpeedCam::OnEnable() {
     ChaseCamera::OnEnable();
@@ -84,7 +108,8 @@ ChaseCamera::Shot CameraSpeedCam::Step(Vector3 position) {
 
     const Vector3 wanted = truck - Normalize(velocity) * distance + kUp * cameraHeight;
     position = Lerp(position, wanted, Time::fixedStep * distanceDampening);
-    return {KeptAbove(position, layerMask | MaskOf(Layer::ThickMud)), truck + kUp * cameraLookTargetHeight};
+    return {KeptAbove(position, layerMask | MaskOf(Layer::ThickMud)),
+            truck + kUp * cameraLookTargetHeight};
 }
 
 Vector3 CameraSpeedCam::RestPosition() {

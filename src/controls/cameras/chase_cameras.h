@@ -17,6 +17,10 @@ public:
     float distanceDampening = 22.5f;  ///< Counts half.
     Vector3 rotation;                 ///< Added to the direction of view.
 
+    /// Also puts the mount over the node, from where it swings out.
+    void SetCameraTarget(Node& node) override;
+    void ZeroCameraPositionAndRotation();
+
 private:
     Shot Step(Vector3 position) override;
     Vector3 RestPosition() override;
@@ -33,6 +37,9 @@ public:
     Vector3 cameraPositionAdjustment;
     float distanceDampening = 5;  ///< Times the step, the share of the way out from over the truck.
     bool shouldChangeAngleWithSlope = false;
+
+    /// Also puts the mount over the node.
+    void SetCameraTarget(Node& node) override;
 
 private:
     Shot Step(Vector3 position) override;

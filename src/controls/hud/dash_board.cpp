@@ -44,6 +44,11 @@ void DashBoard::SetOdometer() {
     odometer->text = fmt::format("{:.1f}", odometerDistance);
 }
 
+Routine DashBoard::SetOdometerIE() {
+    co_await Until([] { return static_cast<bool>(OwnTruck()); });
+    SetOdometer();
+}
+
 void DashBoard::OnEnable() {
     digitalSpeedoVelo = 0;
     SetDrivetrain();

@@ -50,6 +50,8 @@ public:
     /// Follows the player's truck from now on.
     void SetDrivetrain();
     void SetOdometer();
+    /// The same, as soon as there is a truck.
+    Routine SetOdometerIE();
 
     void OnEnable() override;
     void Update() override;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/text.h"
+#include "shell/utilities/extension_methods.h"
 
 namespace quib {
 namespace {
@@ -12,14 +13,6 @@ float ToFloat(const std::string& text) {
     throw std::invalid_argument(fmt::format("\"{}\" in a menu view is not a number", text));
 }
 
-Vector3 ToVector(const std::string& text) {
-    const std::vector<std::string> items = Split(text, ',');
-    if (items.size() < 3) throw std::invalid_argument(fmt::format("\"{}\" in a menu view is not three numbers", text));
-    return {ToFloat(items[0]), ToFloat(items[1]), ToFloat(items[2])};
-}
-
-std::string VectorText(Vector3 v) { return Join({FloatText(v.x), FloatText(v.y), FloatText(v.z)}, ","); }
-
 }  // namespace
 
 std::vector<MenuView> ParseMenuViews(std::string_view text) {
@@ -27,20 +20,24 @@ std::vector<MenuView> ParseMenuViews(std::string_view text) {
     std::vector<MenuView> views;
     for (const nlohmann::json& view : file.at("MenuViews")) {
         const auto member = [&view](const char* name) { return view.at(name).get<std::string>(); };
-        views.push_back({member("ViewName"), ToVector(member("HorizontalRotation")), ToVector(member("VerticalRotation")),
-                         ToFloat(member("Zoom")), ToVector(member("TargetPosition"))});
+        views.push_back(
+            {member("ViewName"), ExtensionMethods::MyToVector3(member("HorizontalRotation")),
+             ExtensionMethods::MyToVector3(member("VerticalRotation")), ToFloat(member("Zoom")),
+             ExtensionMethods::MyToVector3(member("TargetPosition"))});
     }
     return views;
 }
 
 std::string MenuViewsText(const std::string& truckName, const std::vector<MenuView>& views) {
-    nlohmann::ordered_json file = {{"TruckName", truckName}, {"MenuViews", nlohmann::ordered_json::array()}};
+    nlohmann::ordered_json file = {{"TruckName", truckName},
+                                   {"MenuViews", nlohmann::ordered_json::array()}};
     for (const MenuView& view : views) {
-        file["MenuViews"].push_back({{"ViewName", view.ViewName},
-                                     {"HorizontalRotation", VectorText(view.HorizontalRotation)},
-                                     {"VerticalRotation", VectorText(view.VerticalRotation)},
-                                     {"Zoom", FloatText(view.Zoom)},
-                                     {"TargetPosition", VectorText(view.TargetPosition)}});
+        file["MenuViews"].push_back(
+            {{"ViewName", view.ViewName},
+             {"HorizontalRotation", ExtensionMethods::MyToString(view.HorizontalRotation)},
+             {"VerticalRotation", ExtensionMethods::MyToString(view.VerticalRotation)},
+             {"Zoom", FloatText(view.Zoom)},
+             {"TargetPosition", ExtensionMethods::MyToString(view.TargetPosition)}});
     }
     return file.dump(2);
 }

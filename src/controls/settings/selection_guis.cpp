@@ -19,8 +19,7 @@ constexpr int kHeldBrake = 0;
 }  // namespace
 
 void ControlSelectionGUI::Init() {
-    ControlSettings settings = SaveManager::LoadControlSettings();
-    index = FieldOf(settings);
+    index = Load(SaveManager::LoadControlSettings());
     ShowAndApply();
 }
 
@@ -29,49 +28,59 @@ void ControlSelectionGUI::Step(int direction) {
     index = (index + direction + count) % count;
     ShowAndApply();
     Explain(index);
+    Save(SaveManager::LoadControlSettings(), index);
+}
 
-    ControlSettings settings = SaveManager::LoadControlSettings();
-    FieldOf(settings) = index;
-    SaveManager::SaveControlSettings(settings);
+Routine ControlSelectionGUI::ApplyIE() {
+    co_await Until([] { return static_cast<bool>(OwnTruck()); });
+    Apply(index);
 }
 
 void ControlSelectionGUI::ShowAndApply() {
     for (int option = 0; option < std::ssize(menuSelections); ++option) {
         menuSelections[option]->SetActive(option == index);
-        if (option < std::ssize(controls) && controls[option]) controls[option]->SetActive(option == index);
+        if (option < std::ssize(controls) && controls[option])
+            controls[option]->SetActive(option == index);
     }
     Apply(index);
 }
 
 void SteeringSelectionGUI::Apply(int option) {
     if (const auto controller = OwnTruckPart<CarController>()) {
- controller->useWheel = option == kSteeringWheel;
- controller->useAccelerometer = option == kTiltSteering;
-}
+        controller->useWheel = option == kSteeringWheel;
+        controller->useAccelerometer = option == kTiltSteering;
+    }
     if (option != kSteeringWheel) Explain(option);
 }
 
 void SteeringSelectionGUI::Explain(int option) {
-    if (const auto tutorial = TutorialGUI::Instance()) tutorial->wheelTutorial->SetActive(option == kSteeringWheel);
+    if (const auto tutorial = TutorialGUI::Instance())
+        tutorial->wheelTutorial->SetActive(option == kSteeringWheel);
 }
 
 void ThrottleSelectionGUI::Apply(int option) {
-    if (const auto controller = OwnTruckPart<CarController>()) controller->useAnalogThrottle = option == kThrottleSlider;
+    if (const auto controller = OwnTruckPart<CarController>())
+        controller->useAnalogThrottle = option == kThrottleSlider;
     if (option != kThrottleSlider) Explain(option);
 }
 
 void ThrottleSelectionGUI::Explain(int option) {
-    if (const auto tutorial = TutorialGUI::Instance()) tutorial->throttleTutorial->SetActive(option == kThrottleSlider);
+    if (const auto tutorial = TutorialGUI::Instance())
+        tutorial->throttleTutorial->SetActive(option == kThrottleSlider);
 }
 
 void ReverseSelectionGUI::Apply(int option) {
-    if (const auto drivetrain = OwnTruckPart<Drivetrain>()) drivetrain->autoReverse = option == kAutomatic;
+    if (const auto drivetrain = OwnTruckPart<Drivetrain>())
+        drivetrain->autoReverse = option == kAutomatic;
 }
 
-void EBrakeSelectionGUI::Apply(int option) { EBrakebutton::isSticky = option != kHeldBrake; }
+void EBrakeSelectionGUI::Apply(int option) {
+    EBrakebutton::isSticky = option != kHeldBrake;
+}
 
 void ShiftingSelectionGUI::Apply(int option) {
-    if (const auto drivetrain = OwnTruckPart<Drivetrain>()) drivetrain->automatic = option == kAutomatic;
+    if (const auto drivetrain = OwnTruckPart<Drivetrain>())
+        drivetrain->automatic = option == kAutomatic;
 }
 
 }  // namespace quib

@@ -18,11 +18,14 @@ public:
     void Init();
     void Increment() { Step(1); }
     void Decrement() { Step(-1); }
+    /// Applies the option as soon as there is a truck.
+    Routine ApplyIE();
 
     void Start() override { Init(); }
 
 private:
-    virtual int& FieldOf(ControlSettings& settings) const = 0;
+    virtual int Load(const ControlSettings& settings) const = 0;
+    virtual void Save(ControlSettings settings, int option) const = 0;
     virtual void Apply(int option) = 0;
     /// For an option that the player has just picked.
     virtual void Explain(int /*option*/) {}
@@ -34,29 +37,34 @@ private:
 };
 
 class SteeringSelectionGUI final : public Singleton<SteeringSelectionGUI, ControlSelectionGUI> {
-    int& FieldOf(ControlSettings& settings) const override { return settings.steeringIndex; }
+    int Load(const ControlSettings& settings) const override { return settings.steeringIndex; }
+    void Save(ControlSettings settings, int option) const override { settings.SetSteering(option); }
     void Apply(int option) override;
     void Explain(int option) override;
 };
 
 class ThrottleSelectionGUI final : public ControlSelectionGUI {
-    int& FieldOf(ControlSettings& settings) const override { return settings.throttleIndex; }
+    int Load(const ControlSettings& settings) const override { return settings.throttleIndex; }
+    void Save(ControlSettings settings, int option) const override { settings.SetThrottle(option); }
     void Apply(int option) override;
     void Explain(int option) override;
 };
 
 class ReverseSelectionGUI final : public Singleton<ReverseSelectionGUI, ControlSelectionGUI> {
-    int& FieldOf(ControlSettings& settings) const override { return settings.reverseIndex; }
+    int Load(const ControlSettings& settings) const override { return settings.reverseIndex; }
+    void Save(ControlSettings settings, int option) const override { settings.SetReverse(option); }
     void Apply(int option) override;
 };
 
 class EBrakeSelectionGUI final : public ControlSelectionGUI {
-    int& FieldOf(ControlSettings& settings) const override { return settings.ebrakeIndex; }
+    int Load(const ControlSettings& settings) const override { return settings.ebrakeIndex; }
+    void Save(ControlSettings settings, int option) const override { settings.SetEbrake(option); }
     void Apply(int option) override;
 };
 
 class ShiftingSelectionGUI final : public Singleton<ShiftingSelectionGUI, ControlSelectionGUI> {
-    int& FieldOf(ControlSettings& settings) const override { return settings.shiftingIndex; }
+    int Load(const ControlSettings& settings) const override { return settings.shiftingIndex; }
+    void Save(ControlSettings settings, int option) const override { settings.SetShifting(option); }
     void Apply(int option) override;
 };
 

@@ -24,10 +24,10 @@ void NextGateArrow::Fly(const Node& passed, const Node& next, Handle<Node> gateA
     flight.duration = Distance(passed.Position(), next.Position()) / kSpeed;
     flight.onFinished.Clear();
     flight.onFinished.Subscribe(this, [this, gateAfter] {
-        shouldRayCast = false;
+        StopRayCast();
         gateAfter ? GetNode().LookAt(gateAfter->Position()) : GetNode().SetActive(false);
     });
-    shouldRayCast = true;
+    StartRayCast();
     flight.Restart();
 }
 

@@ -1,13 +1,16 @@
 // The game's driving screen and cameras on a bare plain, with the panels that tune them.
 #include "content/cameras.h"
+#include "content/modeling/primitives.h"
 #include "content/outdoors.h"
 #include "content/screens/controls_screen.h"
 #include "content/screens/hud/hud.h"
 #include "content/trucks/trucks.h"
 #include "controls/analog/on_screen_controls.h"
+#include "controls/cameras/camera_bobble.h"
 #include "controls/cameras/chase_cameras.h"
 #include "controls/cameras/gameplay_camera.h"
 #include "controls/hud/gauges.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "shell/main_menu_buttons.h"
@@ -22,11 +25,38 @@
 namespace quib {
 namespace {
 
+/// A ball on a cord behind the windscreen, for the cab camera to look at.
+void HangCharm(Node& truck) {
+    constexpr Vector3 kFromEye{0.3f, 0.16f, 0.5f};
+    constexpr Vector3 kBall{0, -0.14f, 0};
+    constexpr float kSwing = 50;  // Degrees.
+    const Node& eye = truck.GetComponentInChildren<CameraBobble>(Search::All)->GetNode();
+    Node& charm = truck.AddChild("Charm", truck.InverseTransformPoint(eye.Position()) + kFromEye);
+    charm.SetActive(false);
+    Shape shape = Sphere(kBall, 0.02f).Paint(GetTheme().accent);
+    shape += Cylinder(kZero, kBall, 0.002f).Paint(kBlack);
+    MeshRenderer::Add(charm, shape.ToMesh(), Material::Make("lit", {{"_Gloss", 0.6f}}));
+
+    auto& body = charm.AddComponent<Rigidbody>();
+    body.SetMass(0.1f);
+    body.SetCenterOfMass(kBall);
+    body.SetInertia(Vector3(0.001f));
+    body.angularDrag = 3;
+    auto& joint = charm.AddComponent<ConfigurableJoint>();
+    joint.connectedBody = truck.GetComponent<Rigidbody>();
+    joint.angular[0] = joint.angular[2] = JointAxis::Limited(-kSwing, kSwing);
+    charm.AddComponent<CameraBobbleElement>();
+    charm.SetActive(true);
+}
+
 class Cockpit final : public Component {
 public:
     Handle<InclinometerCamera> sideView;
 
-    void Awake() override { sideView->target = SpawnStockTruck(TruckOffers().front().name); }
+    void Awake() override {
+        sideView->target = SpawnStockTruck(TruckOffers().front().name);
+        HangCharm(*sideView->target);
+    }
 };
 
 void AddFollowPanel(Slot panel) {
@@ -89,9 +119,8 @@ InclinometerCamera& AddSideView(Node& scene, Slot panel) {
 /// A tab for each name, the first of which shows nothing.
 std::vector<Slot> AddPanels(Node& menu, const std::vector<std::string>& names) {
     const auto tabs = kit::Choice(
-        kit::Card(kit::Dock(menu, "TabDock", kit::kTop, {560, 52}, {-100, 0}), "Card", 4), "Tabs",
-        names);
-    const Slot dock = kit::Dock(menu, "PanelDock", kit::kTop, {560, 514}, {-100, -60});
+        kit::Card(kit::Dock(menu, "TabDock", kit::kTop, {560, 52}), "Card", 4), "Tabs", names);
+    const Slot dock = kit::Dock(menu, "PanelDock", kit::kTop, {560, 514}, {0, -60});
     std::vector<Slot> panels;
     for (size_t i = 1; i < names.size(); ++i) {
         Node& card = panels.emplace_back(kit::Card(dock, names[i] + "Panel")).GetNode();
