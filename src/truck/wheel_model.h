@@ -28,6 +28,11 @@ public:
     /// Where the wheel would sit on a stock solid axle if its tyre had no width.
     Vector3 originalPos;
     bool hasHalfWidthTires = false;  ///< As on twin wheels.
+
+    /// Each scales the bones for a size in inches.
+    void ShowTireWidth(float inches) const;
+    void ShowTireHeight(float inches) const;
+    void ShowRimSize(float inches) const;
 };
 
 }  // namespace quib

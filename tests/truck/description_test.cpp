@@ -69,9 +69,9 @@ TEST_F(TruckDescriptionTest, ArbitraryBytesDoNoHarm) {
     Random random(7);
     for (int round = 0; round < 80; ++round) {
         std::vector<uint8_t> bytes(round % 2 ? 38 + round % 5 : round / 3);
-        for (uint8_t& byte : bytes) byte = random.Range(0, round % 4 == 1 ? 6 : 256);
+        for (uint8_t& byte : bytes) byte = random.RangeInt(0, round % 4 == 1 ? 6 : 256);
         std::vector<int16_t> parts(round);
-        for (int16_t& part : parts) part = random.Range(-50, 200);
+        for (int16_t& part : parts) part = random.RangeInt(-50, 200);
 
         const std::vector<int> before = FittedBodyParts(*copy.bodyParts);
         copy.ApplyAttributes(bytes, parts);

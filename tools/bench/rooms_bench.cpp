@@ -69,9 +69,10 @@ void Drain(std::list<Bot>& bots) {
 }
 
 /// Joins a room of bots, each of which brings a truck that is then made like the player's own.
-std::vector<Handle<TruckMainSlave>> FillRoom(GameSession& game, std::list<Bot>& bots) {
+std::vector<Handle<TruckMainSlave>> FillRoom(GameSession& game, std::list<Bot>& bots, const ServerAddress& server) {
     std::string room;
-    for (Bot& bot : bots) {
+    while (bots.size() < kCopies) {
+        Bot& bot = bots.emplace_back(server);
         const std::string name = bot.GoOnline();
         if (room.empty()) room = name;
         const int actor = bot.Join(room, room == name ? relay::kMaxPlayers : 0).actor;
@@ -122,8 +123,7 @@ void MeasureCopies(const ServerAddress& server) {
     game.PutTruck(WorldPlan::Load("Level1").StartPlace(), 0);
 
     std::list<Bot> bots;
-    while (bots.size() < kCopies) bots.emplace_back(server);
-    const std::vector<Handle<TruckMainSlave>> copies = FillRoom(game, bots);
+    const std::vector<Handle<TruckMainSlave>> copies = FillRoom(game, bots, server);
 
     Random losses(1);
     double error = 0;

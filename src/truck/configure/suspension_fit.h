@@ -7,9 +7,8 @@ namespace quib {
 
 class TruckMainSlave;
 
-/// Builds one end of a truck as its options say: the chosen suspension alone is on, lowered by the
-/// lift and spread by the width, with the wheels hung on it. The result depends on the options
-/// only, not on what was fitted before. `ground` is what independent wheels are seated on.
+/// Gives one end of a live truck the shape that its options say, and hands it back to the physics.
+/// `ground` is what independent wheels are seated on.
 void FitSuspension(TruckMainSlave& truck, FrontOrRear side, LayerMask ground);
 
 }  // namespace quib

@@ -30,14 +30,6 @@ int ChooseType(int& index, int increment, bool isFromSave, const auto& list, int
     return index = isFromSave ? IndexOr(increment, list, fallback) : StepAround(index, increment, list);
 }
 
-void SetBoneWidth(const Handle<Node>& bone, float scale) {
-    if (bone) bone->SetLocalScale({scale, bone->LocalScale().y, bone->LocalScale().z});
-}
-
-void SetBoneHeight(const Handle<Node>& bone, float scale) {
-    if (bone) bone->SetLocalScale({bone->LocalScale().x, scale, scale});
-}
-
 void RefreshWheels(const TruckMainSlave& truck) {
     truck.carDynamics->SetWheelsParams();
     for (const Handle<WheelModel>& model : truck.wheels) model->wheel->Init();
@@ -76,9 +68,7 @@ int TruckMainMaster::TireWidth(TruckMainSlave& truck, int increment, bool isFrom
     const int index = ChooseSize(truck.wheelOption.widthIndex, increment, isFromSave, lists.widths, lists.widthDefault);
     const float inches = lists.widths.at(index);
     for (const Handle<WheelModel>& model : truck.wheels) {
-        const float scale = inches / WheelModel::kModelTireWidth * (model->hasHalfWidthTires ? 0.5f : 1);
-        SetBoneWidth(model->wheelBone, scale);
-        SetBoneWidth(model->tireBone, scale);
+        model->ShowTireWidth(inches);
         model->wheel->width = inches * kInchesToUnits;
     }
     for (const FrontOrRear side : kBothEnds) FitSuspension(truck, side, layerMask);
@@ -93,7 +83,7 @@ int TruckMainMaster::TireHeight(TruckMainSlave& truck, int increment, bool isFro
     const int index = ChooseSize(truck.wheelOption.heightIndex, increment, isFromSave, lists.heights, lists.heightsDefault);
     const float inches = lists.heights.at(index);
     for (const Handle<WheelModel>& model : truck.wheels) {
-        SetBoneHeight(model->tireBone, inches / WheelModel::kModelTireHeight);
+        model->ShowTireHeight(inches);
         model->wheel->radius = inches * kInchesToUnits / WheelModel::kTireVisualMultiplier;
     }
     RefreshWheels(truck);
@@ -110,7 +100,7 @@ int TruckMainMaster::WheelSize(TruckMainSlave& truck, int increment, bool isFrom
     const int index = ChooseSize(truck.wheelOption.wheelSizeIndex, increment, isFromSave, lists.rims, lists.rimsDefault);
     const float inches = lists.rims.at(index);
     for (const Handle<WheelModel>& model : truck.wheels) {
-        SetBoneHeight(model->wheelBone, inches / WheelModel::kModelRimHeight);
+        model->ShowRimSize(inches);
         Wheel& wheel = *model->wheel;
         wheel.rimRadius = inches * kInchesToUnits / WheelModel::kRimVisualMultiplier;
         wheel.GetComponent<SphereCollider>()->SetRadius(WheelModel::kSphereColliderMultiplier * wheel.rimRadius);

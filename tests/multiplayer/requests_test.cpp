@@ -1,0 +1,51 @@
+#include "bots/game_session.h"
+#include "multiplayer/hud/request_dialogs.h"
+#include "multiplayer/multiplayer_matchmaker.h"
+#include "objectives/objective_manager.h"
+#include "platform/ui.h"
+#include "shell/main_menu_buttons.h"
+#include "support/runtime_test.h"
+
+namespace quib {
+namespace {
+
+using enum ObjectiveType;
+
+class RoomRequestTest : public RuntimeTest {
+protected:
+    GameSession game{*application, "Level1"};
+    MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
+    RequestDialog& race = *MultiplayerUIRaceRequest::Instance();
+    RequestDialog& challenge = *MultiplayerUIChallengeRequest::Instance();
+    RequestDialog& travel = *MultiplayerUITravelRequest::Instance();
+};
+
+TEST_F(RoomRequestTest, WorldsAndCoursesThatDoNotExistAreIgnored) {
+    for (const int number : {-1, 99}) {
+        matchmaker.LevelChangeRequested(number, "Eve");
+        matchmaker.LevelChangedByRoomOwner(number);
+        matchmaker.ObjectiveRequested({number, TimedGate, 2}, "Eve");
+        matchmaker.ObjectiveRequested({1, static_cast<ObjectiveType>(number), 2}, "Eve");
+    }
+    RunSeconds(2);
+    for (const RequestDialog* request : {&race, &challenge, &travel}) EXPECT_FALSE(request->dialog->IsActive());
+    EXPECT_FALSE(MainMenuButtons::IsGarageOpen());
+}
+
+TEST_F(RoomRequestTest, ANewInvitationReplacesTheLastAndLapsesUnanswered) {
+    matchmaker.ObjectiveRequested({1, TimedGate, 2}, "Bob");
+    RunSeconds(3);
+    matchmaker.ObjectiveRequested({1, ChallengeGate, 3}, "Cyd");
+    RunSeconds(4.5f);
+    EXPECT_FALSE(race.dialog->IsActive());
+    EXPECT_TRUE(challenge.dialog->IsActive());
+    EXPECT_EQ(challenge.seconds->text, "1");
+
+    RunSeconds(1);
+    matchmaker.ObjectiveStarted({1, ChallengeGate, 3});
+    EXPECT_FALSE(challenge.dialog->IsActive());
+    EXPECT_FALSE(ObjectiveManager::isGateObjectiveActive);
+}
+
+}  // namespace
+}  // namespace quib
