@@ -28,7 +28,8 @@ TEST_F(RoomRequestTest, WorldsAndCoursesThatDoNotExistAreIgnored) {
         matchmaker.ObjectiveRequested({1, static_cast<ObjectiveType>(number), 2}, "Eve");
     }
     RunSeconds(2);
-    for (const RequestDialog* request : {&race, &challenge, &travel}) EXPECT_FALSE(request->dialog->IsActive());
+    for (const RequestDialog* request : {&race, &challenge, &travel})
+        EXPECT_FALSE(request->dialog->IsActive());
     EXPECT_FALSE(MainMenuButtons::IsGarageOpen());
 }
 

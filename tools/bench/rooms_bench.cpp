@@ -69,7 +69,8 @@ void Drain(std::list<Bot>& bots) {
 }
 
 /// Joins a room of bots, each of which brings a truck that is then made like the player's own.
-std::vector<Handle<TruckMainSlave>> FillRoom(GameSession& game, std::list<Bot>& bots, const ServerAddress& server) {
+std::vector<Handle<TruckMainSlave>> FillRoom(GameSession& game, std::list<Bot>& bots,
+                                             const ServerAddress& server) {
     std::string room;
     while (bots.size() < kCopies) {
         Bot& bot = bots.emplace_back(server);

@@ -14,14 +14,16 @@ constexpr float kSeatingHeight = 1;  ///< How far above a joint the search for t
 
 /// Of the middle between the two hubs, in the truck's frame.
 float HubHeight(const Node& root, const SuspensionShape& shape) {
-    const Vector3 sum = shape.left->wheel->GetNode().Position() + shape.right->wheel->GetNode().Position();
+    const Vector3 sum =
+        shape.left->wheel->GetNode().Position() + shape.right->wheel->GetNode().Position();
     return root.InverseTransformPoint(sum / 2.0f).y;
 }
 
 /// How far a joint must rise for a tyre on it to clear the ground; nothing if it already does.
 std::optional<float> RiseToClear(const Node& joint, float radius, LayerMask ground) {
     const Vector3 above = joint.Position() + kUp * kSeatingHeight;
-    const auto hit = Physics::Raycast(above, -kUp, kSeatingHeight + radius, ground, Triggers::Ignore);
+    const auto hit =
+        Physics::Raycast(above, -kUp, kSeatingHeight + radius, ground, Triggers::Ignore);
     return hit ? std::optional(kSeatingHeight + radius - hit->distance) : std::nullopt;
 }
 
@@ -37,12 +39,14 @@ void Compress(const ConfigurableJoint& joint, float rise, const Rigidbody& chass
 void FitSuspension(TruckMainSlave& truck, FrontOrRear side, LayerMask ground) {
     const Node& root = truck.GetNode();
     const SuspensionModel& model = truck.ActiveSuspension(side);
-    const SuspensionShape shape(side, truck.Suspensions(side), truck.wheels, truck.suspensionOption, truck.wheelOptions.widths.at(truck.wheelOption.widthIndex));
+    const SuspensionShape shape(side, truck.Suspensions(side), truck.wheels, truck.suspensionOption,
+                                truck.wheelOptions.widths.at(truck.wheelOption.widthIndex));
     const float formerHeight = HubHeight(root, shape);
     shape.Apply();
     model.SetSuspensionStopsStarting();
     truck.NoteRestPoses(side);
-    const bool wasLoaded = std::exchange(OfEnd(side, truck.isFrontSuspensionLoaded, truck.isRearSuspensionLoaded), true);
+    const bool wasLoaded = std::exchange(
+        OfEnd(side, truck.isFrontSuspensionLoaded, truck.isRearSuspensionLoaded), true);
     if (!wasLoaded || !root.IsActiveInHierarchy()) return;
 
     // The wheels go back to where they stood, so that the springs raise the body to its new height
@@ -50,7 +54,9 @@ void FitSuspension(TruckMainSlave& truck, FrontOrRear side, LayerMask ground) {
     const float rise = formerHeight - HubHeight(root, shape);
     for (const SuspensionJoint& record : model.suspensionJoints) {
         const ConfigurableJoint& joint = *record.configurableJoint;
-        const std::optional<float> seat = shape.IsSolid() ? std::nullopt : RiseToClear(joint.GetNode(), shape.left->wheel->radius, ground);
+        const std::optional<float> seat =
+            shape.IsSolid() ? std::nullopt
+                            : RiseToClear(joint.GetNode(), shape.left->wheel->radius, ground);
         Compress(joint, seat.value_or(rise), *truck.body);
     }
     truck.body->WakeUp();

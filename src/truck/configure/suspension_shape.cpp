@@ -15,10 +15,15 @@ void Hang(const WheelModel& wheel, Node& parent, Vector3 position, Quaternion ro
 
 }  // namespace
 
-SuspensionShape::SuspensionShape(FrontOrRear side, std::span<const Handle<SuspensionModel>> choices, std::span<const Handle<WheelModel>> wheels, const CurrentSuspensionOption& option, float tireWidth)
-    : side(side), models(choices.begin(), choices.end()), model(*models.at(OfEnd(side, option.frontSuspTypeIndex, option.rearSuspTypeIndex))) {
+SuspensionShape::SuspensionShape(FrontOrRear side, std::span<const Handle<SuspensionModel>> choices,
+                                 std::span<const Handle<WheelModel>> wheels,
+                                 const CurrentSuspensionOption& option, float tireWidth)
+    : side(side),
+      models(choices.begin(), choices.end()),
+      model(*models.at(OfEnd(side, option.frontSuspTypeIndex, option.rearSuspTypeIndex))) {
     const SuspensionOptions& lists = model.suspensionOptions;
-    lift = lists.lifts.at(OfEnd(side, option.frontLiftIndex, option.rearLiftIndex)) * kInchesToUnits;
+    lift =
+        lists.lifts.at(OfEnd(side, option.frontLiftIndex, option.rearLiftIndex)) * kInchesToUnits;
     widthInches = lists.widths.at(OfEnd(side, option.frontWidthIndex, option.rearWidthIndex));
     halfTireWidth = tireWidth * kInchesToUnits / 2;
 
@@ -50,10 +55,12 @@ void SuspensionShape::Apply() const {
 }
 
 void SuspensionShape::Lower() const {
-    model.GetNode().SetLocalPose(model.originalPos - kUp * lift, Euler(0, SuspensionModel::kYaw, 0));
+    model.GetNode().SetLocalPose(model.originalPos - kUp * lift,
+                                 Euler(0, SuspensionModel::kYaw, 0));
     if (!model.suspensionBaseModelBone) return;
     Vector3 base = model.originalsuspensionBaseModelBonePos;
-    base.y = (base.y - lift) * model.suspensionBaseModelAdsjustment + model.suspensionBaseModelAddition;
+    base.y =
+        (base.y - lift) * model.suspensionBaseModelAdsjustment + model.suspensionBaseModelAddition;
     model.suspensionBaseModelBone->SetLocalPosition(base);
 }
 
@@ -75,7 +82,8 @@ void SuspensionShape::FitIndependentArm(const SuspensionJoint& arm) const {
 
     IfsAdjustment& bone = *arm.ifs;
     if (side != FrontOrRear::Front && model.shouldStretchInstead) {
-        (isLeft ? model.leftStretch : model.rightStretch)->SetLocalScale({model.stretchAmount * widthInches, 1, 1});
+        (isLeft ? model.leftStretch : model.rightStretch)
+            ->SetLocalScale({model.stretchAmount * widthInches, 1, 1});
         bone.GetNode().SetLocalPosition(kRight * spread);
     } else {
         node.SetLocalPosition(arm.pos + kForward * spread);

@@ -18,7 +18,9 @@ struct SuspensionJoint;
 class SuspensionShape {
 public:
     /// `models` are those of this end, and `tireWidth` is in inches.
-    SuspensionShape(FrontOrRear side, std::span<const Handle<SuspensionModel>> models, std::span<const Handle<WheelModel>> wheels, const CurrentSuspensionOption& option, float tireWidth);
+    SuspensionShape(FrontOrRear side, std::span<const Handle<SuspensionModel>> models,
+                    std::span<const Handle<WheelModel>> wheels,
+                    const CurrentSuspensionOption& option, float tireWidth);
 
     void Apply() const;
     bool IsSolid() const;

@@ -23,11 +23,13 @@ constexpr int kWidthCost = 1000;  ///< Times the index.
 constexpr int kSizeCost = 500;    ///< Times the index.
 
 int ChooseSize(int& index, int increment, bool isFromSave, const auto& list, int fallback) {
-    return index = isFromSave ? IndexOr(increment, list, fallback) : StepWithin(index, increment, list);
+    return index =
+               isFromSave ? IndexOr(increment, list, fallback) : StepWithin(index, increment, list);
 }
 
 int ChooseType(int& index, int increment, bool isFromSave, const auto& list, int fallback) {
-    return index = isFromSave ? IndexOr(increment, list, fallback) : StepAround(index, increment, list);
+    return index =
+               isFromSave ? IndexOr(increment, list, fallback) : StepAround(index, increment, list);
 }
 
 void RefreshWheels(const TruckMainSlave& truck) {
@@ -65,7 +67,8 @@ void TruckMainMaster::SetWheelOption(TruckMainSlave& truck, CurrentWheelOption o
 
 int TruckMainMaster::TireWidth(TruckMainSlave& truck, int increment, bool isFromSave) {
     const WheelOptions& lists = truck.wheelOptions;
-    const int index = ChooseSize(truck.wheelOption.widthIndex, increment, isFromSave, lists.widths, lists.widthDefault);
+    const int index = ChooseSize(truck.wheelOption.widthIndex, increment, isFromSave, lists.widths,
+                                 lists.widthDefault);
     const float inches = lists.widths.at(index);
     for (const Handle<WheelModel>& model : truck.wheels) {
         model->ShowTireWidth(inches);
@@ -74,13 +77,15 @@ int TruckMainMaster::TireWidth(TruckMainSlave& truck, int increment, bool isFrom
     for (const FrontOrRear side : kBothEnds) FitSuspension(truck, side, layerMask);
     RefreshWheels(truck);
 
-    if (IsCharged(truck, isFromSave)) PurchaseManager::SelectUpgrade(CartPurchaseType::TireWidth, index, index * kWidthCost);
+    if (IsCharged(truck, isFromSave))
+        PurchaseManager::SelectUpgrade(CartPurchaseType::TireWidth, index, index * kWidthCost);
     return index + 1;
 }
 
 int TruckMainMaster::TireHeight(TruckMainSlave& truck, int increment, bool isFromSave) {
     const WheelOptions& lists = truck.wheelOptions;
-    const int index = ChooseSize(truck.wheelOption.heightIndex, increment, isFromSave, lists.heights, lists.heightsDefault);
+    const int index = ChooseSize(truck.wheelOption.heightIndex, increment, isFromSave,
+                                 lists.heights, lists.heightsDefault);
     const float inches = lists.heights.at(index);
     for (const Handle<WheelModel>& model : truck.wheels) {
         model->ShowTireHeight(inches);
@@ -97,13 +102,15 @@ int TruckMainMaster::TireHeight(TruckMainSlave& truck, int increment, bool isFro
 
 int TruckMainMaster::WheelSize(TruckMainSlave& truck, int increment, bool isFromSave) {
     const WheelOptions& lists = truck.wheelOptions;
-    const int index = ChooseSize(truck.wheelOption.wheelSizeIndex, increment, isFromSave, lists.rims, lists.rimsDefault);
+    const int index = ChooseSize(truck.wheelOption.wheelSizeIndex, increment, isFromSave,
+                                 lists.rims, lists.rimsDefault);
     const float inches = lists.rims.at(index);
     for (const Handle<WheelModel>& model : truck.wheels) {
         model->ShowRimSize(inches);
         Wheel& wheel = *model->wheel;
         wheel.rimRadius = inches * kInchesToUnits / WheelModel::kRimVisualMultiplier;
-        wheel.GetComponent<SphereCollider>()->SetRadius(WheelModel::kSphereColliderMultiplier * wheel.rimRadius);
+        wheel.GetComponent<SphereCollider>()->SetRadius(WheelModel::kSphereColliderMultiplier *
+                                                        wheel.rimRadius);
     }
     RefreshWheels(truck);
 
@@ -116,24 +123,29 @@ int TruckMainMaster::WheelSize(TruckMainSlave& truck, int increment, bool isFrom
 
 int TruckMainMaster::WheelSelect(TruckMainSlave& truck, int increment, bool isFromSave) {
     const WheelOptions& lists = truck.wheelOptions;
-    const int index = ChooseType(truck.wheelOption.wheelIndex, increment, isFromSave, lists.wheelTypes, lists.wheelTypesDefault);
+    const int index = ChooseType(truck.wheelOption.wheelIndex, increment, isFromSave,
+                                 lists.wheelTypes, lists.wheelTypesDefault);
     WithModel(fmt::format("WheelsAndTires/Wheels/{}", index), [&](Node& rim) {
         const WheelMaterialHolder& slots = *rim.GetComponent<WheelMaterialHolder>();
-        truck.FitRimMaterials({slots.ringMaterialColorId, slots.spokesMaterialColorId, slots.boltsMaterialColorId});
+        truck.FitRimMaterials(
+            {slots.ringMaterialColorId, slots.spokesMaterialColorId, slots.boltsMaterialColorId});
     });
     if (!isFromSave) StartRoutine(ReleaseFormerModel(wheelIsProcessing));
-    if (IsCharged(truck, isFromSave)) PurchaseManager::SelectUpgrade(CartPurchaseType::RimType, index, kTypeCost);
+    if (IsCharged(truck, isFromSave))
+        PurchaseManager::SelectUpgrade(CartPurchaseType::RimType, index, kTypeCost);
     return index + 1;
 }
 
 int TruckMainMaster::TireSelect(TruckMainSlave& truck, int increment, bool isFromSave) {
     const WheelOptions& lists = truck.wheelOptions;
-    const int index = ChooseType(truck.wheelOption.tireIndex, increment, isFromSave, lists.tireType, lists.tireTypesDefault);
+    const int index = ChooseType(truck.wheelOption.tireIndex, increment, isFromSave, lists.tireType,
+                                 lists.tireTypesDefault);
     WithModel(fmt::format("WheelsAndTires/Tires/{}", index), [&](Node& tire) {
         truck.FitTireMaterial(tire.GetComponent<Renderer>()->GetMaterial());
     });
     if (!isFromSave) StartRoutine(ReleaseFormerModel(tireIsProcessing));
-    if (IsCharged(truck, isFromSave)) PurchaseManager::SelectUpgrade(CartPurchaseType::TireType, index, kTypeCost);
+    if (IsCharged(truck, isFromSave))
+        PurchaseManager::SelectUpgrade(CartPurchaseType::TireType, index, kTypeCost);
     return index + 1;
 }
 
@@ -144,17 +156,29 @@ Routine TruckMainMaster::ReleaseFormerModel(bool& isProcessing) {
     isProcessing = false;
 }
 
-bool TruckMainMaster::TireWidthAtBeginning(const TruckMainSlave& truck) { return truck.wheelOption.widthIndex == 0; }
+bool TruckMainMaster::TireWidthAtBeginning(const TruckMainSlave& truck) {
+    return truck.wheelOption.widthIndex == 0;
+}
 
-bool TruckMainMaster::TireHeightAtBeginning(const TruckMainSlave& truck) { return truck.wheelOption.heightIndex == 0; }
+bool TruckMainMaster::TireHeightAtBeginning(const TruckMainSlave& truck) {
+    return truck.wheelOption.heightIndex == 0;
+}
 
-bool TruckMainMaster::WheelSizeAtBeginning(const TruckMainSlave& truck) { return truck.wheelOption.wheelSizeIndex == 0; }
+bool TruckMainMaster::WheelSizeAtBeginning(const TruckMainSlave& truck) {
+    return truck.wheelOption.wheelSizeIndex == 0;
+}
 
-bool TruckMainMaster::TireWidthAtEnd(const TruckMainSlave& truck) { return IsLast(truck.wheelOption.widthIndex, truck.wheelOptions.widths); }
+bool TruckMainMaster::TireWidthAtEnd(const TruckMainSlave& truck) {
+    return IsLast(truck.wheelOption.widthIndex, truck.wheelOptions.widths);
+}
 
-bool TruckMainMaster::TireHeightAtEnd(const TruckMainSlave& truck) { return IsLast(truck.wheelOption.heightIndex, truck.wheelOptions.heights); }
+bool TruckMainMaster::TireHeightAtEnd(const TruckMainSlave& truck) {
+    return IsLast(truck.wheelOption.heightIndex, truck.wheelOptions.heights);
+}
 
-bool TruckMainMaster::WheelSizeAtEnd(const TruckMainSlave& truck) { return IsLast(truck.wheelOption.wheelSizeIndex, truck.wheelOptions.rims); }
+bool TruckMainMaster::WheelSizeAtEnd(const TruckMainSlave& truck) {
+    return IsLast(truck.wheelOption.wheelSizeIndex, truck.wheelOptions.rims);
+}
 
 float TruckMainMaster::GetTireSize(const TruckMainSlave& truck) {
     return truck.wheelOptions.heights.at(truck.wheelOption.heightIndex) * kInchesToUnits * 2;

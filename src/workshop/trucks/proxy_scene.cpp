@@ -30,7 +30,8 @@ private:
         const auto pick = [](int count) { return Random::Shared().RangeInt(0, count); };
         while (true) {
             TruckMainMaster& master = *TruckMainMaster::Instance();
-            master.SetSuspensionOption(truck, {pick(3), pick(3), pick(4), pick(4), pick(4), pick(4)});
+            master.SetSuspensionOption(truck,
+                                       {pick(3), pick(3), pick(4), pick(4), pick(4), pick(4)});
             master.SetWheelOption(truck, {pick(5), pick(6), pick(3), pick(6), pick(6)});
             const auto attributes = TruckMainMaster::GetMultiplayerTruckAttributes(truck);
             proxy.ApplyAttributes(attributes.GetByteArray(), attributes.GetShortArray());

@@ -59,7 +59,8 @@ void TruckMainProxy::ReplaceVehicle(Node& truck) {
     }
 }
 
-void TruckMainProxy::ApplyAttributes(const std::vector<uint8_t>& bytes, const std::vector<int16_t>& parts) {
+void TruckMainProxy::ApplyAttributes(const std::vector<uint8_t>& bytes,
+                                     const std::vector<int16_t>& parts) {
     const auto received = MultiplayerTruckAttributes::Read(bytes, parts);
     if (!received) return;
     attributes = *received;
@@ -85,14 +86,18 @@ void TruckMainProxy::SetWheels() {
     tireType = IndexOr(tireType, wheelOptions.tireType, 0);
 
     const std::vector materials = {
-        LoadMaterial(fmt::format("WheelsAndTires/Tires/{}", tireType), [](Node& tire) { return tire.GetComponent<Renderer>()->materials.at(0); }),
-        LoadMaterial(fmt::format("WheelsAndTires/Wheels/{}", rimType), [](Node& rim) { return rim.GetComponent<WheelMaterialHolder>()->ringMaterialColorId.mat; })};
+        LoadMaterial(fmt::format("WheelsAndTires/Tires/{}", tireType),
+                     [](Node& tire) { return tire.GetComponent<Renderer>()->materials.at(0); }),
+        LoadMaterial(fmt::format("WheelsAndTires/Wheels/{}", rimType), [](Node& rim) {
+            return rim.GetComponent<WheelMaterialHolder>()->ringMaterialColorId.mat;
+        })};
     for (const Handle<WheelModel>& wheel : wheelModels) {
         wheel->wheelRenderer->materials = materials;
         wheel->ShowTireWidth(wheelOptions.widths[width]);
         wheel->ShowTireHeight(wheelOptions.heights[height]);
         wheel->ShowRimSize(wheelOptions.rims[rimSize]);
-        wheel->GetComponentInParent<SphereCollider>()->SetRadius(wheelOptions.heights[height] * kInchesToUnits / WheelModel::kTireVisualMultiplier);
+        wheel->GetComponentInParent<SphereCollider>()->SetRadius(
+            wheelOptions.heights[height] * kInchesToUnits / WheelModel::kTireVisualMultiplier);
     }
 }
 
@@ -105,17 +110,21 @@ void TruckMainProxy::SetSuspension(FrontOrRear end) {
     type = IndexOr(type, models, 0);
     lift = IndexOr(lift, models[type]->suspensionOptions.lifts, 0);
     width = IndexOr(width, models[type]->suspensionOptions.widths, 0);
-    SuspensionShape(end, models, wheelModels, option, wheelOptions.widths[attributes.wheels.widthIndex]).Apply();
+    SuspensionShape(end, models, wheelModels, option,
+                    wheelOptions.widths[attributes.wheels.widthIndex])
+        .Apply();
 }
 
 void TruckMainProxy::Update() {
-    rotation = std::isfinite(wheelAngularVelocity) ? Repeat(rotation + wheelAngularVelocity, 360) : 0;
+    rotation =
+        std::isfinite(wheelAngularVelocity) ? Repeat(rotation + wheelAngularVelocity, 360) : 0;
     for (const Handle<WheelModel>& wheel : wheelModels) {
         const bool isFront = wheel->corner <= Corner::FrontLeft;
         wheel->GetNode().SetLocalEulerAngles({rotation, isFront ? steering * maxSteering : 0, 0});
     }
     Rigidbody& body = *GetComponent<Rigidbody>();
-    if (body.CenterOfMass() != centerOfMass->LocalPosition()) body.SetCenterOfMass(centerOfMass->LocalPosition());
+    if (body.CenterOfMass() != centerOfMass->LocalPosition())
+        body.SetCenterOfMass(centerOfMass->LocalPosition());
 }
 
 }  // namespace quib
