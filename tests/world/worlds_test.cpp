@@ -5,6 +5,7 @@
 #include "persistence/save_manager.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/ui.h"
 #include "support/runtime_test.h"
 #include "truck/truck_main_slave.h"
 #include "vehicle/drivetrain/drivetrain.h"
@@ -14,6 +15,7 @@
 #include "world/props/ball.h"
 #include "world/props/deform.h"
 #include "world/props/props.h"
+#include "world/travel/travel_level_selection.h"
 
 namespace quib {
 namespace {
@@ -68,6 +70,21 @@ TEST_F(Worlds, EachOneLoadsAndIsDrivenAndLeavesNothingBehind) {
             ASSERT_TRUE(DriveTo(trail.PointAt(along), 12, 8)) << name;
     }
     EXPECT_NEAR(heapMib(), before, 4);
+}
+
+TEST_F(Worlds, ThePickerWrapsAndAJourneyKeepsItsDestination) {
+    TravelLevelSelection& travel = *TravelLevelSelection::Instance();
+    travel.Left();
+    EXPECT_EQ(travel.levelNumber->text, "WORLD 7");
+    EXPECT_TRUE(travel.goButton->GetNode().IsActive());
+    travel.Right();
+    EXPECT_FALSE(travel.goButton->GetNode().IsActive());
+
+    travel.Right();
+    travel.Go();
+    travel.Right();
+    game.RunSeconds(1);
+    EXPECT_EQ(LevelManager::Instance()->currentLevel, "Level2");
 }
 
 TEST_F(Worlds, MudSlowsDirtiesAndKeepsRutsUntilTheWorldIsLeft) {

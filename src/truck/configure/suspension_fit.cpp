@@ -62,4 +62,15 @@ void FitSuspension(TruckMainSlave& truck, FrontOrRear side, LayerMask ground) {
     truck.body->WakeUp();
 }
 
+float GetSuspensionLiftAmount(const TruckMainSlave& truck, FrontOrRear side) {
+    const CurrentSuspensionOption& option = truck.suspensionOption;
+    const SuspensionModel& model = truck.ActiveSuspension(side);
+    const int index = OfEnd(side, option.frontLiftIndex, option.rearLiftIndex);
+    return model.originalPos.y - model.suspensionOptions.lifts.at(index) * kInchesToUnits;
+}
+
+bool IsIFS(const TruckMainSlave& truck, FrontOrRear side) {
+    return truck.ActiveSuspension(side).isIFS;
+}
+
 }  // namespace quib

@@ -11,4 +11,8 @@ class TruckMainSlave;
 /// `ground` is what independent wheels are seated on.
 void FitSuspension(TruckMainSlave& truck, FrontOrRear side, LayerMask ground);
 
+/// The height at which an end's suspension rests with the chosen lift, in the truck's frame, m.
+float GetSuspensionLiftAmount(const TruckMainSlave& truck, FrontOrRear side);
+bool IsIFS(const TruckMainSlave& truck, FrontOrRear side);
+
 }  // namespace quib

@@ -1,5 +1,7 @@
 // What another player sends on his truck arrives here, at our copy of it. The relay has made sure
 // of the sender, so his name and number are taken from the truck and not from the message.
+#include "truck/network/remote_calls.h"
+
 #include "multiplayer/multiplayer_matchmaker.h"
 #include "platform/scene.h"
 #include "shell/main_menu_buttons.h"
@@ -31,15 +33,25 @@ bool TruckMainSlave::IsAddressedBy(int viewId) const {
     return Realtime::InRoom() && viewId == truckID;
 }
 
-void TruckMainSlave::SetProxyTruckAttributes(const std::vector<uint8_t>& bytes, const std::vector<int16_t>& parts, int viewID, int) {
+void TruckMainSlave::SetProxyTruckAttributes(const std::vector<uint8_t>& bytes,
+                                             const std::vector<int16_t>& parts, int viewID, int) {
     if (IsAddressedBy(viewID)) ApplyAttributes(bytes, parts);
 }
 
-void TruckMainSlave::ApplyAttributes(const std::vector<uint8_t>& bytes, const std::vector<int16_t>& parts) {
+Routine SetProxyTruckAttributesIE(Handle<TruckMainSlave> truck, std::vector<uint8_t> bytes,
+                                  std::vector<int16_t> parts, int viewID) {
+    co_await Seconds(1);
+    if (truck && Realtime::InRoom() && viewID == truck->truckID)
+        truck->ApplyAttributes(bytes, parts);
+}
+
+void TruckMainSlave::ApplyAttributes(const std::vector<uint8_t>& bytes,
+                                     const std::vector<int16_t>& parts) {
     const auto attributes = MultiplayerTruckAttributes::Read(bytes, parts);
     if (!attributes) return;
     Combiner().EnableIndividualParts();
-    if (MultiplayerMatchmaker::Instance()) Matchmaker().SetRemoteTruckInMenu(*this, attributes->isInMainMenu);
+    if (MultiplayerMatchmaker::Instance())
+        Matchmaker().SetRemoteTruckInMenu(*this, attributes->isInMainMenu);
     TruckMainMaster::Instance()->SetupTruckConnectionsForOtherPlayers(*this, *attributes);
     Combiner().Combine();
 }
@@ -75,7 +87,8 @@ void TruckMainSlave::LevelChangeOnNetwork(int worldID, int) {
     Matchmaker().LevelChangedByRoomOwner(worldID);
 }
 
-void TruckMainSlave::ObjectiveRequestOnNetwork(int objectiveID, ObjectiveType objectiveType, const std::string&, int) {
+void TruckMainSlave::ObjectiveRequestOnNetwork(int objectiveID, ObjectiveType objectiveType,
+                                               const std::string&, int) {
     Matchmaker().ObjectiveRequested({objectiveID, objectiveType, actorNumber}, playerName);
 }
 

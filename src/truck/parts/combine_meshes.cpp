@@ -2,6 +2,7 @@
 
 #include "platform/render/renderer.h"
 #include "platform/text.h"
+#include "world/levels/setup_level.h"
 
 namespace quib {
 namespace {
@@ -42,7 +43,8 @@ Node& Merge(const Batch& batch, Node& root) {
     const MeshRenderer& last = *batch.renderers.back();
     Node& node = root.AddChild(batch.material->name);
     node.SetLayer(last.GetNode().GetLayer());
-    MeshRenderer::Add(node, std::make_shared<Mesh>(std::move(merged)), batch.material).castsShadows = last.castsShadows;
+    MeshRenderer::Add(node, std::make_shared<Mesh>(std::move(merged)), batch.material)
+        .castsShadows = last.castsShadows;
     return node;
 }
 
@@ -58,6 +60,8 @@ void CombineMeshes::Combine() {
     for (const Batch& batch : GroupByMaterial(mergedRenderers)) {
         combinedParts.emplace_back(Merge(batch, GetNode()));
     }
+    if (const auto world = SetupLevel::Instance(); world && isHome)
+        world->homeObjects = combinedParts;
 }
 
 void CombineMeshes::EnableIndividualParts() {

@@ -15,7 +15,8 @@ class MeshRenderer;
 
 class CombineMeshes final : public Component {
 public:
-    bool isHome = false;  ///< Merges a world's garage props, once, when it starts.
+    /// Merges a world's garage props when it starts, and makes the result its home objects.
+    bool isHome = false;
 
     /// Replaces whatever was merged before.
     void Combine();

@@ -3,6 +3,7 @@
 #include "objectives/gates/gate_objective.h"
 #include "objectives/objective_manager.h"
 #include "objectives/pickups/goat.h"
+#include "platform/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/scene.h"
 #include "shell/main_menu_buttons.h"
@@ -37,6 +38,16 @@ void ShowModel(Renderer& model, bool isShown) {
     }
 }
 
+std::vector<Handle<MeshRenderer>> SolidModelsOf(const Handle<CellBaker>& cell) {
+    std::vector<Handle<MeshRenderer>> solids;
+    if (!cell) return solids;
+    for (const Handle<Renderer>& model : cell->highLODs) {
+        if (model && model->GetNode().tag == "GridObjectHigh")
+            solids.push_back(model->GetComponent<MeshRenderer>());
+    }
+    return solids;
+}
+
 }  // namespace
 
 Routine CellBaker::SetupCellIE() {
@@ -57,6 +68,7 @@ Routine CellBaker::EnterIE() {
 // The area that is left is reset first, so that a cell in both ends up as the new area has it.
 void CellBaker::SwitchCells() {
     const Handle<CellBaker> previous = std::exchange(GridBaker::currentCell, this);
+    if (previous != this) GridBaker::previousCell = previous;
     if (Mode() == High) return TurnOnObjectives();
     const Detail fill = Mode() == HighLowWithNoFill ? Detail::Nothing : Detail::Coarse;
     if (previous) previous->ShowArea(fill, fill);
@@ -95,6 +107,21 @@ void CellBaker::ShowStartGates(bool areShown) const {
     showIn(*this);
     for (const Handle<CellBaker>& cell : nearNeighbors) showIn(*cell);
     for (const Handle<CellBaker>& cell : farNeighbors) showIn(*cell);
+}
+
+void CellBaker::AddMeshCollider() {
+    for (const Handle<MeshRenderer>& model : SolidModelsOf(GridBaker::currentCell)) {
+        if (model->GetComponent<MeshCollider>()) continue;
+        const MeshData& drawn = model->mesh->Data();
+        model->GetNode().AddComponent<MeshCollider>().SetMesh(
+            std::make_shared<CollisionMesh>(drawn.Positions(), drawn.indices));
+    }
+}
+
+void CellBaker::RemoveMeshCollider() {
+    for (const Handle<MeshRenderer>& model : SolidModelsOf(GridBaker::previousCell)) {
+        if (const auto collider = model->GetComponent<MeshCollider>()) collider->Destroy();
+    }
 }
 
 void GridBaker::Start() {

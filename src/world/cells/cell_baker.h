@@ -38,6 +38,10 @@ public:
     /// The start gates in this cell and both its rings.
     void TurnOnObjectives() const { ShowStartGates(true); }
     void TurnOffObjectives() const { ShowStartGates(false); }
+    /// For a world too large to be solid all at once: gives colliders to the current cell's
+    /// detailed models that are tagged "GridObjectHigh", and takes them from the previous cell's.
+    static void AddMeshCollider();
+    static void RemoveMeshCollider();
 
     void Start() override { SetupCell(); }
     void OnTriggerEnter(Collider&) override { StartRoutine(EnterIE()); }
@@ -57,6 +61,8 @@ class GridBaker : public Singleton<GridBaker> {
 public:
     /// Empty until the truck has entered one, and again when its world has gone.
     static inline Handle<CellBaker> currentCell;
+    /// The one that the truck was in before that.
+    static inline Handle<CellBaker> previousCell;
 
     std::vector<Handle<CellBaker>> cellBakers;
 

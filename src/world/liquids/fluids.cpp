@@ -77,7 +77,9 @@ void Buoyancy::OnTriggerEnter(Collider& other) {
 }
 
 void Buoyancy::OnTriggerExit(Collider& other) {
-    std::erase(floaters, other.GetComponent<Rigidbody>());
+    // A body is listed once for each of its colliders, and floats until the last has left.
+    const auto entry = std::ranges::find(floaters, other.GetComponent<Rigidbody>());
+    if (entry != floaters.end()) floaters.erase(entry);
 }
 
 void WaterFlow::Update() {

@@ -28,6 +28,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kAnnouncementSeconds = 6;
+constexpr float kProgressDelay = 10;  ///< After which hidden figures come back by themselves, s.
 
 std::vector<LevelManager::Level>& Levels() {
     return TruckAndLevelManager::Instance()->levels;
@@ -114,6 +115,8 @@ Routine TravelLevelSelection::DelayLoadLevel() {
 
 Routine TravelLevelSelection::GoIE() {
     const Handle<SetupLevel> oldWorld = SetupLevel::Instance();
+    // The arrows still work during the fade, and the room has been told where the journey goes.
+    const int destination = levelIndex;
     LevelManager& levels = *LevelManager::Instance();
     LevelManager::SetTruckKinematic(true);
     co_await Seconds(kFadeSeconds);
@@ -122,7 +125,7 @@ Routine TravelLevelSelection::GoIE() {
     ScreenFade::Instance()->HideScreenBuffer();
     ObjectiveManager::startObjectiveGates.clear();
     levels.ShowLoadingScreen();
-    levels.LoadLevel(levelIndex);
+    levels.LoadLevel(destination);
     SaveManager::SaveCurrentLevel(levels.currentLevel);
     Refresh();
     if (const auto pan = UIPanCamera::Instance()) pan->CancelPanCamera(false);
@@ -153,9 +156,24 @@ void TravelLevelSelection::UnlockLevel() {
     Refresh();
 }
 
+void LevelSelectCompletion::Start() {
+    After(kProgressDelay, [this] { Show(); });
+}
+
+void LevelSelectCompletion::Init() {
+    Init(LevelManager::Instance()->currentLevel);
+}
+
+void LevelSelectCompletion::ShowFigures(bool areShown) const {
+    for (const Handle<UILabel>& label :
+         {secretsLabel, remainingTimedLabel, remainingChallengeLabel})
+        label->GetNode().SetActive(areShown);
+}
+
 Routine LevelSelectCompletion::InitIE(std::string levelName) {
     co_await Until(SetupLevel::IsLoaded);
     co_await NextFrame();
+    Show();
     const ObjectiveState states(levelName);
     secretsLabel->text = fmt::format("{}/{}", states.secretsCompleted, states.secrets.size());
     remainingTimedLabel->text =

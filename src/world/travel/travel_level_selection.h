@@ -21,7 +21,7 @@ public:
     Handle<UILabel> levelNumber;
     Handle<UILabel> levelTitle;
     Handle<Node> travelCamera;  ///< Looks at the model.
-    float rotateSpeed = 0.2f;   ///< Of the model, degrees per frame.
+    float rotateSpeed = 1;      ///< Of the model, degrees per frame.
     int levelIndex = 0;         ///< The world that is picked, and that GoIE travels to.
 
     void Go();
@@ -59,8 +59,15 @@ public:
     Handle<UILabel> secretsLabel;
 
     void Init(std::string levelName) { StartRoutine(InitIE(std::move(levelName))); }
+    /// For the current world.
+    void Init();
+    void Show() const { ShowFigures(true); }
+    void Hide() const { ShowFigures(false); }
+
+    void Start() override;
 
 private:
+    void ShowFigures(bool areShown) const;
     Routine InitIE(std::string levelName);
 };
 
