@@ -1,4 +1,5 @@
 #include "platform/render.h"
+#include "truck/configure/suspension_fit.h"
 #include "truck/configured_truck_test.h"
 #include "truck/suspension_model.h"
 
@@ -34,6 +35,7 @@ TEST_F(ConfiguratorTest, ALiftAndAWidthAreFeltToTheInchOnEverySuspension) {
         master.SetSuspensionOption(truck, {type, type});
         const float low = RideHeight();
         const float narrow = Track(Rear);
+        const float stockAxle = GetSuspensionLiftAmount(truck, Rear);
         for (const FrontOrRear end : kBothEnds) master.SuspensionLift(truck, 99, end, false);
         master.SuspensionWidth(truck, 99, Rear, false);
 
@@ -41,6 +43,7 @@ TEST_F(ConfiguratorTest, ALiftAndAWidthAreFeltToTheInchOnEverySuspension) {
         EXPECT_NEAR(RideHeight() - low, (lists.lifts.back() - lists.lifts[0]) * kInchesToUnits,
                     0.01f);
         EXPECT_NEAR(Track(Rear) - narrow, 2 * lists.widths.back() * kInchesToUnits, 0.005f);
+        EXPECT_NEAR(stockAxle - GetSuspensionLiftAmount(truck, Rear), RideHeight() - low, 0.01f);
         EXPECT_NEAR(Track(Front), narrow, 0.005f);
     }
 }
