@@ -58,6 +58,10 @@ void ReleaseTruck() {
     Truck().body->SetConstraints(Freeze::None);
 }
 
+void SilenceCountdown() {
+    if (const auto sounds = GameplaySounds::Instance()) sounds->StopCountdown();
+}
+
 void ShowEndButton(bool isShown) {
     ControlButtons::SetShown(ControlButtons::ControlType::EndChallenge, isShown);
 }
@@ -121,6 +125,7 @@ void OnScreenMessageManager::BeginRun() {
     ShowMainMenuButton(false);
     TurnOffStartRaceButton();
     countdown->GetNode().SetActive(false);
+    SilenceCountdown();
     AnalyticsManager::Instance()->EndObjectiveTimer();
     AnalyticsManager::Instance()->objectiveTimer = 0;
     if (const auto sounds = GameplaySounds::Instance()) sounds->PlayGoButton();
@@ -246,6 +251,7 @@ void OnScreenMessageManager::StopRace() {
     Unpause();
     AnalyticsManager::Instance()->EndObjectiveTimer();
     countdown->GetNode().SetActive(false);
+    SilenceCountdown();
     ObjectiveManager::EndGateObjective(false);
     EBrakebutton::isEbrakeEngaged = false;
     if (!TruckMainMaster::SelectedTruck()) return;

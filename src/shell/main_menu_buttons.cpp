@@ -13,6 +13,7 @@
 #include "garage/screens/truck_selection_gui.h"
 #include "multiplayer/menu/multiplayer_main.h"
 #include "multiplayer/multiplayer_matchmaker.h"
+#include "objectives/on_screen_message_manager.h"
 #include "online/messaging_auth.h"
 #include "online/save_game_state_manager.h"
 #include "persistence/save_manager.h"
@@ -115,6 +116,8 @@ void MainMenuButtons::Start() {
 }
 
 void MainMenuButtons::MainMenu() {
+    // The button comes back late, and so also into a run that was started at once.
+    if (const auto race = OnScreenMessageManager::Instance()) race->StopRace();
     MessagingAuth::OnRequestRefreshTitleData();
     MultiplayerMatchmaker::Instance()->HidePlayerEverywhere();
     panel->GetNode().SetActive(true);

@@ -8,7 +8,7 @@ namespace quib {
 /// Fits the panel of its node to the safe area, and with it whatever is anchored to the panel.
 class SafeAreaUI final : public Component {
 public:
-    void OnEnable() override { Fit(); }
+    void OnEnable() override;
     /// A window may change its size at any time.
     void Update() override { Fit(); }
 

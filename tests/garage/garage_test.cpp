@@ -2,6 +2,7 @@
 #include <random>
 
 #include "content/content.h"
+#include "controls/cameras/truck_cameras.h"
 #include "garage/cart/purchase_manager.h"
 #include "garage/cart/shopping_cart_gui.h"
 #include "garage/flexy_ramps.h"
@@ -14,6 +15,7 @@
 #include "garage/screens/truck_selection_gui.h"
 #include "objectives/money_manager.h"
 #include "persistence/save_manager.h"
+#include "platform/render/settings.h"
 #include "platform/text.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/main_menu_items.h"
@@ -197,6 +199,20 @@ TEST_F(GarageTest, TheRampsRestAfterGoingUpAndComeBackAfterADrive) {
     MainMenuButtons::Instance()->MainMenu();
     RunSeconds(3);
     EXPECT_TRUE(flex.ramps->IsActive());
+}
+
+TEST_F(GarageTest, TheTruckKeepsItsShadowAfterADriveInTheCab) {
+    MainMenuButtons& modes = *MainMenuButtons::Instance();
+    modes.Drive();
+    RunSeconds(3);
+    Truck().truckCameras->SetCamera("Cab");
+    const float inCab = qualitySettings.shadowDistance;
+    modes.MainMenu();
+    RunSeconds(3);
+    EXPECT_GT(qualitySettings.shadowDistance, 10);
+    modes.Drive();
+    RunSeconds(3);
+    EXPECT_EQ(qualitySettings.shadowDistance, inCab);
 }
 
 /// Taps whatever of the shop can be reached, and keeps the books by what the screen says.

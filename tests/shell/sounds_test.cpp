@@ -59,9 +59,24 @@ TEST_F(ShellSoundsTest, TheCountdownCountsThreeAndThenGoes) {
     for (int second = 0; second <= 3; ++second) {
         RunSeconds(0.1f);
         EXPECT_TRUE(play->source->IsPlaying());
-        EXPECT_EQ(play->source->clip, second < 3 ? play->countdown321.clip : play->countdownGo.clip);
+        EXPECT_EQ(play->source->clip,
+                  second < 3 ? play->countdown321.clip : play->countdownGo.clip);
         RunSeconds(0.9f);
     }
+}
+
+TEST_F(ShellSoundsTest, TheCountdownGoesOnInAPauseButNotOnceItIsStopped) {
+    play->countdown321.clip = Blip();
+    play->countdownGo.clip = Blip();
+    Time::scale = 0;
+    play->PlayCountdown();
+    RunSeconds(3.1f);
+    EXPECT_EQ(play->source->clip, play->countdownGo.clip);
+
+    play->PlayCountdown();
+    play->StopCountdown();
+    RunSeconds(3.1f);
+    EXPECT_EQ(play->source->clip, play->countdown321.clip);
 }
 
 }  // namespace

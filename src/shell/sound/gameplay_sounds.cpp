@@ -18,10 +18,15 @@ void GameplaySounds::PlaySound(std::shared_ptr<const AudioClip> clip, float volu
     source->Play();
 }
 
+void GameplaySounds::PlayCountdown() {
+    StopCountdown();
+    countdown = StartRoutine(CountdownIE());
+}
+
 Routine GameplaySounds::CountdownIE() {
     for (int count = 3; count > 0; --count) {
         Play(countdown321);
-        co_await Seconds(1);
+        co_await RealSeconds(1);
     }
     PlayCountdownGo();
 }

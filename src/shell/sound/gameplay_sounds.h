@@ -40,8 +40,9 @@ public:
     void PlayRollIntoObjective(float pitch) { Play(rollIntoObjective, pitch); }
     void PlaySecret(float pitch) { Play(secret, pitch); }
     void PlayCollectable(float pitch) { Play(collectable, pitch); }
-    /// Three counts a second apart, and then the go.
-    void PlayCountdown() { StartRoutine(CountdownIE()); }
+    /// Three counts a second apart, and then the go. Like the numbers, it goes on during a pause.
+    void PlayCountdown();
+    void StopCountdown() { countdown.Stop(); }
     void PlayCountdownGo() { Play(countdownGo); }
     void PlayGoButton() { Play(goButton); }
     void PlayMap() { Play(map); }
@@ -55,6 +56,8 @@ public:
 private:
     void Play(const Sound& sound, float pitch = 1) { PlaySound(sound.clip, sound.volume, pitch); }
     Routine CountdownIE();
+
+    RoutineHandle countdown;
 };
 
 }  // namespace quib

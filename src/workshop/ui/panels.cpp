@@ -8,6 +8,7 @@
 #include "shell/menu/ui_on_screen_control_transitions.h"
 #include "shell/menu/ui_on_screen_controls.h"
 #include "shell/safe_area_ui.h"
+#include "shell/utilities/fade_transitions.h"
 #include "workshop/ui/dragged_element_gui.h"
 #include "workshop/workshop_scene.h"
 
@@ -120,6 +121,8 @@ void BuildPanels(Node& scene) {
         group.menuItems.push_back(tab.GetNode());
         group.onScreenControls.push_back(panel);
     }
+    kit::Button(kit::Dock(screen, "FadeDock", kit::kBottomRight, {160, 56}), "Fade", "Fade")
+        .onClick.Subscribe(&MenuFade::StartFade);
 }
 
 const WorkshopScene kScene("panels", "Sliding panels, a gliding strip and a loose dial",
