@@ -70,6 +70,7 @@ public:
     static bool IsKeyHeld(std::string_view key) { return Value(InputDevice::Keyboard, key) > 0; }
     /// In this frame.
     static bool WasKeyPressed(std::string_view key);
+    static bool WasKeyReleased(std::string_view key);
     /// Pressed in this frame, or repeated by being held.
     static bool WasKeyTyped(std::string_view key);
 

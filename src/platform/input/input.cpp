@@ -72,6 +72,7 @@ struct Input::State {
 
     // Of this frame.
     std::set<std::string, std::less<>> pressed;
+    std::set<std::string, std::less<>> released;
     std::set<std::string, std::less<>> typedKeys;
     std::string typedText;
     Vector2 mouseDelta;
@@ -95,6 +96,7 @@ struct Input::State {
         const bool isKey = event.device == InputDevice::Keyboard;
         const float before = std::exchange(Slot(event.device, event.control), event.value);
         if (event.value > 0.5f && before <= 0.5f) pressed.insert(event.control);
+        if (event.value <= 0.5f && before > 0.5f) released.insert(event.control);
         if (isKey && event.value > 0) typedKeys.insert(event.control);
         if (isKey) PresentKeysAsControls();
         if (!isEnteringText) InputAction::UpdateAll();
@@ -131,6 +133,7 @@ struct Input::State {
                       [](const Touch& touch) { return touch.phase == Touch::Phase::Ended; });
         for (Touch& touch : touches) touch = {touch.id, Touch::Phase::Stationary, touch.position};
         pressed.clear();
+        released.clear();
         typedKeys.clear();
         typedText.clear();
         mouseDelta = {};
@@ -188,6 +191,10 @@ float Input::Value(InputDevice device, std::string_view control) {
 
 bool Input::WasKeyPressed(std::string_view key) {
     return state->pressed.contains(key);
+}
+
+bool Input::WasKeyReleased(std::string_view key) {
+    return state->released.contains(key);
 }
 
 bool Input::WasKeyTyped(std::string_view key) {

@@ -19,7 +19,19 @@ struct Axle {
     float camber = 0;                   ///< Degrees, -10..10.
     float caster = 0;
     Tires tires = Tires::competition_front;
-    float tiresPressure = 800;
+    float tiresPressure = 800;  ///< kPa.
+
+    // For the workshop's cars and their setup files. A truck has these from its configuration.
+    float suspensionTravel = 0.2f;   ///< From stop to stop, m.
+    float suspensionRate = 20000;    ///< For each wheel, N/m.
+    float bumpRate = 4000;           ///< For each wheel, N·s/m.
+    float reboundRate = 4000;        ///< Likewise.
+    float fastBumpFactor = 0.3f;     ///< The share of the rate that is left in a fast stroke.
+    float fastReboundFactor = 0.3f;  ///< Likewise.
+    float antiRollBarRate = 10000;   ///< N per metre that one wheel is above the other.
+    float forwardGripFactor = 1;
+    float sidewaysGripFactor = 1;
+    float optimalTiresPressure = 800;  ///< kPa.
 
     std::vector<Handle<Wheel>> wheels;  ///< Those of the two that are there, left first.
     bool powered = false;
