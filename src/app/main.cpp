@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         if (!server.empty()) ClientSettings::StoreServer(server);
         Application application({});
         RegisterContent();
-        StartGame();
+        OpenFirstScene();
         application.Run();
         return 0;
     });

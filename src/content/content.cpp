@@ -19,7 +19,7 @@ void RegisterContent() {
     Scenes::Register("MainScene", BuildMainScene);
 }
 
-void StartGame() {
+void OpenFirstScene() {
     Scenes::Load(kFirstScene);
 }
 

@@ -8,6 +8,6 @@ namespace quib {
 void RegisterContent();
 
 /// Asks for the scene with which the game begins.
-void StartGame();
+void OpenFirstScene();
 
 }  // namespace quib

@@ -39,7 +39,7 @@ protected:
         SaveManager::SetFirstPlay(0);
         SaveManager::UnlockTruck("ZEre");
         RegisterContent();
-        StartGame();
+        OpenFirstScene();
         ASSERT_TRUE(RunUntil(
             [] {
                 return MainMenuButtons::Instance() &&

@@ -92,7 +92,7 @@ protected:
         SaveManager::SetCurrentTruck("ZEre");
         SwitchTo("phone");
         RegisterContent();
-        StartGame();
+        OpenFirstScene();
         ASSERT_TRUE(RunUntil(SetupLevel::IsLoaded));
         RunSeconds(3);
         Scenes::KeepAcrossLoads(Scenes::CreateNode("Pacer").AddComponent<Pacer>().GetNode());

@@ -16,7 +16,7 @@ protected:
     void LaunchOn(const std::string& device) {
         SwitchTo(device);
         RegisterContent();
-        StartGame();
+        OpenFirstScene();
         Settle();
     }
 

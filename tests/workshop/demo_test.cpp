@@ -67,7 +67,7 @@ TEST_F(Demo, OnlyTheSelectedCarFollowsTheDriver) {
         Hold("w");
         RunSeconds(2);
         for (const Handle<Node>& car : game->cars) {
-            EXPECT_EQ(car->GetComponent<Drivetrain>()->throttle > 0.5f, car == selected) << car->name;
+            EXPECT_EQ(car->GetComponent<CarController>()->throttleInput > 0.5f, car == selected) << car->name;
         }
         EXPECT_GT(Part<CarController>().veloKmh, 15) << selected->name;
         EXPECT_LT(Distance(Camera::Main()->GetNode().Position(), selected->Position()), 8);
@@ -142,7 +142,6 @@ TEST_F(TuningWindow, TheCarOutlivesEverySliderAtBothEnds) {
     constexpr float kTabRow = 45;
     for (const float tab : {40, 115, 210, 285, 335, 380, 440}) {
         Click(tab, kTabRow);
-        RunFrames(3); Graphics::CaptureScreen().SavePng(fmt::format("/tmp/workshop/tab{:03}.png", tab)); //TEMP
         for (float y = 70; y < 530; y += 23) {
             for (const float x : {220, 20}) Click(x, y);
         }

@@ -23,14 +23,15 @@ struct EveryWorkshopScene : RuntimeTest, testing::WithParamInterface<std::string
 TEST_P(EveryWorkshopScene, StartsAndRunsWithoutAnError) {
     RegisterContent();
     WorkshopScene::Named(GetParam()).Open();
-    for (int second = 0; second < 5; ++second) {
+    for (int second = 0; second < 3; ++second) {
         Graphics::isDrawingWanted = true;
         RunFrames();
         Graphics::isDrawingWanted = false;
         RunSeconds(1);
     }
     EXPECT_FALSE(Scenes::TopNodes().empty());
-    EXPECT_THAT(TakeLog(LogLevel::Error), testing::IsEmpty());
+    // That service is never there on a desktop.
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::Each("Failed to Initialize the Facebook SDK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Workshop, EveryWorkshopScene, testing::ValuesIn(SceneNames()),

@@ -34,7 +34,7 @@ GameSession::GameSession(Application& application, const std::string& world,
     SaveManager::SetCurrentTruck(truck);
     SaveManager::SaveCurrentLevel(world);
     RegisterContent();
-    StartGame();
+    OpenFirstScene();
     RunUntil(SetupLevel::IsLoaded);
     RunSeconds(kFadeSeconds);
     MainMenuButtons::Instance()->Drive();

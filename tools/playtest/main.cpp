@@ -49,7 +49,7 @@ struct Playtest {
         Application application({drawsNothing ? Display::None : Display::Offscreen, size.first,
                                  size.second, 1.0f / frameRate, seed});
         RegisterContent();
-        scene.empty() ? StartGame() : WorkshopScene::Named(scene).Open();
+        scene.empty() ? OpenFirstScene() : WorkshopScene::Named(scene).Open();
         ScriptRunner player(application, runner);
         while (const std::optional<std::string> line = NextLine(file, player)) {
             ++lineNumber;

@@ -54,6 +54,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override { workerThread = {}; }
 
 private:
     using Queue = std::deque<std::shared_ptr<Job>>;
@@ -64,7 +65,7 @@ private:
     std::condition_variable_any hasWork;
     Queue workToBeDone;
     Queue completedWork;
-    std::jthread workerThread;  ///< Last, so that it is joined before the rest goes.
+    std::jthread workerThread;  ///< Replacing it stops and joins it.
 };
 
 }  // namespace quib::ThreadUtils
