@@ -67,7 +67,8 @@ TEST_F(Demo, OnlyTheSelectedCarFollowsTheDriver) {
         Hold("w");
         RunSeconds(2);
         for (const Handle<Node>& car : game->cars) {
-            EXPECT_EQ(car->GetComponent<CarController>()->throttleInput > 0.5f, car == selected) << car->name;
+            EXPECT_EQ(car->GetComponent<CarController>()->throttleInput > 0.5f, car == selected)
+                << car->name;
         }
         EXPECT_GT(Part<CarController>().veloKmh, 15) << selected->name;
         EXPECT_LT(Distance(Camera::Main()->GetNode().Position(), selected->Position()), 8);
@@ -83,8 +84,9 @@ TEST_F(Demo, TheCameraKeyGoesRoundWithoutTheMap) {
         Press("c");
         targets.push_back(rig.target->name);
     }
-    EXPECT_THAT(targets, testing::ElementsAre("Fixed_Camera_Driver_View", "Tourer", "Fixed_Camera_1", "Fixed_Camera_2",
-                                              "Tourer", "Tourer", "Tourer", "Fixed_Camera_Driver_View"));
+    EXPECT_THAT(targets, testing::ElementsAre("Fixed_Camera_Driver_View", "Tourer",
+                                              "Fixed_Camera_1", "Fixed_Camera_2", "Tourer",
+                                              "Tourer", "Tourer", "Fixed_Camera_Driver_View"));
     EXPECT_THAT(rig.GetNode().Position(), IsNear(rig.target->Position(), 1e-3f));
     EXPECT_EQ(game->mapCameraController->i, CarCamerasController::kMapPreset);
 }
@@ -110,7 +112,8 @@ TEST_F(Demo, AidsThatWereOnComeBackAfterALaunchAndAHandbrakeTurn) {
     Press("space");
     game->GetComponent<SettingsMenu>()->SaveSetup();
     EXPECT_EQ(game->GetComponent<SettingsMenu>()->message, "Setup succesfully saved.");
-    EXPECT_THAT(Files::Read(Files::DataFolder() / "tourer.txt").value(), testing::HasSubstr("\nESP=True"));
+    EXPECT_THAT(Files::Read(Files::DataFolder() / "tourer.txt").value(),
+                testing::HasSubstr("\nESP=True"));
 }
 
 TEST_F(Demo, TirePressureNeedsFiftyStepsASecond) {
@@ -118,12 +121,18 @@ TEST_F(Demo, TirePressureNeedsFiftyStepsASecond) {
     for (const float step : {0.025f, 0.02f}) {
         Time::fixedStep = step;
         RunFrames();
-        EXPECT_EQ(game->cars.back()->GetComponent<CarDynamics>()->tirePressureEnabled, step == 0.02f);
+        EXPECT_EQ(game->cars.back()->GetComponent<CarDynamics>()->tirePressureEnabled,
+                  step == 0.02f);
     }
 }
 
 struct TuningWindow : Demo {
-    TuningWindow() : Demo({.display = Display::Offscreen, .width = 560, .height = 620, .fixedFrameTime = 0.02f, .seed = 1}) {}
+    TuningWindow()
+        : Demo({.display = Display::Offscreen,
+                .width = 560,
+                .height = 620,
+                .fixedFrameTime = 0.02f,
+                .seed = 1}) {}
 
     void Click(float x, float yFromTop) {
         for (const bool isDown : {false, true, false}) {

@@ -49,7 +49,8 @@ TEST_F(Experiments, VoxelLinesCoverEachColumnOnceFromTheBottomToTheHighestGround
     EXPECT_NEAR(lines.GetBounds().max.y, top, 6);
     float area = 0;
     for (int line = 0; line < terrain.linesDrawn; ++line) {
-        const Vector3 diagonal = lines.Data().vertices[4 * line + 2].position - lines.Data().vertices[4 * line].position;
+        const Vector3 diagonal =
+            lines.Data().vertices[4 * line + 2].position - lines.Data().vertices[4 * line].position;
         area += diagonal.x * diagonal.y;
     }
     EXPECT_NEAR(area / Screen::width, lines.GetBounds().max.y + Screen::height / 2.0f, 0.5f);

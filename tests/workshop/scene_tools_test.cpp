@@ -36,13 +36,17 @@ TEST_F(SceneTools, ACombinedPartGoesOnFollowingItsNode) {
     const Drawing drawing = At("Mill").GetComponent<SkinnedMeshRenderer>()->Draw({});
     const MeshData& whole = drawing.mesh->Data();
     const Matrix4& bone = drawing.bones[static_cast<int>(whole.skin.back().bones.x)];
-    EXPECT_THAT(TransformPoint(bone, whole.vertices.back().position),
-                IsNear(sails.GetNode().TransformPoint(sails.mesh->Data().vertices.back().position), 1e-3f));
+    EXPECT_THAT(
+        TransformPoint(bone, whole.vertices.back().position),
+        IsNear(sails.GetNode().TransformPoint(sails.mesh->Data().vertices.back().position), 1e-3f));
 }
 
 TEST_F(SceneTools, PaintsTheTexelUnderTheMouse) {
     const Node& board = At("Board");
-    const Image& paper = board.GetComponent<MeshRenderer>()->GetMaterial().Get<std::shared_ptr<Texture>>("_MainTex")->GetImage();
+    const Image& paper = board.GetComponent<MeshRenderer>()
+                             ->GetMaterial()
+                             .Get<std::shared_ptr<Texture>>("_MainTex")
+                             ->GetImage();
     const Vector3 spot = board.TransformPoint(Vector3(10.5f, 30.5f, 0) * 3.0f / 48.0f);
     Input::Feed(TouchEvent{0, true, Vector2(Camera::Main()->WorldToScreenPoint(spot))});
     RunFrames();

@@ -10,7 +10,12 @@ using ThreadUtils::JobScheduler;
 struct Scheduling : RuntimeTest {
     /// The worker keeps to no simulated clock.
     void RunUntilCompleted(const ThreadUtils::Job& job) {
-        ASSERT_TRUE(RunUntil([&] { return job.AsyncWaitHandle().wait_for(std::chrono::milliseconds(5)) == std::future_status::ready; }, 60));
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return job.AsyncWaitHandle().wait_for(std::chrono::milliseconds(5)) ==
+                       std::future_status::ready;
+            },
+            60));
     }
 };
 
@@ -58,7 +63,8 @@ TEST_F(Scheduling, JobsComeBackInOrderOnTheMainThreadAlsoAfterAnError) {
     EXPECT_EQ(completed, expected);
     EXPECT_TRUE(jobs.back()->IsCompleted());
     EXPECT_FALSE(jobs[kFailing]->IsCompleted());
-    EXPECT_THAT(TakeLog(LogLevel::Failure), testing::ElementsAre(testing::HasSubstr("out of paint")));
+    EXPECT_THAT(TakeLog(LogLevel::Failure),
+                testing::ElementsAre(testing::HasSubstr("out of paint")));
 }
 
 TEST_F(Scheduling, DestroyingTheSchedulerJoinsItsWorker) {

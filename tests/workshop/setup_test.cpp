@@ -36,7 +36,8 @@ TEST(SetupText, ChangesNothingButTheValues) {
     text = {"[one]\n# a is in [kg]\n#b=5\na = 1  # heavy\r\n\n# Next:\n[two]\nb=2\n"};
     text.SaveValue("a", "40", "one");
     text.SaveValue("b", "6", "one");
-    EXPECT_EQ(text.setupFileText, "[one]\n# a is in [kg]\n#b=5\na =40  # heavy\r\nb=6\n\n# Next:\n[two]\nb=2\n");
+    EXPECT_EQ(text.setupFileText,
+              "[one]\n# a is in [kg]\n#b=5\na =40  # heavy\r\nb=6\n\n# Next:\n[two]\nb=2\n");
 }
 
 struct SetupFile : RuntimeTest {
@@ -59,11 +60,13 @@ struct SetupFile : RuntimeTest {
 };
 
 TEST_F(SetupFile, SurvivesLoadChangeAndSaveWithItsComments) {
-    ASSERT_TRUE(Files::Write(file,
-                             "# My car\n[body]\nweight=1250  # with driver\ncenterOfMass=(0, -0.1, 0.2)\nowner=me\n\n"
-                             "[engine]\nmaxRPM=0\ntorque-curve=0,0\ntorque-curve=3000, 400\n#torque-curve=4000,900\n"
-                             "torque-curve=6500,300\ntorque-curve=7000,0\n\n"
-                             "[transmission]\ngears=2\ngear-ratio-r=-3\ngear-ratio-1=2.5\ngear-ratio-2=1\nautoReverse=FALSE\n"));
+    ASSERT_TRUE(Files::Write(
+        file,
+        "# My car\n[body]\nweight=1250  # with driver\ncenterOfMass=(0, -0.1, 0.2)\nowner=me\n\n"
+        "[engine]\nmaxRPM=0\ntorque-curve=0,0\ntorque-curve=3000, 400\n#torque-curve=4000,900\n"
+        "torque-curve=6500,300\ntorque-curve=7000,0\n\n"
+        "[transmission]\ngears=2\ngear-ratio-r=-3\ngear-ratio-1=2.5\ngear-ratio-2=1\nautoReverse="
+        "FALSE\n"));
     LoadCar();
     EXPECT_EQ(chassis->body->Mass(), 1250);
     EXPECT_EQ(drivetrain->torqueRPMValues.size(), 4);
@@ -77,7 +80,8 @@ TEST_F(SetupFile, SurvivesLoadChangeAndSaveWithItsComments) {
     chassis->GetComponent<CarController>()->ESP = false;
     ASSERT_TRUE(setup->SaveSetup());
     const std::string saved = Files::Read(file).value();
-    EXPECT_THAT(saved, testing::StartsWith("# My car\n[body]\nweight=1400  # with driver\ncenterOfMass=(0, -0.1, 0.2)\nowner=me\n"));
+    EXPECT_THAT(saved, testing::StartsWith("# My car\n[body]\nweight=1400  # with "
+                                           "driver\ncenterOfMass=(0, -0.1, 0.2)\nowner=me\n"));
     EXPECT_THAT(saved, HasSubstr("#torque-curve=4000,900\n"));
 
     Restart();
@@ -93,17 +97,19 @@ TEST_F(SetupFile, SurvivesLoadChangeAndSaveWithItsComments) {
 }
 
 TEST_F(SetupFile, ReportsAndSkipsWhatMakesNoSense) {
-    ASSERT_TRUE(Files::Write(file,
-                             "[body]\nweight=heavy\ncenterOfMass=(1, 2)\n[engine]\nmaxPower=333\nengineInertia=0\n"
-                             "torque-curve=1000\n[transmission]\ngears=-4\n[tires-frontAxle]\ntireType=slick\n"));
+    ASSERT_TRUE(Files::Write(
+        file,
+        "[body]\nweight=heavy\ncenterOfMass=(1, 2)\n[engine]\nmaxPower=333\nengineInertia=0\n"
+        "torque-curve=1000\n[transmission]\ngears=-4\n[tires-frontAxle]\ntireType=slick\n"));
     LoadCar();
     EXPECT_EQ(chassis->body->Mass(), 1000);
     EXPECT_EQ(drivetrain->maxPower, 333);
     EXPECT_EQ(drivetrain->gearRatios.size(), 7);
     EXPECT_FALSE(drivetrain->engineTorqueFromFile);
     EXPECT_THAT(TakeLog(LogLevel::Error),
-                ElementsAre(AllOf(HasSubstr("'heavy' for weight"), HasSubstr("centerOfMass"), HasSubstr("engineInertia"),
-                                  HasSubstr("torque-curve"), HasSubstr("gears"))));
+                ElementsAre(AllOf(HasSubstr("'heavy' for weight"), HasSubstr("centerOfMass"),
+                                  HasSubstr("engineInertia"), HasSubstr("torque-curve"),
+                                  HasSubstr("gears"))));
     EXPECT_THAT(TakeLog(LogLevel::Warning),
                 ElementsAre(R"(Veltrac: tire type "slick" in setup file "car.txt" doesn't exist)"));
 }
@@ -114,8 +120,9 @@ TEST_F(SetupFile, SaysWhenThereIsNoFileToReadOrWrite) {
     EXPECT_FALSE(setup->SaveSetup());
     setup->filePath = "";
     EXPECT_FALSE(setup->SaveSetup());
-    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre(HasSubstr("couldn't be found"), HasSubstr("couldn't be written"),
-                                                      "Veltrac: error during setup saving (file path empty)"));
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                ElementsAre(HasSubstr("couldn't be found"), HasSubstr("couldn't be written"),
+                            "Veltrac: error during setup saving (file path empty)"));
 }
 
 }  // namespace

@@ -17,7 +17,11 @@ std::vector<std::string> SceneNames() {
 // With a display, because the developer windows run only in frames that are drawn.
 struct EveryWorkshopScene : RuntimeTest, testing::WithParamInterface<std::string> {
     EveryWorkshopScene()
-        : RuntimeTest({.display = Display::Offscreen, .width = 320, .height = 180, .fixedFrameTime = 0.02f, .seed = 1}) {}
+        : RuntimeTest({.display = Display::Offscreen,
+                       .width = 320,
+                       .height = 180,
+                       .fixedFrameTime = 0.02f,
+                       .seed = 1}) {}
 };
 
 TEST_P(EveryWorkshopScene, StartsAndRunsWithoutAnError) {

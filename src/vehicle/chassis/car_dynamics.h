@@ -27,7 +27,7 @@ public:
     float frontRearHandBrakeBalance = 0;
     float dampAbsRoadVelo = 8;   ///< Slip relaxes as if the truck went at least this fast, m/s.
     float airDensity = 1.2041f;  ///< kg/m³.
-    float inertiaFactor = 1;  ///< Scales the inertia of the workshop's cars.
+    float inertiaFactor = 1;     ///< Scales the inertia of the workshop's cars.
     bool enableForceFeedback = false;
     bool tirePressureEnabled = false;
     /// The first entry also stands for any material that is not listed.

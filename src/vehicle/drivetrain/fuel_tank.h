@@ -9,9 +9,9 @@ namespace quib {
 
 class FuelTank : public Component {
 public:
-    float tankCapacity = 50;  ///< Litres.
-    float currentFuel = 50;   ///< Litres.
-    float tankWeight = 10;  ///< Empty, kg. Only the tuning tools weigh a tank.
+    float tankCapacity = 50;       ///< Litres.
+    float currentFuel = 50;        ///< Litres.
+    float tankWeight = 10;         ///< Empty, kg. Only the tuning tools weigh a tank.
     float fuelDensity = 0.73722f;  ///< kg per litre.
 
     void Drain(float litres) {

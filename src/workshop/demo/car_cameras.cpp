@@ -41,7 +41,8 @@ constexpr Preset kPresets[] = {
 };
 
 void BeginOrbit(CarCameras& rig) {
-    if (rig.distance < rig.distanceMin || rig.distance > rig.distanceMax) rig.distance = kOrbitDistance;
+    if (rig.distance < rig.distanceMin || rig.distance > rig.distanceMax)
+        rig.distance = kOrbitDistance;
     const Vector3 angles = rig.GetNode().EulerAngles();
     rig.x = angles.y;
     rig.y = DeltaAngle(0, angles.x);
@@ -58,7 +59,8 @@ void CarCameras::FixedUpdate() {
     const Handle<CarDynamics> chassis = mtarget ? mtarget->GetComponent<CarDynamics>() : nullptr;
     if (!dampFixedCamera || !chassis) return;
     const float step = Time::Delta();
-    const Vector3 before = std::exchange(velocity, mtarget->InverseTransformDirection(chassis->body->Velocity()));
+    const Vector3 before =
+        std::exchange(velocity, mtarget->InverseTransformDirection(chassis->body->Velocity()));
     const Vector3 accel = (velocity - before) / step + chassis->GetCentrifugalAccel() * kRight;
     deltaMovement = glm::clamp(accel * Square(step) * 5.0f, -kMostSway, kMostSway);
     deltaPitchAngle = Clamp(20 * (deltaMovement.y - deltaMovement.z), -kMostNod, kMostNod);
@@ -81,15 +83,19 @@ void CarCameras::ReadMouse() {
 
 void CarCameras::Chase() {
     Node& node = GetNode();
-    const Vector3 behind = target->Position() - node.Forward() * kChaseDistance + kUp * kChaseHeight;
-    node.SetPose(Lerp(node.Position(), behind, kChaseMoveRate * Time::Delta()),
-                 Lerp(node.Rotation(), LookRotation(target->Forward()), kChaseTurnRate * Time::Delta()));
+    const Vector3 behind =
+        target->Position() - node.Forward() * kChaseDistance + kUp * kChaseHeight;
+    node.SetPose(
+        Lerp(node.Position(), behind, kChaseMoveRate * Time::Delta()),
+        Lerp(node.Rotation(), LookRotation(target->Forward()), kChaseTurnRate * Time::Delta()));
 }
 
 void CarCameras::Orbit() {
     ReadMouse();
-    distance = Clamp(distance + Input::GetAxis("Mouse ScrollWheel") * kZoomPerUnit, distanceMin, distanceMax);
-    const Quaternion rotation = Slerp(GetNode().Rotation(), Euler(y, x, 0), Time::Delta() * mouseDamping);
+    distance = Clamp(distance + Input::GetAxis("Mouse ScrollWheel") * kZoomPerUnit, distanceMin,
+                     distanceMax);
+    const Quaternion rotation =
+        Slerp(GetNode().Rotation(), Euler(y, x, 0), Time::Delta() * mouseDamping);
     GetNode().SetPose(target->Position() - rotation * kForward * distance, rotation);
 }
 

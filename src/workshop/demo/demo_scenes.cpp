@@ -115,8 +115,10 @@ void BuildStressTest(Node& scene) {
     menu.isEnabled = false;
 }
 
-const WorkshopScene kTuning("tuning", "Three cars with setup files, and the window to tune them", BuildTuning);
-const WorkshopScene kStressTest("stress-test", "Adds default cars that all follow one driver", BuildStressTest);
+const WorkshopScene kTuning("tuning", "Three cars with setup files, and the window to tune them",
+                            BuildTuning);
+const WorkshopScene kStressTest("stress-test", "Adds default cars that all follow one driver",
+                                BuildStressTest);
 
 }  // namespace
 }  // namespace quib

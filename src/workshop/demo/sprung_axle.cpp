@@ -18,7 +18,9 @@ float DampingRate(const Axle& axle, float speed) {
 }
 
 void SetGrip(const Axle& axle, Wheel& wheel) {
-    if (wheel.forwardGripFactor == axle.forwardGripFactor && wheel.sidewaysGripFactor == axle.sidewaysGripFactor) return;
+    if (wheel.forwardGripFactor == axle.forwardGripFactor &&
+        wheel.sidewaysGripFactor == axle.sidewaysGripFactor)
+        return;
     wheel.forwardGripFactor = axle.forwardGripFactor;
     wheel.sidewaysGripFactor = axle.sidewaysGripFactor;
     wheel.CalculateIdealSlipRatioIdealSlipAngle();
@@ -36,14 +38,16 @@ void SprungAxle::FixedUpdate() {
     const Vector3 up = chassis.GetNode().Up();
 
     const float stroke = axle.suspensionTravel / 2;
-    const float damper = 2 * DampingRate(axle, Dot(body.Velocity() - chassis.PointVelocity(place), up));
+    const float damper =
+        2 * DampingRate(axle, Dot(body.Velocity() - chassis.PointVelocity(place), up));
     joint.linear[1] = JointAxis::Limited(-stroke, stroke);
     joint.linearLimitSpring = {2 * axle.suspensionRate, damper};
 
     const float arm = axle.rightWheel->GetNode().LocalPosition().x;
     const float roll = std::atan(stroke / arm) * kRadToDeg;
     joint.angular[0] = JointAxis::Limited(-roll, roll);
-    joint.angularXLimitSpring = {(2 * axle.suspensionRate + 4 * axle.antiRollBarRate) * Square(arm), damper * Square(arm)};
+    joint.angularXLimitSpring = {(2 * axle.suspensionRate + 4 * axle.antiRollBarRate) * Square(arm),
+                                 damper * Square(arm)};
 
     const Vector3 preload = up * Length(Physics::kGravity) * chassis.Mass() / 2.0f;
     chassis.AddForceAtPosition(preload, place);

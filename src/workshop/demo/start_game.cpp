@@ -36,7 +36,8 @@ void StartGame::Awake() {
 }
 
 void StartGame::FindCameras() {
-    if (!carCamerasController) carCamerasController = Camera::Main()->GetComponent<CarCamerasController>();
+    if (!carCamerasController)
+        carCamerasController = Camera::Main()->GetComponent<CarCamerasController>();
     carCameras = carCamerasController->GetComponent<CarCameras>();
     if (mapCameraController) return;
     const std::vector<Handle<Node>> tagged = Scenes::FindTagged("MapCamera");
@@ -76,10 +77,12 @@ Handle<Node> StartGame::ChangeCar(int index, int lastIndex) {
     selectedCar = cars.at(index);
     this->index = index;
     EnableObject(*selectedCar);
-    const bool isTowing = selectedCar->tag == "Truck" && selectedCar->GetComponent<ConfigurableJoint>();
+    const bool isTowing =
+        selectedCar->tag == "Truck" && selectedCar->GetComponent<ConfigurableJoint>();
     carCamerasController->externalSize = isTowing ? kForward * kTrailerLength : kZero;
     carCamerasController->SetCamera(0, selectedCar, true);
-    if (mapCameraController) mapCameraController->SetCamera(CarCamerasController::kMapPreset, selectedCar, true);
+    if (mapCameraController)
+        mapCameraController->SetCamera(CarCamerasController::kMapPreset, selectedCar, true);
     return selectedCar;
 }
 
@@ -90,15 +93,18 @@ void StartGame::SelectNextCar(bool next) {
 
 void StartGame::EnableObject(Node& car) {
     car.SetActive(true);
-    if (!IsStressTest()) car.GetComponent<CarDynamics>()->SetController(CarDynamics::Controller::axis);
+    if (!IsStressTest())
+        car.GetComponent<CarDynamics>()->SetController(CarDynamics::Controller::axis);
     dashBoard = car.GetComponentInChildren<DemoDashboard>(Search::All);
     if (dashBoard) dashBoard->GetNode().SetActive(true);
     if (settingsMenu) settingsMenu->ChangeCar(car);
 }
 
 void StartGame::DisableObject(Node& car) {
-    if (!IsStressTest()) car.GetComponent<CarDynamics>()->SetController(CarDynamics::Controller::external);
-    if (const auto dash = car.GetComponentInChildren<DemoDashboard>()) dash->GetNode().SetActive(false);
+    if (!IsStressTest())
+        car.GetComponent<CarDynamics>()->SetController(CarDynamics::Controller::external);
+    if (const auto dash = car.GetComponentInChildren<DemoDashboard>())
+        dash->GetNode().SetActive(false);
     if (const auto figures = car.GetComponent<CarDebug>()) figures->SetEnabled(false);
 }
 

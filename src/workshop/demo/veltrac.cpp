@@ -30,7 +30,10 @@ void Show(Node& node, const Shape& shape, float gloss) {
 
 void AddBodywork(Node& car, Color paint) {
     const auto lamps = [](float end, Color color) {
-        return Box({0.34f, 0.1f, 0.04f}, 0.015f).Move({0.46f, 0.08f, end * kLowerSize.z / 2}).Mirror().Paint(color);
+        return Box({0.34f, 0.1f, 0.04f}, 0.015f)
+            .Move({0.46f, 0.08f, end * kLowerSize.z / 2})
+            .Mirror()
+            .Paint(color);
     };
     Shape lower = Box(kLowerSize, 0.07f).Paint(paint);
     lower += lamps(1, Color::Hex(0xfff6d8));
@@ -71,7 +74,8 @@ Wheel& AddWheel(Node& axle, const char* name, float side) {
 
 void AddAxle(Node& car, FrontOrRear end, Axle& axle) {
     const bool isFront = end == FrontOrRear::Front;
-    Node& node = car.AddChild(isFront ? "axleF" : "axleR", kFrontAxlePlace * Vector3(1, 1, isFront ? 1 : -1));
+    Node& node = car.AddChild(isFront ? "axleF" : "axleR",
+                              kFrontAxlePlace * Vector3(1, 1, isFront ? 1 : -1));
     axle.leftWheel = AddWheel(node, isFront ? "wheelFL" : "wheelRL", -1);
     axle.rightWheel = AddWheel(node, isFront ? "wheelFR" : "wheelRR", 1);
     axle.leftWheel->wheelType = axle.rightWheel->wheelType = end;
@@ -96,7 +100,8 @@ public:
         constexpr Vector3 kGyration{1.1f, 1.2f, 0.55f};
         const CarDynamics& chassis = *GetComponent<CarDynamics>();
         const float scale = chassis.body->Mass() * chassis.inertiaFactor;
-        if (std::exchange(applied, scale) != scale) chassis.body->SetInertia(scale * kGyration * kGyration);
+        if (std::exchange(applied, scale) != scale)
+            chassis.body->SetInertia(scale * kGyration * kGyration);
     }
 
 private:

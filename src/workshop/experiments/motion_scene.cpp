@@ -43,8 +43,10 @@ struct Demonstrator : Component {
     void OnGUI() override {
         DebugGui::Window("Experiments", {-1, 1}, [this] {
             DebugGui::Label(crate->IsKinematic() ? "Crate: the replay" : "Crate: being recorded");
-            DebugGui::Label(fmt::format("Ray fan: ray {} is the first to hit", fan->lastDirectionIndexRadialHit));
-            DebugGui::Label(fmt::format("The grey block follows the blue one {} steps late", lag->lagFrames));
+            DebugGui::Label(fmt::format("Ray fan: ray {} is the first to hit",
+                                        fan->lastDirectionIndexRadialHit));
+            DebugGui::Label(
+                fmt::format("The grey block follows the blue one {} steps late", lag->lagFrames));
             if (DebugGui::Button("Push the blue block")) lag->AddTorque();
         });
     }
@@ -67,9 +69,12 @@ void Build(Node& scene) {
     show.crate->GetNode().AddComponent<Animation>();
     show.crate->GetNode().AddComponent<ReplaySystem>();
 
-    show.fan = scene.AddChild("Ray fan", {0.5f, 1.6f, -1}, Euler(180, 70, 0)).AddComponent<TireTest>();
+    show.fan =
+        scene.AddChild("Ray fan", {0.5f, 1.6f, -1}, Euler(180, 70, 0)).AddComponent<TireTest>();
     const Outline tire = {{1, -0.25f}, {1, 0.25f}, {0.9f, 0.25f}, {0.9f, -0.25f}, {1, -0.25f}};
-    MeshRenderer::Add(show.fan->GetNode(), Lathe(tire, Axis::X, 32).Paint(Color::Hex(0x2a2c30)).ToMesh(), Material::Make("lit"));
+    MeshRenderer::Add(show.fan->GetNode(),
+                      Lathe(tire, Axis::X, 32).Paint(Color::Hex(0x2a2c30)).ToMesh(),
+                      Material::Make("lit"));
 
     show.lag = scene.AddChild("Lag").AddComponent<AngularVelocityTesting>();
     show.lag->localRB = AddBlock(scene, "Local", {3.2f, 2.2f, 1}, Color::Hex(0x3f83d1));
@@ -81,7 +86,8 @@ void Build(Node& scene) {
     }
 }
 
-const WorkshopScene kScene("experiments", "A replay, a tyre's ray fan, and a spin copied with a lag", Build);
+const WorkshopScene kScene("experiments",
+                           "A replay, a tyre's ray fan, and a spin copied with a lag", Build);
 
 }  // namespace
 }  // namespace quib

@@ -8,7 +8,8 @@ namespace {
 /// The same curve from time 0 on, so that a replay does not wait for what has been forgotten.
 Curve Rewound(const Curve& curve) {
     std::vector<Vector2> points;
-    for (const Curve::Key& key : curve.Keys()) points.emplace_back(key.time - curve.Keys().front().time, key.value);
+    for (const Curve::Key& key : curve.Keys())
+        points.emplace_back(key.time - curve.Keys().front().time, key.value);
     return Curve::Linear(points);
 }
 

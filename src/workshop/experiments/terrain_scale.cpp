@@ -18,7 +18,8 @@ Shape Surface(const HeightGrid& grid, int stride) {
     for (int z = 0; z < grid.side; z += stride) {
         Path& row = rows.emplace_back();
         for (int x = 0; x < grid.side; x += stride) {
-            row.emplace_back((x - middle) * grid.spacing, HeightAt(grid, x, z), (z - middle) * grid.spacing);
+            row.emplace_back((x - middle) * grid.spacing, HeightAt(grid, x, z),
+                             (z - middle) * grid.spacing);
         }
     }
     return Sheet(rows).Face(kUp).Crease(0);
@@ -31,9 +32,11 @@ float WorstError(const HeightGrid& grid, int stride) {
             const int left = x - x % stride;
             const int front = z - z % stride;
             const auto alongRow = [&](int row) {
-                return Lerp(HeightAt(grid, left, row), HeightAt(grid, left + stride, row), InverseLerp(0, stride, x - left));
+                return Lerp(HeightAt(grid, left, row), HeightAt(grid, left + stride, row),
+                            InverseLerp(0, stride, x - left));
             };
-            const float drawn = Lerp(alongRow(front), alongRow(front + stride), InverseLerp(0, stride, z - front));
+            const float drawn =
+                Lerp(alongRow(front), alongRow(front + stride), InverseLerp(0, stride, z - front));
             worst = std::max(worst, std::abs(drawn - HeightAt(grid, x, z)));
         }
     }
@@ -54,7 +57,8 @@ void Terrain::LateUpdate() {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return;
     const float range = Distance(camera->GetNode().Position(), GetNode().Position());
-    const float metresPerPixel = 2 * range * std::tan(camera->fieldOfView * kDegToRad / 2) / camera->PixelRect().height;
+    const float metresPerPixel =
+        2 * range * std::tan(camera->fieldOfView * kDegToRad / 2) / camera->PixelRect().height;
     for (const Level& level : levels) {
         if (level.error <= heightmapPixelError * metresPerPixel) mesh = level.mesh;
     }

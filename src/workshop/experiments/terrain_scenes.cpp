@@ -27,11 +27,14 @@ Color IslandColor(float height, float facing) {
         float from;
         Color color;
     };
-    constexpr Belt kBelts[] = {{0, Color::Hex(0xdccb94)},     {0.05f, Color::Hex(0x77a846)},
-                               {0.25f, Color::Hex(0x3f7440)}, {0.42f, Color::Hex(0x8a8073)},
+    constexpr Belt kBelts[] = {{0, Color::Hex(0xdccb94)},
+                               {0.05f, Color::Hex(0x77a846)},
+                               {0.25f, Color::Hex(0x3f7440)},
+                               {0.42f, Color::Hex(0x8a8073)},
                                {0.58f, Color::Hex(0xf2f4f7)}};
     Color color = Color::Hex(0x2f78ab);
-    for (const Belt& belt : kBelts) color = Lerp(color, belt.color, (height - belt.from) / (0.02f + 0.2f * belt.from));
+    for (const Belt& belt : kBelts)
+        color = Lerp(color, belt.color, (height - belt.from) / (0.02f + 0.2f * belt.from));
     return color.Scaled(Clamp(0.9f + 0.35f * facing, 0.5f, 1.1f));
 }
 
@@ -43,7 +46,8 @@ struct Pilot : Component {
         constexpr float kHorizonRow = 290;
         Node& node = GetNode();
         const float yaw = node.EulerAngles().y + 45 * Input::GetAxis("Horizontal") * Time::Delta();
-        const Vector3 velocity(speed * std::sin(yaw * kDegToRad), speed * std::cos(yaw * kDegToRad), 60 * Input::GetAxis("Vertical"));
+        const Vector3 velocity(speed * std::sin(yaw * kDegToRad), speed * std::cos(yaw * kDegToRad),
+                               60 * Input::GetAxis("Vertical"));
         node.SetPose(node.Position() + velocity * Time::Delta(), Euler(kHorizonRow, yaw, 0));
     }
     void OnGUI() override {
@@ -65,7 +69,8 @@ void BuildVoxels(Node& scene) {
         for (int x = 0; x < kMapSide; ++x) {
             const float height = IslandHeight(Vector2(x, y) / static_cast<float>(kMapSide));
             heights.Set(x, y, {height, 0, 0});
-            colors.Set(x, y, IslandColor(height, 150 * (height - std::exchange(toTheLeft, height))));
+            colors.Set(x, y,
+                       IslandColor(height, 150 * (height - std::exchange(toTheLeft, height))));
         }
     });
 
@@ -84,7 +89,8 @@ struct DetailDial : Component {
     void OnGUI() override {
         DebugGui::Window("Terrain detail", {-1, 1}, [this] {
             DebugGui::Slider("Pixel error", GetComponent<TerrainScale>()->newError, 0, 80);
-            DebugGui::Label(fmt::format("{} triangles", GetComponent<Terrain>()->mesh->Data().indices.size() / 3));
+            DebugGui::Label(fmt::format("{} triangles",
+                                        GetComponent<Terrain>()->mesh->Data().indices.size() / 3));
         });
     }
 };
@@ -92,7 +98,8 @@ struct DetailDial : Component {
 void BuildTerrainDetail(Node& scene) {
     HeightGrid grid{.side = 129, .spacing = 2};
     for (int i = 0; i < grid.side * grid.side; ++i) {
-        grid.heights.push_back(45 * IslandHeight(Vector2(i % grid.side, i / grid.side) / (grid.side - 1.0f)));
+        grid.heights.push_back(
+            45 * IslandHeight(Vector2(i % grid.side, i / grid.side) / (grid.side - 1.0f)));
     }
     AddDaylight(scene);
     scene.AddChild("Camera", {0, 95, -170}, Euler(30, 0, 0)).AddComponent<Camera>();
@@ -104,8 +111,10 @@ void BuildTerrainDetail(Node& scene) {
     node.AddComponent<DetailDial>();
 }
 
-const WorkshopScene kVoxels("voxel-terrain", "A flight over islands that are drawn as upright lines", BuildVoxels);
-const WorkshopScene kDetail("terrain-detail", "A terrain and the dial for its pixel error", BuildTerrainDetail);
+const WorkshopScene kVoxels("voxel-terrain",
+                            "A flight over islands that are drawn as upright lines", BuildVoxels);
+const WorkshopScene kDetail("terrain-detail", "A terrain and the dial for its pixel error",
+                            BuildTerrainDetail);
 
 }  // namespace
 }  // namespace quib

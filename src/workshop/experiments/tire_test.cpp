@@ -26,7 +26,8 @@ void TireTest::Start() {
 }
 
 Vector3 TireTest::RayDirection(int lateral, int radial) const {
-    const Vector3 tread = AngleAxis(360.0f / numberOfRaycastsRadial * radial, axleAxis) * -GetNode().Up() * tireHeight;
+    const Vector3 tread = AngleAxis(360.0f / numberOfRaycastsRadial * radial, axleAxis) *
+                          -GetNode().Up() * tireHeight;
     if (lateral != 1 && lateral != 2) return tread;
     return tread * (1 - sidewallStartHeight) + axleAxis * tireWidth * (lateral == 1 ? 0.5f : -0.5f);
 }
@@ -39,7 +40,8 @@ void TireTest::Update() {
         for (int radial = 0; radial < numberOfRaycastsRadial; ++radial) {
             const Vector3 direction = RayDirection(lateral, radial);
             // The tip twice, so that the ribbon has a width where it turns back.
-            rays->points.insert(rays->points.end(), {origin, origin + direction, origin + direction, origin});
+            rays->points.insert(rays->points.end(),
+                                {origin, origin + direction, origin + direction, origin});
             if (const auto hit = Physics::Raycast(origin, Normalize(direction), kReach)) {
                 hitLine->points = {origin, hit->point};
                 lastDirectionIndexRadialHit = radial;

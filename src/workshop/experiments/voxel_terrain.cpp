@@ -16,7 +16,8 @@ constexpr float kPlaneDepth = 0.6494f;  ///< Of the lines before the camera, in 
 
 /// Rows count from the top of the screen.
 void AddLine(MeshData& lines, int column, float top, float bottom, Color color) {
-    const Vector3 topLeft(column * kColumnWidth - Screen::width / 2.0f, Screen::height / 2.0f - top, Screen::width * kPlaneDepth);
+    const Vector3 topLeft(column * kColumnWidth - Screen::width / 2.0f, Screen::height / 2.0f - top,
+                          Screen::width * kPlaneDepth);
     const auto first = static_cast<uint32_t>(lines.vertices.size());
     for (const Vector2 corner : {Vector2(0, 1), {0, 0}, {1, 0}, {1, 1}}) {
         const Vector3 offset(corner * Vector2(kColumnWidth, top - bottom), 0);
@@ -35,14 +36,16 @@ void VoxelTerrain::Start() {
     const Image& heights = mapHeightImage->GetImage();
     const Image& colors = mapColorImage->GetImage();
     map.width = heights.width;
-    if (!std::has_single_bit<unsigned>(map.width) || heights.height != map.width || colors.width != map.width || colors.height != map.width) {
+    if (!std::has_single_bit<unsigned>(map.width) || heights.height != map.width ||
+        colors.width != map.width || colors.height != map.width) {
         throw std::invalid_argument("the maps must be squares of the same power of two");
     }
     for (const uint32_t pixel : heights.pixels) map.altitude.push_back(Unpack(pixel).r);
     for (const uint32_t pixel : colors.pixels) map.color.push_back(Unpack(pixel));
 
     mesh = std::make_shared<Mesh>();
-    MeshRenderer& renderer = MeshRenderer::Add(GetNode(), mesh, Material::Make("unlit", {}, Blend::Alpha));
+    MeshRenderer& renderer =
+        MeshRenderer::Add(GetNode(), mesh, Material::Make("unlit", {}, Blend::Alpha));
     renderer.GetMaterial().isTwoSided = true;
     renderer.castsShadows = false;
 }
@@ -50,7 +53,8 @@ void VoxelTerrain::Start() {
 void VoxelTerrain::LateUpdate() {
     if (!mesh) return;
     // The view in which one unit on the lines' plane is one pixel, on a screen of any shape.
-    GetComponent<Camera>()->fieldOfView = 2 * kRadToDeg * std::atan(Screen::height / (2 * Screen::width * kPlaneDepth));
+    GetComponent<Camera>()->fieldOfView =
+        2 * kRadToDeg * std::atan(Screen::height / (2 * Screen::width * kPlaneDepth));
 
     MeshData& lines = mesh->Edit();
     lines.vertices.clear();
@@ -73,7 +77,8 @@ void VoxelTerrain::DrawRow(float depth, std::vector<float>& covered, MeshData& l
     int lastCell = -1;
     for (int column = 0; column < std::ssize(covered); ++column) {
         const int cell = map.CellAt(leftEnd + stride * static_cast<float>(column));
-        const float row = (viewer.z - map.altitude[cell] * scale_height) / depth * kVerticalFocus + angles.x;
+        const float row =
+            (viewer.z - map.altitude[cell] * scale_height) / depth * kVerticalFocus + angles.x;
         if (std::exchange(lastCell, cell) == cell || row >= covered[column]) continue;
         AddLine(lines, column, row, std::exchange(covered[column], row), map.color[cell]);
     }

@@ -11,8 +11,10 @@ void MoveRoation::Update() {
 void TargetFollower::FixedUpdate() {
     if (!Target) return;
     const Vector3 position = Target->Position();
-    const Vector3 movement = position - std::exchange(oldTargetPosition, position).value_or(position);
-    GetNode().SetPosition(GetNode().Position() + movement * Vector3(FollowTargetX, FollowTargetY, FollowTargetZ));
+    const Vector3 movement =
+        position - std::exchange(oldTargetPosition, position).value_or(position);
+    GetNode().SetPosition(GetNode().Position() +
+                          movement * Vector3(FollowTargetX, FollowTargetY, FollowTargetZ));
 }
 
 }  // namespace quib

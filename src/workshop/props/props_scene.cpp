@@ -47,20 +47,25 @@ void AddFollowers(Node& scene) {
     const Shape ring = Sphere(kUp * 0.45f, 0.06f).RepeatAround(12, kForward).Paint(kWhite);
     AddModel(scene, "Ring", kZero, ring).AddComponent<MovePosition>().target = ball;
 
-    auto& aim = AddModel(scene, "Arrow", orbit.Position(), Cone(kZero, kForward * 0.9f, 0.2f, 0.01f).Paint(kBlue))
+    auto& aim = AddModel(scene, "Arrow", orbit.Position(),
+                         Cone(kZero, kForward * 0.9f, 0.2f, 0.01f).Paint(kBlue))
                     .AddComponent<MoveRoation>();
     aim.main = orbit;
     aim.target = ball;
-    auto& sledge = AddModel(scene, "Sledge", {ball.Position().x, 0.15f, 0}, Box({0.8f, 0.3f, 0.8f}, 0.05f).Paint(kBlue))
+    auto& sledge = AddModel(scene, "Sledge", {ball.Position().x, 0.15f, 0},
+                            Box({0.8f, 0.3f, 0.8f}, 0.05f).Paint(kBlue))
                        .AddComponent<TargetFollower>();
     sledge.Target = ball;
     sledge.FollowTargetY = false;
 }
 
 void AddMill(Node& scene) {
-    Node& mill = AddModel(scene, "Mill", {-1, 0, 0}, Cone(kZero, kUp * 2.8f, 0.5f, 0.2f).Paint(kSteel));
-    const Shape sails = Box({0.25f, 1, 0.04f}).Move(kUp * 0.55f).RepeatAround(4, kForward).Paint(kWhite);
-    AddModel(mill, "Sails", {0, 2.6f, -0.45f}, sails).AddComponent<Spinner>().degreesPerSecond = kForward * 90.0f;
+    Node& mill =
+        AddModel(scene, "Mill", {-1, 0, 0}, Cone(kZero, kUp * 2.8f, 0.5f, 0.2f).Paint(kSteel));
+    const Shape sails =
+        Box({0.25f, 1, 0.04f}).Move(kUp * 0.55f).RepeatAround(4, kForward).Paint(kWhite);
+    AddModel(mill, "Sails", {0, 2.6f, -0.45f}, sails).AddComponent<Spinner>().degreesPerSecond =
+        kForward * 90.0f;
     mill.AddComponent<CombineSkinnedMeshes>().combine = true;
 }
 
@@ -68,13 +73,15 @@ void AddMill(Node& scene) {
 void AddCairn(Node& scene) {
     Node& cairn = scene.AddChild("Cairn", {1.3f, 0, 0});
     for (const float bearing : {60, 180, 300}) {
-        Node& boulder = AddModel(cairn, "Boulder", Euler(0, bearing, 0) * Vector3(0, 0.4f, 0.5f), Sphere(kZero, 0.5f).Paint(kSteel));
+        Node& boulder = AddModel(cairn, "Boulder", Euler(0, bearing, 0) * Vector3(0, 0.4f, 0.5f),
+                                 Sphere(kZero, 0.5f).Paint(kSteel));
         boulder.tag = "ToBeBaked";
         boulder.SetLocalScale(Vector3(0.8f));
         boulder.AddComponent<SphereCollider>().SetEnabled(false);
     }
     cairn.AddComponent<MoveCollidersToSingleObject>().start = true;
-    Node& ball = AddModel(scene, "Capstone", cairn.Position() + kUp * 2.0f, Sphere(kZero, 0.5f).Paint(kBlue));
+    Node& ball = AddModel(scene, "Capstone", cairn.Position() + kUp * 2.0f,
+                          Sphere(kZero, 0.5f).Paint(kBlue));
     ball.AddComponent<Rigidbody>();
     ball.AddComponent<SphereCollider>();
 }
@@ -87,8 +94,10 @@ void AddBoard(Node& scene) {
     }
     const auto paper = std::make_shared<Texture>(Image(48, 48, Color::Hex(0xf4efe2)));
     Node& node = scene.AddChild("Board", {3, 0.4f, 0});
-    MeshRenderer::Add(node, std::make_shared<Mesh>(board), Material::Make("unlit", {{"_MainTex", paper}}));
-    node.AddComponent<MeshCollider>().SetMesh(std::make_shared<CollisionMesh>(board.Positions(), board.indices));
+    MeshRenderer::Add(node, std::make_shared<Mesh>(board),
+                      Material::Make("unlit", {{"_MainTex", paper}}));
+    node.AddComponent<MeshCollider>().SetMesh(
+        std::make_shared<CollisionMesh>(board.Positions(), board.indices));
     node.AddComponent<PaintTexture>();
 }
 
@@ -104,7 +113,9 @@ void Build(Node& scene) {
     AddBoard(scene);
 }
 
-const WorkshopScene kScene("scene-tools", "Followers, the collider and mesh mergers, and a board to draw on", Build);
+const WorkshopScene kScene("scene-tools",
+                           "Followers, the collider and mesh mergers, and a board to draw on",
+                           Build);
 
 }  // namespace
 }  // namespace quib

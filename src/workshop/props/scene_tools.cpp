@@ -20,7 +20,8 @@ std::optional<Vector2> TextureCoordinates(const MeshData& mesh, Vector3 point) {
         const Vector3 toB = b.position - a.position;
         const Vector3 toC = c.position - a.position;
         // Along the two edges, and off the plane.
-        const Vector3 at = glm::inverse(glm::mat3(toB, toC, Normalize(Cross(toB, toC)))) * (point - a.position);
+        const Vector3 at =
+            glm::inverse(glm::mat3(toB, toC, Normalize(Cross(toB, toC)))) * (point - a.position);
         if (std::min({at.x, at.y, 1 - at.x - at.y}) >= kEdgeSlack && std::abs(at.z) < nearest) {
             nearest = std::abs(at.z);
             uv = a.uv + (b.uv - a.uv) * at.x + (c.uv - a.uv) * at.y;
@@ -33,7 +34,8 @@ void Blacken(Texture& texture, Vector2 uv) {
     const glm::ivec2 size(texture.Width(), texture.Height());
     const glm::ivec2 pixel(glm::floor(uv * Vector2(size)));
     const glm::ivec2 wrapped = (pixel % size + size) % size;
-    const float grey = Dot(texture.GetImage().At(wrapped.x, wrapped.y).Rgb(), Vector3(0.299f, 0.587f, 0.114f));
+    const float grey =
+        Dot(texture.GetImage().At(wrapped.x, wrapped.y).Rgb(), Vector3(0.299f, 0.587f, 0.114f));
     texture.Edit().Set(wrapped.x, wrapped.y, kBlack);
     Log::Info("{}  {}  {}", pixel.x, pixel.y, grey / 2);
 }
@@ -77,13 +79,14 @@ void PaintTexture::Update() {
     if (Input::Touches().empty()) return;
     const Camera& camera = *Camera::Main();
     const Ray ray = camera.ScreenPointToRay(Input::MousePosition());
-    const std::optional<RaycastHit> hit = Physics::Raycast(ray.origin, ray.direction, camera.farClipPlane);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(ray.origin, ray.direction, camera.farClipPlane);
     if (!hit || !hit->collider.As<MeshCollider>()) return;
     const Handle<MeshRenderer> renderer = hit->collider->GetComponent<MeshRenderer>();
     if (!renderer || renderer->materials.empty()) return;
     const auto texture = renderer->GetMaterial().Get<std::shared_ptr<Texture>>("_MainTex");
-    const std::optional<Vector2> uv =
-        TextureCoordinates(renderer->mesh->Data(), renderer->GetNode().InverseTransformPoint(hit->point));
+    const std::optional<Vector2> uv = TextureCoordinates(
+        renderer->mesh->Data(), renderer->GetNode().InverseTransformPoint(hit->point));
     if (texture && uv) Blacken(*texture, *uv);
 }
 

@@ -29,7 +29,8 @@ JobScheduler& JobScheduler::Instance() {
     return *instance;
 }
 
-std::shared_ptr<Job> JobScheduler::AddJob(std::function<void()> work, Job::Callback callback, std::any asyncState) {
+std::shared_ptr<Job> JobScheduler::AddJob(std::function<void()> work, Job::Callback callback,
+                                          std::any asyncState) {
     auto job = std::make_shared<Job>(std::move(work), std::move(callback), std::move(asyncState));
     const std::lock_guard lock(mutex);
     workToBeDone.push_back(job);
@@ -51,7 +52,8 @@ void JobScheduler::Update() {
 
 void JobScheduler::Work(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    while (hasWork.wait(lock, stop, [this] { return !workToBeDone.empty(); }) && !stop.stop_requested()) {
+    while (hasWork.wait(lock, stop, [this] { return !workToBeDone.empty(); }) &&
+           !stop.stop_requested()) {
         std::shared_ptr<Job> job = std::move(workToBeDone.front());
         workToBeDone.pop_front();
         lock.unlock();

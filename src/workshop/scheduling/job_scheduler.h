@@ -50,7 +50,8 @@ public:
     /// Makes one when there is none.
     static JobScheduler& Instance();
 
-    std::shared_ptr<Job> AddJob(std::function<void()> work, Job::Callback callback = {}, std::any asyncState = {});
+    std::shared_ptr<Job> AddJob(std::function<void()> work, Job::Callback callback = {},
+                                std::any asyncState = {});
 
     void Awake() override;
     void Update() override;

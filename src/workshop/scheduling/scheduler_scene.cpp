@@ -32,9 +32,11 @@ public:
         DebugGui::Window("Scheduler", {0, 0}, [this] {
             DebugGui::Picture(picture, Vector2(kSide));
             DebugGui::Label(fmt::format("{} pictures from the worker", pictures));
-            DebugGui::Label(fmt::format("{} frames, {} steps, {} after-frames", frames, steps, afterFrames));
+            DebugGui::Label(
+                fmt::format("{} frames, {} steps, {} after-frames", frames, steps, afterFrames));
             if (DebugGui::Button("Add a job that fails")) {
-                ThreadUtils::JobScheduler::Instance().AddJob([] { throw std::runtime_error("failed as asked"); });
+                ThreadUtils::JobScheduler::Instance().AddJob(
+                    [] { throw std::runtime_error("failed as asked"); });
             }
         });
     }

@@ -24,11 +24,13 @@ void DemoDashboard::OnGUI() {
     const Drivetrain& drivetrain = *GetComponentInParent<Drivetrain>();
     const CarController& driver = *GetComponentInParent<CarController>();
     DebugGui::Window(driver.GetNode().name + "###Dashboard", {-1, -1}, [&] {
-        DebugGui::Label(fmt::format("{:3.0f} km/h  gear {:2}", driver.veloKmh, drivetrain.gear - drivetrain.neutral));
+        DebugGui::Label(fmt::format("{:3.0f} km/h  gear {:2}", driver.veloKmh,
+                                    drivetrain.gear - drivetrain.neutral));
         Lamp("ABS", driver.ABS, driver.ABSTriggered);
         Lamp("TCS", driver.TCS, driver.TCSTriggered);
         Lamp("ESP", driver.ESP, driver.ESPTriggered);
-        DebugGui::Bar(fmt::format("{:.0f} rpm", drivetrain.rpm), drivetrain.rpm / drivetrain.maxRPM);
+        DebugGui::Bar(fmt::format("{:.0f} rpm", drivetrain.rpm),
+                      drivetrain.rpm / drivetrain.maxRPM);
     });
 }
 
@@ -42,9 +44,11 @@ WheelForceLine::WheelForceLine() {
 
 void WheelForceLine::LateUpdate() {
     const Wheel& wheel = *GetComponent<Wheel>();
-    const Quaternion steered = GetNode().Rotation() * AngleAxis(wheel.maxSteeringAngle * wheel.steering, kUp);
+    const Quaternion steered =
+        GetNode().Rotation() * AngleAxis(wheel.maxSteeringAngle * wheel.steering, kUp);
     const Vector3 patch = GetNode().TransformPoint(-kUp * wheel.radiusLoaded);
-    points = {patch, patch + steered * Vector3(wheel.Fy, wheel.normalForce, wheel.Fx) * kMetresPerNewton};
+    points = {patch,
+              patch + steered * Vector3(wheel.Fy, wheel.normalForce, wheel.Fx) * kMetresPerNewton};
 }
 
 }  // namespace quib

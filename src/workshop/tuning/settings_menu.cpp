@@ -56,7 +56,8 @@ void SettingsMenu::SaveSetup() {
         return;
     }
     EndOverrides();
-    message = setup->SaveSetup() ? "Setup succesfully saved." : "An error occurred during saving setup.";
+    message =
+        setup->SaveSetup() ? "Setup succesfully saved." : "An error occurred during saving setup.";
 }
 
 void SettingsMenu::Update() {
@@ -107,7 +108,8 @@ void SettingsMenu::EndLaunch() {
 void SettingsMenu::WatchHandbrake() {
     if (carController->handbrakeInput != 0) {
         handbrakePulledAt = Time::Now();
-        forHandbrake.Suspend(*carController, {&CarController::steerAssistance, &CarController::ESP, &CarController::ABS});
+        forHandbrake.Suspend(*carController, {&CarController::steerAssistance, &CarController::ESP,
+                                              &CarController::ABS});
         if (drivetrain->autoClutch) drivetrain->clutch.position = 0;
     } else if (Time::Now() - handbrakePulledAt >= kHandbrakeTurnTime) {
         forHandbrake.Resume(*carController);
@@ -123,7 +125,8 @@ void SettingsMenu::EndOverrides() {
 void SettingsMenu::OnGUI() {
     if (stressTest) {
         DebugGui::Window("Stress test", {1, 1}, [this] {
-            DebugGui::Label(fmt::format("Press F10 to instantiate a car (number of cars: {})", carsNumber));
+            DebugGui::Label(
+                fmt::format("Press F10 to instantiate a car (number of cars: {})", carsNumber));
         });
     }
     if (isEnabled && selectedCar) DebugGui::Window("Car Settings", {-1, 1}, [this] { ShowTabs(); });

@@ -62,9 +62,10 @@ void Line(fmt::format_string<Args...> format, Args&&... args) {
 void AxleTabs(Axles& axles, const std::function<void(Axle&)>& show) {
     std::vector<std::pair<std::string, DebugGui::Body>> tabs;
     axles.ForEachAxle([&](Axle& axle) {
-        const std::string name = &axle == &axles.frontAxle  ? "Front"
-                                 : &axle == &axles.rearAxle ? "Rear"
-                                                            : fmt::format("Axle {}", tabs.size() + 1);
+        const std::string name = &axle == &axles.frontAxle ? "Front"
+                                 : &axle == &axles.rearAxle
+                                     ? "Rear"
+                                     : fmt::format("Axle {}", tabs.size() + 1);
         tabs.emplace_back(name, [&] { show(axle); });
     });
     DebugGui::Tabs(tabs);
@@ -117,7 +118,8 @@ void InputTimes(CarController& driver) {
 }
 
 void ArcadeHelpers(Arcader& arcader) {
-    if (bool isOn = arcader.IsEnabled(); DebugGui::Toggle("Arcade helpers", isOn)) arcader.SetEnabled(isOn);
+    if (bool isOn = arcader.IsEnabled(); DebugGui::Toggle("Arcade helpers", isOn))
+        arcader.SetEnabled(isOn);
     Dials({{"Above (km/h)", arcader.minVelocity, 0, 100},
            {"Overall strength", arcader.overallStrength, 0, 1},
            {"Centre of mass helper", arcader.COGHelperStrength, 0, 2},
@@ -141,10 +143,12 @@ void SettingsMenu::EngineTab() {
         hasChanged |= DebugGui::Toggle("Use the table data", engine.engineTorqueFromFile);
     }
     if (!engine.engineTorqueFromFile) {
-        hasChanged |= Dials({{"Maximum power (CV)", engine.maxPower, 30, 1000},
-                             {"at rpm##power", engine.maxPowerRPM, engine.maxTorqueRPM + kPeakGap, engine.maxRPM},
-                             {"Maximum torque (Nm)", engine.maxTorque, 50, 1500},
-                             {"at rpm##torque", engine.maxTorqueRPM, engine.minRPM, engine.maxPowerRPM - kPeakGap}});
+        hasChanged |= Dials(
+            {{"Maximum power (CV)", engine.maxPower, 30, 1000},
+             {"at rpm##power", engine.maxPowerRPM, engine.maxTorqueRPM + kPeakGap, engine.maxRPM},
+             {"Maximum torque (Nm)", engine.maxTorque, 50, 1500},
+             {"at rpm##torque", engine.maxTorqueRPM, engine.minRPM,
+              engine.maxPowerRPM - kPeakGap}});
     }
     hasChanged |= Dials({{"Engine friction", engine.engineFrictionFactor, 0, 0.8f},
                          {"Engine inertia (kg m2)", engine.engineInertia, 0.05f, 2}});
@@ -156,8 +160,9 @@ void SettingsMenu::EngineTab() {
 
 void SettingsMenu::TransmissionTab() {
     const float rpmPerKmh = drivetrain->CalcRPMAtSpeedInLastGear(1);
-    Line("Gear {} at {:.0f} km/h; the last gear ends at {:.0f} km/h", drivetrain->gear - drivetrain->neutral,
-         carController->veloKmh, drivetrain->maxRPM / rpmPerKmh);
+    Line("Gear {} at {:.0f} km/h; the last gear ends at {:.0f} km/h",
+         drivetrain->gear - drivetrain->neutral, carController->veloKmh,
+         drivetrain->maxRPM / rpmPerKmh);
     Choose("Drive", Drivetrain::transmission, {"AWD", "RWD"});
     Choose("Locked axles", Drivetrain::diffLocker, {"None", "Both", "Front", "Rear"});
     Dials({{"Differential lock", drivetrain->differentialLockCoefficient, 0, 100}});
@@ -185,12 +190,13 @@ void SettingsMenu::SuspensionsTab() {
 
 void SettingsMenu::BrakesTab() {
     Axles& axles = *carDynamics->axles;
-    if (Dials({{"Front brakes (Nm)", axles.frontAxle.brakeFrictionTorque, 0, 6000},
-               {"Rear brakes (Nm)", axles.rearAxle.brakeFrictionTorque, 0, 6000},
-               {"Brake balance (front share)", carDynamics->frontRearBrakeBalance, 0, 1},
-               {"Front handbrake (Nm)", axles.frontAxle.handbrakeFrictionTorque, 0, 6000},
-               {"Rear handbrake (Nm)", axles.rearAxle.handbrakeFrictionTorque, 0, 6000},
-               {"Handbrake balance (front share)", carDynamics->frontRearHandBrakeBalance, 0, 1}})) {
+    if (Dials(
+            {{"Front brakes (Nm)", axles.frontAxle.brakeFrictionTorque, 0, 6000},
+             {"Rear brakes (Nm)", axles.rearAxle.brakeFrictionTorque, 0, 6000},
+             {"Brake balance (front share)", carDynamics->frontRearBrakeBalance, 0, 1},
+             {"Front handbrake (Nm)", axles.frontAxle.handbrakeFrictionTorque, 0, 6000},
+             {"Rear handbrake (Nm)", axles.rearAxle.handbrakeFrictionTorque, 0, 6000},
+             {"Handbrake balance (front share)", carDynamics->frontRearHandBrakeBalance, 0, 1}})) {
         carDynamics->SetBrakes();
     }
 }
@@ -203,8 +209,10 @@ void SettingsMenu::TiresTab() {
         if (!carDynamics->tirePressureEnabled) {
             return Line("[Tire Pressure Calculation Disabled. Decrease TimeStep to enable it]");
         }
-        if (Dials({{"Pressure (kPa)", axle.tiresPressure, 100, 1000}})) carDynamics->SetWheelsParams();
-        Line("{:.2f} atm; best at {:.0f} kPa", axle.tiresPressure / kKpaPerAtm, axle.optimalTiresPressure);
+        if (Dials({{"Pressure (kPa)", axle.tiresPressure, 100, 1000}}))
+            carDynamics->SetWheelsParams();
+        Line("{:.2f} atm; best at {:.0f} kPa", axle.tiresPressure / kKpaPerAtm,
+             axle.optimalTiresPressure);
     });
 }
 
@@ -212,7 +220,8 @@ void SettingsMenu::BodyTab() {
     if (float mass = carDynamics->body->Mass(); Dials({{"Weight (kg)", mass, 500, 3000}})) {
         carDynamics->body->SetMass(mass);
     }
-    if (float z = carDynamics->restingCenterOfMass.z; Dials({{"Centre of mass (m forward)", z, -cogRange, cogRange}})) {
+    if (float z = carDynamics->restingCenterOfMass.z;
+        Dials({{"Centre of mass (m forward)", z, -cogRange, cogRange}})) {
         SetCOGPosition(z);
     }
     const int front = RoundToInt(100 * carDynamics->frontRearWeightRepartition);
@@ -220,10 +229,12 @@ void SettingsMenu::BodyTab() {
     if (const auto air = selectedCar->GetComponent<AerodynamicResistance>()) {
         Dials({{"Drag coefficient", air->Cx, 0, 1.5f}, {"Drag area (m2)", air->Area, 0, 5}});
     }
-    for (int number = 0; const Handle<FuelTank>& tank : selectedCar->GetComponentsInChildren<FuelTank>()) {
+    for (int number = 0;
+         const Handle<FuelTank>& tank : selectedCar->GetComponentsInChildren<FuelTank>()) {
         DebugGui::Separator();
         Line("Fuel tank {}: {:.0f} kg, using {:.1f} l/100 km", ++number,
-             tank->tankWeight + tank->currentFuel * tank->fuelDensity, drivetrain->currentConsumption);
+             tank->tankWeight + tank->currentFuel * tank->fuelDensity,
+             drivetrain->currentConsumption);
         Dials({{fmt::format("Capacity (l)##{}", number), tank->tankCapacity, 0, 200},
                {fmt::format("Fuel (l)##{}", number), tank->currentFuel, 0, tank->tankCapacity}});
     }
@@ -235,11 +246,13 @@ void SettingsMenu::AssistanceTab() {
     DebugGui::Toggle("Automatic clutch", drivetrain->autoClutch);
     DebugGui::SameLine();
     DebugGui::Toggle("Automatic reverse", drivetrain->autoReverse);
-    const std::string stepLabel = fmt::format("Fixed time step (s), {:.0f} Hz###step", 1 / Time::fixedStep);
+    const std::string stepLabel =
+        fmt::format("Fixed time step (s), {:.0f} Hz###step", 1 / Time::fixedStep);
     Dials({{stepLabel, Time::fixedStep, 0.005f, 0.03f}});
 
     std::vector<std::pair<std::string, DebugGui::Body>> tabs = {
-        {"Aids", [this] { Aids(*carController); }}, {"Input", [this] { InputTimes(*carController); }}};
+        {"Aids", [this] { Aids(*carController); }},
+        {"Input", [this] { InputTimes(*carController); }}};
     if (const auto arcader = selectedCar->GetComponent<Arcader>()) {
         tabs.emplace_back("Arcade", [arcader] { ArcadeHelpers(*arcader); });
     }

@@ -21,7 +21,8 @@ constexpr std::array kControllerNames = {"axis", "mouse", "mobile", "external"};
 constexpr std::array kSurfaceNames = {"track", "grass", "sand", "offroad", "oil"};
 
 void Body(const SetupSection& entry, CarDynamics& chassis) {
-    if (float mass = chassis.body->Mass(); entry.Positive("weight", mass)) chassis.body->SetMass(mass);
+    if (float mass = chassis.body->Mass(); entry.Positive("weight", mass))
+        chassis.body->SetMass(mass);
     entry("weightRepartition", chassis.frontRearWeightRepartition);
     // The marker itself may have been lowered for the moment by the handling helper.
     Vector3 centre = chassis.restingCenterOfMass;
@@ -37,7 +38,8 @@ void LoadTorqueTable(const SetupSection& entry, const SetupText& text, Drivetrai
     std::vector<Vector2>& table = engine.torqueRPMValues;
     table.clear();
     for (const std::string& row : text.LoadValues("torque-curve")) {
-        if (const std::vector<float> numbers = SetupSection::ReadNumbers(row); numbers.size() == 2) {
+        if (const std::vector<float> numbers = SetupSection::ReadNumbers(row);
+            numbers.size() == 2) {
             table.emplace_back(numbers[0], numbers[1]);
         } else {
             entry.Refuse("torque-curve", row);
@@ -79,7 +81,8 @@ void Gears(const SetupSection& entry, std::vector<float>& ratios) {
         }
     }
     entry("gear-ratio-r", ratios.at(0));
-    for (size_t i = 2; i < ratios.size(); ++i) entry(fmt::format("gear-ratio-{}", i - 1), ratios[i]);
+    for (size_t i = 2; i < ratios.size(); ++i)
+        entry(fmt::format("gear-ratio-{}", i - 1), ratios[i]);
 }
 
 void Transmission(const SetupSection& entry, Drivetrain& drivetrain) {
@@ -104,7 +107,7 @@ void ForEachAxle(Axles& axles, std::string_view topic,
                  const std::function<void(const std::string&, Axle&)>& visit) {
     visit(fmt::format("{}-frontAxle", topic), axles.frontAxle);
     visit(fmt::format("{}-rearAxle", topic), axles.rearAxle);
-    for (int number = 0; Axle& axle : axles.otherAxles) {
+    for (int number = 0; Axle & axle : axles.otherAxles) {
         visit(fmt::format("{}-otherAxle{}", topic, ++number), axle);
     }
 }
@@ -143,7 +146,8 @@ void TireSets(SetupTransfer& file, Axles& axles) {
             if (const std::optional<Tires> tires = TireParameters::FromName(name)) {
                 axle.tires = *tires;
             } else {
-                Log::Warning(R"(Veltrac: tire type "{}" in setup file "{}" doesn't exist)", name, file.filePath);
+                Log::Warning(R"(Veltrac: tire type "{}" in setup file "{}" doesn't exist)", name,
+                             file.filePath);
             }
         }
         entry.Positive("forwardGripFactor", axle.forwardGripFactor);
@@ -155,7 +159,8 @@ void TireSets(SetupTransfer& file, Axles& axles) {
 
 void Wheels(SetupTransfer& file, Axles& axles) {
     ForEachAxle(axles, "wheels", [&](const std::string& section, Axle& axle) {
-        for (const auto& [side, wheel] : {std::pair{"-left", axle.leftWheel}, {"-right", axle.rightWheel}}) {
+        for (const auto& [side, wheel] :
+             {std::pair{"-left", axle.leftWheel}, {"-right", axle.rightWheel}}) {
             if (!wheel) continue;
             const SetupSection entry(file, section + side);
             entry("mass", wheel->mass);
@@ -225,7 +230,8 @@ void Surfaces(SetupTransfer& file, CarDynamics& chassis) {
 }
 
 void Enabled(const SetupSection& entry, Component& component) {
-    if (bool isEnabled = component.IsEnabled(); entry("enabled", isEnabled)) component.SetEnabled(isEnabled);
+    if (bool isEnabled = component.IsEnabled(); entry("enabled", isEnabled))
+        component.SetEnabled(isEnabled);
 }
 
 void ArcadeHelper(const SetupSection& entry, Arcader& arcader) {
@@ -238,7 +244,8 @@ void ArcadeHelper(const SetupSection& entry, Arcader& arcader) {
 }
 
 void FuelTanks(SetupTransfer& file, Node& vehicle) {
-    for (int number = 0; const Handle<FuelTank>& tank : vehicle.GetComponentsInChildren<FuelTank>()) {
+    for (int number = 0;
+         const Handle<FuelTank>& tank : vehicle.GetComponentsInChildren<FuelTank>()) {
         const SetupSection entry(file, fmt::format("fuelTank-{}", ++number));
         entry("tankCapacity", tank->tankCapacity);
         entry("currentFuel", tank->currentFuel);
@@ -276,7 +283,8 @@ void Setup::TransferSections(bool isSaving) {
     Surfaces(file, chassis);
     if (const auto arcader = GetComponent<Arcader>()) ArcadeHelper({file, "arcader"}, *arcader);
     FuelTanks(file, GetNode());
-    if (const auto feedback = GetComponent<ForceFeedback>()) Feedback({file, "forcefeedback"}, *feedback);
+    if (const auto feedback = GetComponent<ForceFeedback>())
+        Feedback({file, "forcefeedback"}, *feedback);
     message = file.message;
 }
 

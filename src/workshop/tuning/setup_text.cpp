@@ -73,7 +73,8 @@ void SetupText::SaveValue(std::string_view parameter, std::string_view value,
     Lines lines = Split(setupFileText, '\n');
     const std::optional<size_t> first = FindSection(lines, section);
     if (!first) {
-        setupFileText += fmt::format("{}[{}]\n{}", setupFileText.empty() ? "" : "\n\n", section, entry);
+        setupFileText +=
+            fmt::format("{}[{}]\n{}", setupFileText.empty() ? "" : "\n\n", section, entry);
         return;
     }
 

@@ -25,11 +25,17 @@ constexpr Plot kPlots[] = {
     {"Reference", Color::Hex(0x77808a),
      [](const Drivetrain& e, float rpm) { return e.CalcReferenceTorque(e.powerMultiplier, rpm); }},
     {"Friction", Color::Hex(0xd873d0),
-     [](const Drivetrain& e, float rpm) { return e.CalcEngineFrictionTorque(e.powerMultiplier, rpm); }},
+     [](const Drivetrain& e, float rpm) {
+         return e.CalcEngineFrictionTorque(e.powerMultiplier, rpm);
+     }},
     {"Net power", Color::Hex(0xf2cc4a),
-     [](const Drivetrain& e, float rpm) { return e.CalcEnginePower(rpm, true, e.powerMultiplier); }},
+     [](const Drivetrain& e, float rpm) {
+         return e.CalcEnginePower(rpm, true, e.powerMultiplier);
+     }},
     {"Power (CV)", Color::Hex(0xff5c4d),
-     [](const Drivetrain& e, float rpm) { return e.CalcEnginePower(rpm, false, e.powerMultiplier); }},
+     [](const Drivetrain& e, float rpm) {
+         return e.CalcEnginePower(rpm, false, e.powerMultiplier);
+     }},
     {"Torque (Nm)", Color::Hex(0x54a8ff),
      [](const Drivetrain& e, float rpm) { return e.CalcEngineTorque(e.powerMultiplier, rpm); }},
 };
@@ -61,8 +67,11 @@ void DrawRules(Image& image, Vector2 pixelsPerUnit) {
 }
 
 void DrawPlot(Image& image, Vector2 pixelsPerUnit, const Plot& plot, const Drivetrain& engine) {
-    const auto heightAt = [&](int x) { return plot.at(engine, x / pixelsPerUnit.x) * pixelsPerUnit.y; };
-    for (int x = CeilToInt(engine.minRPM * pixelsPerUnit.x); x + 1 < engine.maxRPM * pixelsPerUnit.x; ++x) {
+    const auto heightAt = [&](int x) {
+        return plot.at(engine, x / pixelsPerUnit.x) * pixelsPerUnit.y;
+    };
+    for (int x = CeilToInt(engine.minRPM * pixelsPerUnit.x);
+         x + 1 < engine.maxRPM * pixelsPerUnit.x; ++x) {
         Stroke(image, x, heightAt(x), heightAt(x + 1), plot.color);
     }
 }
