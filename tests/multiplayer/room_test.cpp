@@ -18,6 +18,8 @@
 #include "vehicle/winch/winch.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
+#include "vehicle/control/car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
 
 namespace quib {
 namespace {
@@ -170,7 +172,10 @@ TEST_F(RoomTest, FriendsSeeEachOtherWinchAndPushTheBall) {
     PutTruck(target - 12.0f * ahead, copy.body->Rotation());
     Own().winch->StartWinch();
     Own().winch->PlaceAnchor({target - 5.0f * ahead, ahead});
-    EXPECT_TRUE(Own().winch->isPlaced);
+    // With the clutch held, nothing but the rope moves the truck.
+    Own().drivetrain->gear = Own().drivetrain->neutral + 1;
+    Own().carController->isClutchHeldByGame = true;
+    EXPECT_TRUE(DriveUntil([&] { return Distance(Own().body->Position(), target) < 10; }));
     Own().winch->EndWinch();
 
     // Whoever touches the ball takes it over, and the others see it roll.

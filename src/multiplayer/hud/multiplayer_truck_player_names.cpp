@@ -58,13 +58,14 @@ void MultiplayerTruckPlayerNamesManager::LateUpdate() {
     const auto& trucks = MultiplayerMatchmaker::Instance()->truckProxies;
     const Handle<Camera> camera = Camera::Main();
     const bool showsNames = showNamesFromButton && showNamesFromHideUI;
+    const bool showsMarkers = showMarkersFromButton && showMarkersFromHideUI;
     for (size_t i = 0; i < truckPlayerNames.size(); ++i) {
         const Handle<TruckMainSlave> truck = i < trucks.size() ? trucks[i].truck : nullptr;
-        const bool isTagged = truck && !truck->isNetViewMine && truck->GetNode().IsActive() && camera && (showsNames || showMarkersFromButton);
+        const bool isTagged = truck && !truck->isNetViewMine && truck->GetNode().IsActive() && camera && (showsNames || showsMarkers);
         truckPlayerNames[i]->GetNode().SetActive(isTagged);
         if (!isTagged) continue;
         const bool isHost = truck->actorNumber == Realtime::MasterActor();
-        truckPlayerNames[i]->Show(truck->playerName, truck->GetNode().Position(), *camera, {isHost, showsNames, showMarkersFromButton});
+        truckPlayerNames[i]->Show(truck->playerName, truck->GetNode().Position(), *camera, {isHost, showsNames, showsMarkers});
     }
 }
 

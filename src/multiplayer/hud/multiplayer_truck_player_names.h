@@ -40,6 +40,7 @@ public:
     void ShowPlayerNamesFromButton(bool shouldShow) { showNamesFromButton = shouldShow; }
     void ShowPlayerNamesFromHideUI(bool shouldShow) { showNamesFromHideUI = shouldShow; }
     void ShowPlayerMarkersFromButton(bool shouldShow) { showMarkersFromButton = shouldShow; }
+    void ShowPlayerMarkersFromHideUI(bool shouldShow) { showMarkersFromHideUI = shouldShow; }
 
     int UpdateOrder() const override;
     void LateUpdate() override;
@@ -48,6 +49,7 @@ private:
     bool showNamesFromButton = true;
     bool showNamesFromHideUI = true;
     bool showMarkersFromButton = true;
+    bool showMarkersFromHideUI = true;
 };
 
 }  // namespace quib

@@ -64,7 +64,10 @@ void AddTravelRequest(MainScene& main) {
 }
 
 Node& AddWaitingDialog(MainScene& main) {
-    const Slot dock = kit::Dock(main.overlay, "Waiting", kit::kTop, {340, 64}, kBelowTheClock);
+    // A host who travels waits behind the screen fade, and must be told why.
+    constexpr int kOverTheFade = 350;
+    Node& layer = kit::Layer(main.overlay, "WaitingLayer", kOverTheFade);
+    const Slot dock = kit::Dock(layer, "Waiting", kit::kTop, {340, 64}, kBelowTheClock);
     Slot card = kit::Card(dock, "Card");
     kit::Icon(card.Left(28), "Icon", "hourglass_top", GetTheme().accent);
     kit::Text(card, "Label", "Waiting for the others\u2026");
