@@ -15,11 +15,11 @@
 #include "shell/main_menu_buttons.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
+#include "vehicle/control/car_controller.h"
+#include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/winch/winch.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
-#include "vehicle/control/car_controller.h"
-#include "vehicle/drivetrain/drivetrain.h"
 
 namespace quib {
 namespace {

@@ -22,7 +22,8 @@ float HeightAt(float distance) {
 
 }  // namespace
 
-void MultiplayerTruckPlayerNames::Show(const std::string& name, Vector3 truckPosition, const Camera& camera, Look look) {
+void MultiplayerTruckPlayerNames::Show(const std::string& name, Vector3 truckPosition,
+                                       const Camera& camera, Look look) {
     const Vector3 direction = truckPosition - camera.GetNode().Position();
     const float distance = Length(direction);
     const Vector3 seenAt = camera.WorldToScreenPoint(truckPosition);
@@ -43,7 +44,8 @@ void MultiplayerTruckPlayerNames::Show(const std::string& name, Vector3 truckPos
 
 void MultiplayerTruckPlayerNames::PointAt(Vector3 direction, const Camera& camera) {
     const Vector3 ahead = ProjectOnPlane(camera.GetNode().Forward(), kUp);
-    const Quaternion turn = Euler(0, 0, 90 - SignedAngle(ahead, ProjectOnPlane(direction, kUp), kUp));
+    const Quaternion turn =
+        Euler(0, 0, 90 - SignedAngle(ahead, ProjectOnPlane(direction, kUp), kUp));
     const float radius = kArrowCircle * UIRoot::Of(GetNode()).LocalRect().height;
     GetNode().SetLocalPosition(turn * kRight * radius);
     arrowOffscreen->SetLocalRotation(turn);
@@ -61,11 +63,13 @@ void MultiplayerTruckPlayerNamesManager::LateUpdate() {
     const bool showsMarkers = showMarkersFromButton && showMarkersFromHideUI;
     for (size_t i = 0; i < truckPlayerNames.size(); ++i) {
         const Handle<TruckMainSlave> truck = i < trucks.size() ? trucks[i].truck : nullptr;
-        const bool isTagged = truck && !truck->isNetViewMine && truck->GetNode().IsActive() && camera && (showsNames || showsMarkers);
+        const bool isTagged = truck && !truck->isNetViewMine && truck->GetNode().IsActive() &&
+                              camera && (showsNames || showsMarkers);
         truckPlayerNames[i]->GetNode().SetActive(isTagged);
         if (!isTagged) continue;
         const bool isHost = truck->actorNumber == Realtime::MasterActor();
-        truckPlayerNames[i]->Show(truck->playerName, truck->GetNode().Position(), *camera, {isHost, showsNames, showsMarkers});
+        truckPlayerNames[i]->Show(truck->playerName, truck->GetNode().Position(), *camera,
+                                  {isHost, showsNames, showsMarkers});
     }
 }
 

@@ -18,8 +18,8 @@ class MultiplayerTruckPlayerNames final : public Component {
 public:
     Handle<UIRect> namePlate;  ///< Grows with the name.
     Handle<UILabel> playerNameLabel;
-    Handle<Node> mark;      ///< A guest's marker.
-    Handle<Node> markHost;  ///< The host's.
+    Handle<Node> mark;            ///< A guest's marker.
+    Handle<Node> markHost;        ///< The host's.
     Handle<Node> arrowOffscreen;  ///< Points to the right at rest.
 
     struct Look {
@@ -33,7 +33,8 @@ private:
     void PointAt(Vector3 direction, const Camera& camera);
 };
 
-class MultiplayerTruckPlayerNamesManager final : public Singleton<MultiplayerTruckPlayerNamesManager> {
+class MultiplayerTruckPlayerNamesManager final
+    : public Singleton<MultiplayerTruckPlayerNamesManager> {
 public:
     std::vector<Handle<MultiplayerTruckPlayerNames>> truckPlayerNames;  ///< One for each seat.
 

@@ -27,15 +27,18 @@ std::vector<Vector3> StartGrid() {
 }
 
 /// A card and not a dialog, as the player may be driving. Returns the slots of its two answers.
-std::vector<Slot> AddRequest(MainScene& main, RequestDialog& request, std::string subject, std::string icon, std::string verb) {
+std::vector<Slot> AddRequest(MainScene& main, RequestDialog& request, std::string subject,
+                             std::string icon, std::string verb) {
     const Theme& theme = GetTheme();
-    const Slot dock = kit::Dock(main.overlay, request.GetNode().name + "Card", kit::kTop, kRequestSize, kBelowTheClock);
+    const Slot dock = kit::Dock(main.overlay, request.GetNode().name + "Card", kit::kTop,
+                                kRequestSize, kBelowTheClock);
     dock.GetNode().SetActive(false);
     request.dialog = dock.GetNode();
 
     Slot card = kit::Card(dock, "Card");
     const std::vector<Slot> answers = card.BottomRow().Columns(2);
-    const Slot dial = kit::Box(card.Right(64).Aligned({64, 64}), "Countdown", theme.well, UISprite::kRound);
+    const Slot dial =
+        kit::Box(card.Right(64).Aligned({64, 64}), "Countdown", theme.well, UISprite::kRound);
     request.seconds = kit::Text(dial, "Seconds", "", theme.value, Align::Center);
 
     Slot head = card.Row(44, 0);
@@ -43,7 +46,8 @@ std::vector<Slot> AddRequest(MainScene& main, RequestDialog& request, std::strin
     const float width = LayOutText(subject, theme.title.style, {}).size.x + 1;
     kit::Text(head.Left(width), "Subject", std::move(subject), theme.title);
     request.number = kit::Text(head, "Number", "", theme.title);
-    kit::Text(card.Left(LayOutText(verb, theme.body.style, {}).size.x + 1, 6), "Verb", verb).color = theme.mutedText;
+    kit::Text(card.Left(LayOutText(verb, theme.body.style, {}).size.x + 1, 6), "Verb", verb).color =
+        theme.mutedText;
     request.playerName = kit::Text(card, "Player", "");
     return answers;
 }
@@ -51,16 +55,21 @@ std::vector<Slot> AddRequest(MainScene& main, RequestDialog& request, std::strin
 template <class Invitation>
 void AddInvitation(MainScene& main, const std::string& subject, std::string icon) {
     auto& invitation = main.AddManager<Invitation>(subject + "Request");
-    const std::vector<Slot> answers = AddRequest(main, invitation, subject, std::move(icon), "Invited by");
-    kit::Button(answers[0], "Decline", "Decline").onClick.Subscribe(&invitation, &RequestDialog::Close);
-    kit::Button(answers[1], "Join", "Join", kit::Look::Primary).onClick.Subscribe(&invitation, &GateRunInvitation::Join);
+    const std::vector<Slot> answers =
+        AddRequest(main, invitation, subject, std::move(icon), "Invited by");
+    kit::Button(answers[0], "Decline", "Decline")
+        .onClick.Subscribe(&invitation, &RequestDialog::Close);
+    kit::Button(answers[1], "Join", "Join", kit::Look::Primary)
+        .onClick.Subscribe(&invitation, &GateRunInvitation::Join);
 }
 
 void AddTravelRequest(MainScene& main) {
     auto& travel = main.AddManager<MultiplayerUITravelRequest>("TravelRequest");
     const std::vector<Slot> answers = AddRequest(main, travel, "Off to world", "explore", "Led by");
-    kit::Button(answers[0], "Leave", "Leave room").onClick.Subscribe(&travel, &MultiplayerUITravelRequest::Leave);
-    kit::Button(answers[1], "Accept", "Go along", kit::Look::Primary).onClick.Subscribe(&travel, &RequestDialog::Close);
+    kit::Button(answers[0], "Leave", "Leave room")
+        .onClick.Subscribe(&travel, &MultiplayerUITravelRequest::Leave);
+    kit::Button(answers[1], "Accept", "Go along", kit::Look::Primary)
+        .onClick.Subscribe(&travel, &RequestDialog::Close);
 }
 
 Node& AddWaitingDialog(MainScene& main) {
@@ -83,9 +92,11 @@ MultiplayerTruckPlayerNames& AddNameTag(Node& parent) {
     const Slot marker(node, Vector2(34));
     UISprite& plate = kit::Box(marker.Moved({0, 36}), "Plate", theme.glass, UISprite::kRound);
     tag.namePlate = plate;
-    tag.playerNameLabel = kit::Text(Slot(plate).Aligned({}), "Name", "", theme.value, Align::Center);
+    tag.playerNameLabel =
+        kit::Text(Slot(plate).Aligned({}), "Name", "", theme.value, Align::Center);
 
-    const auto addIcon = [](const Slot& slot, const char* name, const char* icon, Color color) -> Node& {
+    const auto addIcon = [](const Slot& slot, const char* name, const char* icon,
+                            Color color) -> Node& {
         UISprite& sprite = kit::Icon(slot, name, icon, color);
         sprite.shadow = 2;
         return sprite.GetNode();
@@ -101,7 +112,8 @@ MultiplayerTruckPlayerNames& AddNameTag(Node& parent) {
 void AddNameTags(MainScene& main) {
     Node& layer = kit::Layer(main.hud, "NameTags", -1);
     auto& manager = layer.AddComponent<MultiplayerTruckPlayerNamesManager>();
-    for (int seat = 0; seat < relay::kMaxPlayers; ++seat) manager.truckPlayerNames.push_back(AddNameTag(layer));
+    for (int seat = 0; seat < relay::kMaxPlayers; ++seat)
+        manager.truckPlayerNames.push_back(AddNameTag(layer));
 }
 
 /// Badges in the corner of the tab, at most one of which shows.
@@ -110,9 +122,12 @@ void MarkTab(MainScene& main, MultiplayerMain& menu) {
     UIButton& tab = *main.menu.FindDeep("Tabs")->FindDeep("Multiplayer")->GetComponent<UIButton>();
     tab.onPress.Subscribe(&menu, &MultiplayerMain::WentToMultiplayer);
     const Slot corner = Slot(*tab.GetComponent<UIRect>()).Aligned(Vector2(14)).Moved({17, 26});
-    menu.multiplayerReminder = kit::Box(corner, "Reminder", theme.accent, UISprite::kRound).GetNode();
-    menu.createSaveReminder = kit::Icon(corner.Inset(-3), "AccountReminder", "error", theme.accent).GetNode();
-    menu.onOff->multiplayerIndicator = kit::Box(corner, "Connected", theme.good, UISprite::kRound).GetNode();
+    menu.multiplayerReminder =
+        kit::Box(corner, "Reminder", theme.accent, UISprite::kRound).GetNode();
+    menu.createSaveReminder =
+        kit::Icon(corner.Inset(-3), "AccountReminder", "error", theme.accent).GetNode();
+    menu.onOff->multiplayerIndicator =
+        kit::Box(corner, "Connected", theme.good, UISprite::kRound).GetNode();
 }
 
 }  // namespace
