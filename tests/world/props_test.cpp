@@ -10,6 +10,7 @@
 #include "workshop/world/screen_settings.h"
 #include "world/cells/cell_baker.h"
 #include "world/levels/level_manager.h"
+#include "world/levels/unload_assets_manager.h"
 #include "world/liquids/fluids.h"
 #include "world/props/deform.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 class Scrapyard : public RuntimeTest {
 protected:
-    Scrapyard() {
+    explicit Scrapyard(const ApplicationOptions& options = DefaultOptions())
+        : RuntimeTest(options) {
         RegisterContent();
         WorkshopScene::Named("scrapyard").Open();
         RunFrames(3);
@@ -70,6 +72,21 @@ TEST_F(Scrapyard, ATallScreenGetsTheUsualSizeForItsShape) {
         RunSeconds(1.1f);
         EXPECT_EQ(qualitySettings.resolutionHeight, lines) << width << " x " << height;
     }
+}
+
+class DrawnScrapyard : public Scrapyard {
+protected:
+    DrawnScrapyard() : Scrapyard({Display::Offscreen, 160, 90, 0.02f, 1}) {}
+};
+
+TEST_F(DrawnScrapyard, MeshesThatAreAlreadyOnTheDeviceAreFreedOnRequest) {
+    UnloadMeshesFromMemory& crates = *Scenes::Find<UnloadMeshesFromMemory>();
+    const Mesh& merged = *crates.GetNode().Children().back()->GetComponent<MeshRenderer>()->mesh;
+    RunFrames(2);
+    EXPECT_FALSE(merged.Data().vertices.empty());
+    crates.doIt = true;
+    RunFrames(2);
+    EXPECT_TRUE(merged.Data().vertices.empty());
 }
 
 class Volumes : public RuntimeTest {

@@ -20,8 +20,11 @@ Routine UnloadAssetsManager::UnloadIE() {
 void UnloadMeshesFromMemory::Update() {
     if (!std::exchange(doIt, false)) return;
     for (const Handle<Node>& child : GetNode().Children()) {
-        if (const auto renderer = child->GetComponent<MeshRenderer>())
-            renderer->mesh->DropDataAfterUpload();
+        const Handle<MeshRenderer> renderer = child->GetComponent<MeshRenderer>();
+        if (!renderer || renderer->mesh->Data().vertices.empty()) continue;
+        renderer->mesh->DropDataAfterUpload();
+        // One that the device already has would never be uploaded again, and so never be freed.
+        renderer->mesh->Edit();
     }
     UnloadAssetsManager::Unload();
 }
