@@ -1,11 +1,13 @@
 #include <thread>
 
+#include "bots/child_process.h"
 #include "objectives/money_manager.h"
 #include "online/cloud/old_balances.h"
 #include "online/online_test.h"
 #include "persistence/save_manager.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "support/bad_network.h"
 
 namespace quib {
 namespace {
@@ -92,6 +94,59 @@ TEST_F(CloudSyncTest, LostAnswersAndOutagesLeaveTheBalanceExact) {
     }
     RunSeconds(30);
     EXPECT_EQ(MoneyOnServer(), expected);
+}
+
+TEST_F(CloudSyncTest, RequestsDroppedDelayedAndRepeatedAndKillsLeaveTheBalanceExact) {
+    using enum BadNetwork::Fate;
+    const TemporaryFolder data;
+    std::optional<ServerProcess> process(data.Path());
+    const int port = process->address.port;
+    BadNetwork network(process->address);
+    address = network.Address();
+    SignUpOn("phone");
+
+    int expected = kStart;
+    Random random(11);
+    for (int round = 0; round < 24; ++round) {
+        const BadNetwork::Fate fates[] = {Dropped, Delayed, Unanswered, Repeated};
+        network.Impose(fates[round % std::size(fates)]);
+        const int amount = random.RangeInt(-300, 500);
+        amount < 0 ? MoneyManager::SpendMoney(-amount) : MoneyManager::AddMoney(amount);
+        expected += amount;
+        if (round % 5 == 4) process.emplace(data.Path(), port);
+        Settle();
+        // So a late request comes now before its second attempt, and now after it.
+        if (random.Chance(0.3f)) network.DeliverLateRequests();
+        ASSERT_EQ(Money(), expected) << round;
+    }
+    network.Impose(Delivered);
+    RunSeconds(30);
+    Settle();
+    EXPECT_GT(network.DeliverLateRequests(), 0);
+
+    LogInOn("tablet");
+    EXPECT_EQ(Money(), expected);
+    EXPECT_EQ(MoneyOnServer(), expected);
+}
+
+TEST_F(CloudSyncTest, ATakeOverDoesNotRefundAPurchaseWhoseAnswerWasLost) {
+    BadNetwork network(server.Address());
+    address = network.Address();
+    SignUpOn("phone");
+    network.Impose(BadNetwork::Fate::Unanswered, backend::ChangeCurrency::kName);
+    Buy(1, 7000);
+    SaveGameStateManager::SaveToCloud();
+    Settle();
+
+    network.Impose(BadNetwork::Fate::Delivered);
+    LogInOn("tablet");
+    Buy(2, 1000);
+    Settle();
+
+    StartOn("phone");
+    EXPECT_TRUE(Owns(1) && Owns(2));
+    EXPECT_EQ(Money(), kStart - 8000);
+    EXPECT_EQ(MoneyOnServer(), kStart - 8000);
 }
 
 TEST_F(CloudSyncTest, TheDeviceThatIsBehindTakesTheCloudCopyAndDoesNotOverwriteIt) {

@@ -24,7 +24,7 @@ protected:
     void SwitchTo(const std::string& device, bool hasServer = true) {
         application.reset();
         UsePlayerHome(home.Path() / device);
-        ClientSettings::StoreServer(hasServer ? server.Address().Text() : "none");
+        ClientSettings::StoreServer(hasServer ? address.Text() : "none");
         SaveGameStateManager::mainSaves = {};
         SaveGameStateManager::truckConfigurationSaves.clear();
         Restart();
@@ -80,6 +80,7 @@ protected:
     static bool HasStarted() { return Scenes::IsLoaded("Splash1"); }
 
     LocalServer server;
+    ServerAddress address = server.Address();  ///< What the devices are told.
 };
 
 }  // namespace quib

@@ -4,10 +4,12 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <openssl/ssl.h>
 #include <unistd.h>
 
 #include "bots/bot.h"
 #include "bots/child_process.h"
+#include "platform/random.h"
 #include "support/local_server.h"
 
 namespace quib {
@@ -55,6 +57,19 @@ std::string ReceiveMail(const Socket& listener) {
     return mail;
 }
 
+/// Sends any bytes over TLS, and returns how the answer begins, if one comes in time.
+std::string SendRaw(SSL_CTX& tls, int port, std::string_view bytes, timeval patience) {
+    const Socket socket;
+    socket.At(port, connect);
+    const std::unique_ptr<SSL, decltype(&SSL_free)> connection(SSL_new(&tls), &SSL_free);
+    SSL_set_fd(connection.get(), socket.id);
+    EXPECT_EQ(SSL_connect(connection.get()), 1);
+    SSL_write(connection.get(), bytes.data(), static_cast<int>(bytes.size()));
+    setsockopt(socket.id, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    char answer[16];
+    return std::string(answer, std::max(0, SSL_read(connection.get(), answer, sizeof answer)));
+}
+
 TEST(WebServer, TheClientTalksOnlyToTheKeyInTheAddress) {
     const LocalServer server, other;
     const std::string url = server.Address().Url("/settings");
@@ -96,6 +111,31 @@ TEST(WebServer, BadAndIdleClientsDisturbNobody) {
     // Far more than one request's budget goes over this one connection.
     Bot bot(address);
     for (int i = 0; i < 12; ++i) bot.Ask(UpdateUserData{{{"save", std::string(200'000, 'x')}}});
+}
+
+TEST(WebServer, MangledHttpDoesNoHarm) {
+    const LocalServer server;
+    const int port = server.Address().port;
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+    const std::string seeds[] = {
+        "GET /settings HTTP/1.1\r\nRange: bytes=0-1\r\n\r\n",
+        "POST /v1/GetInventory HTTP/1.1\r\nAuthorization: Bearer x\r\nContent-Length: 2\r\n\r\n{}",
+        "POST /reset?token=%41&password=a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n\r\n",
+    };
+    const std::string splinters[] = {"", "\r\n", "-", "%", ":", ",", "\xff", std::string(1, '\0'), std::string(20, '9'), std::string(3000, 'a')};
+    ASSERT_THAT(SendRaw(*tls, port, seeds[1], {.tv_sec = 10}), testing::StartsWith("HTTP/1.1 401"));
+
+    Random random(1);
+    for (int round = 0; round < 300; ++round) {
+        std::string request = seeds[round % std::size(seeds)];
+        for (int edits = random.RangeInt(1, 3); edits > 0; --edits) {
+            request.replace(random.RangeInt(0, request.size()), random.RangeInt(0, 4), splinters[random.RangeInt(0, std::size(splinters))]);
+        }
+        // The server waits for the rest of a request that seems cut short; we do not.
+        const std::string answer = SendRaw(*tls, port, request, {.tv_usec = 30'000});
+ ASSERT_FALSE(answer.starts_with("HTTP/1.1 5")) << request;
+    }
+    EXPECT_EQ(Bot(server.Address()).Ask(GetInventory{}).balances.at(kMoney), 20'000);
 }
 
 TEST(WebServer, ARecoveryMailLeadsToANewPassword) {

@@ -19,6 +19,10 @@ std::string KeyOf(const CurrencyLedger::Purse& purse) {
     return "Ledger" + purse.currency;
 }
 
+std::string NewSeries() {
+    return Md5Hex(SecureRandom::Bytes(16));
+}
+
 int ToBalance(int64_t amount) {
     return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
@@ -27,7 +31,7 @@ int ToBalance(int64_t amount) {
 
 void CurrencyLedger::Awake() {
     for (const Purse& purse : purses) {
-        const Page blank{Md5Hex(SecureRandom::Bytes(16)), 0, purse.startingBalance};
+        const Page blank{NewSeries(), 0, purse.startingBalance};
         const std::string saved = GameSaves::LoadText(KeyOf(purse), kForm).value_or("");
         pages.push_back(ParseSaved(KeyOf(purse), saved, ',', blank, [](const SavedFields& fields) {
             return Page{fields.Text(0), fields.Int(1, 0), fields.Int(2, 0)};
@@ -61,7 +65,11 @@ void CurrencyLedger::StartOver() {
 void CurrencyLedger::DropUnconfirmed() {
     for (size_t i = 0; i < pages.size(); ++i) {
         purses[i].set(pages[i].confirmed);
+        // A request whose answer was lost is in the cloud's balance. Asking about it again would
+        // show it as a difference, and undo it.
+        pages[i].series = NewSeries();
         pages[i].isStale = true;
+        Save(i);
     }
 }
 

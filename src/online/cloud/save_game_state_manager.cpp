@@ -1,5 +1,6 @@
 #include "online/save_game_state_manager.h"
 
+#include "garage/cart/purchase_manager.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "objectives/objective_manager.h"
 #include "online/cloud/currency_ledger.h"
@@ -47,7 +48,8 @@ Wait Ask(const Component& owner, const Request& request, Answer<Request>& answer
     Backend::Send(
         &owner, request, [&answer](const auto& result) { answer.result = result; },
         [&answer](const backend::Error& error) {
-            Log::Error("Got error from {}: {}", error.operation, error.Report());
+            constexpr bool kIsRead = std::same_as<Request, backend::GetUserData>;
+            Log::Error("Got error {} user data: {}", kIsRead ? "retrieving" : "setting", error.Report());
             answer.error = error;
         });
     return Until([&answer] { return answer.result || answer.error; });
@@ -117,6 +119,7 @@ Routine SaveGameStateManager::SyncCloudDataIE() {
         const Handle<TruckSelectionGUI> trucks = TruckSelectionGUI::Instance();
         return !trucks || !trucks->IsLoading();
     });
+    Log::Info("SyncCloudDataIE");
     SyncData(false);
 }
 
@@ -144,8 +147,11 @@ Routine SaveGameStateManager::SyncOnceIE() {
         read);
     if (!read.result) co_return RetryLater();
 
+    Log::Info("SyncDataSuccess: {}", BoolText(isFromGameStart));
+    if (read.result->data.empty()) Log::Info("No user data available");
     ApplyOldCurrenciesToCloud(*this, read.result->data);
     const bool isTakenOver = TakeOverIfNewer(read.result->data);
+    if (!isTakenOver) Log::Info("SyncDataSuccess-remoteIsNotNewer: {}", BoolText(isFromGameStart));
     CurrencyLedger::Instance()->Open();
 
     if (Preferences::HasKey(kTrucksDueKey)) {
@@ -188,6 +194,7 @@ bool SaveGameStateManager::TakeOverIfNewer(const CloudData& cloud) {
 
 Routine SaveGameStateManager::SyncTruckData() {
     const std::vector<std::string> names = TruckNames();
+    Log::Info("SetsOfTRuckData {}", (names.size() + kTrucksPerBatch - 1) / kTrucksPerBatch);
     for (size_t first = 0; first < names.size(); first += kTrucksPerBatch) {
         const auto batch =
             std::span(names).subspan(first, std::min(kTrucksPerBatch, names.size() - first));
@@ -197,15 +204,19 @@ Routine SaveGameStateManager::SyncTruckData() {
         co_await Ask(*this, request, read);
         if (!read.result) co_return;
 
-        for (const std::string& name : batch) {
+ Log::Info("Got user data: {} trucks", read.result->data.size());
+ for (const std::string& name : batch) {
             const auto record = read.result->data.find(kTruckKeyPrefix + name);
             if (record != read.result->data.end()) TakeOverTruck(name, record->second);
         }
+        // Or the next purchase would save the shop's old record over the one that has just come.
+        PurchaseManager::Init();
     }
     Preferences::DeleteKey(kTrucksDueKey);
 }
 
 Routine SaveGameStateManager::UploadIE() {
+    Log::Info("SaveToCloud()");
     // The backend refuses both uploads if another device has got ahead since the read.
     const int counter = LocalCounter();
     backend::UpdateUserData trucks{.isPublic = true, .counterKey = kCounterKey, .counter = counter};

@@ -1,0 +1,56 @@
+/// Stands between the game and a server, and mistreats the requests as a bad network would.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <openssl/ssl.h>
+
+#include "platform/files.h"
+#include "platform/http.h"
+#include "protocol/server_address.h"
+
+namespace quib {
+
+class BadNetwork {
+public:
+    enum class Fate {
+        Delivered,
+        Dropped,
+        Unanswered,  ///< The server carries it out, but the client does not hear of that.
+        Delayed,     ///< The client gives up on it, and it reaches the server late.
+        Repeated,    ///< It reaches the server twice at once, and late for a third time.
+    };
+
+    explicit BadNetwork(ServerAddress server);
+    ~BadNetwork();
+
+    /// What clients use in place of the server's address.
+    const ServerAddress& Address() const { return address; }
+    /// From now on, for the requests of one operation or of all.
+    void Impose(Fate newFate, std::string operation = "");
+    /// The newest goes first. Returns how many there were.
+    int DeliverLateRequests();
+
+private:
+    void Serve(int client);
+    HttpResponse Carry(const HttpRequest& request);
+
+    const ServerAddress server;
+    ServerAddress address;
+    TemporaryFolder keyFolder;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls;
+    int listener;
+    std::thread thread;
+
+    std::mutex mutex;  ///< Guards what follows.
+    HttpConnection upstream;
+    Fate fate = Fate::Delivered;
+    std::string victim;
+    std::vector<HttpRequest> late;
+};
+
+}  // namespace quib
