@@ -48,21 +48,25 @@ bool FriendManager::IsFriend(const std::string& playerId) const {
     return std::ranges::count(backendFriendList, playerId, &backend::Friend::playerId) > 0;
 }
 
-void FriendManager::Change(const auto& request) {
-    Backend::Send(this, request, [this](const backend::Done&) { GetFriendsBackend(); }, DisplayBackendError);
-}
-
 void FriendManager::AddFriend(std::string username) {
-    Change(backend::AddFriend{std::move(username)});
+    const auto onSuccess = [this](const backend::Done&) {
+        Log::Info("Friend added successfully!");
+        GetFriendsBackend();
+    };
+    Backend::Send(this, backend::AddFriend{std::move(username)}, onSuccess, DisplayBackendError);
 }
 
 void FriendManager::RemoveFriend(const backend::Friend& person) {
-    Change(backend::RemoveFriend{person.playerId});
+    Backend::Send(
+        this, backend::RemoveFriend{person.playerId},
+        [this](const backend::Done&) { GetFriendsBackend(); }, DisplayBackendError);
 }
 
 void FriendManager::GetFriendsBackend() {
     if (!IsMenuInSight()) return;
-    Backend::Send(this, backend::GetFriends{}, std::bind_front(&FriendManager::GetBackendFriendsSuccess, this), DisplayBackendError);
+    Backend::Send(this, backend::GetFriends{},
+                  std::bind_front(&FriendManager::GetBackendFriendsSuccess, this),
+                  DisplayBackendError);
 }
 
 void FriendManager::GetBackendFriendsSuccess(const backend::FriendList& result) {

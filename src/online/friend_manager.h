@@ -23,8 +23,6 @@ public:
 
 private:
     Routine KeepCheckingFriendsIE();
-    /// Sends a request that changes the list, and then fetches the list.
-    void Change(const auto& request);
     void GetBackendFriendsSuccess(const backend::FriendList& result);
 
     RoutineHandle checking;

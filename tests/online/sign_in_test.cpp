@@ -61,9 +61,12 @@ TEST_F(SignInTest, AReturningPlayerIsToldWhatIsWrongUntilHeGetsIn) {
     Press(*dialog.loginLoginButton);
     EXPECT_THAT(ErrorText(), HasSubstr("valid e-mail"));
     EXPECT_NE(dialog.loginEmailField->activeTextColor, kBlack);
+    EXPECT_TRUE(dialog.loginEmailInvalid->GetNode().IsActive());
+    EXPECT_FALSE(dialog.loginPasswordInvalid->GetNode().IsActive());
 
     Fill(*dialog.loginEmailField, kEmail);
     EXPECT_EQ(ErrorText(), "");
+    EXPECT_FALSE(dialog.loginEmailInvalid->GetNode().IsActive());
     Fill(*dialog.loginPasswordField, "wrong horse");
     Press(*dialog.loginLoginButton);
     EXPECT_THAT(ErrorText(), HasSubstr("Wrong e-mail address or password"));
@@ -96,6 +99,16 @@ TEST_F(SignInTest, ANameCountsOnlyOnceItIsGranted) {
         EXPECT_EQ(BackendAuthentication::Instance()->userInfoPayload.displayName, granted);
     }
     EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(SignInTest, APlayerWhoChoosesNoNameStillGetsIntoTheGame) {
+    StartOn("phone");
+    Dialog().playerSelection->SetActive(false);
+    MessagingAuth::OnBackendAuthorizedButNoUsername();
+    Settle();
+    Press(*Dialog().createBackButton);
+    Press(*Dialog().backendLoginCancelledOkayButton);
+    EXPECT_TRUE(HasStarted());
 }
 
 TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerWithTheDialog) {

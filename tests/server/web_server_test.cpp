@@ -116,24 +116,36 @@ TEST(WebServer, BadAndIdleClientsDisturbNobody) {
 TEST(WebServer, MangledHttpDoesNoHarm) {
     const LocalServer server;
     const int port = server.Address().port;
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), &SSL_CTX_free);
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()),
+                                                                &SSL_CTX_free);
     const std::string seeds[] = {
         "GET /settings HTTP/1.1\r\nRange: bytes=0-1\r\n\r\n",
         "POST /v1/GetInventory HTTP/1.1\r\nAuthorization: Bearer x\r\nContent-Length: 2\r\n\r\n{}",
-        "POST /reset?token=%41&password=a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n0\r\n\r\n",
+        "POST /reset?token=%41&password=a HTTP/1.1\r\nTransfer-Encoding: "
+        "chunked\r\n\r\n2\r\nab\r\n0\r\n\r\n",
     };
-    const std::string splinters[] = {"", "\r\n", "-", "%", ":", ",", "\xff", std::string(1, '\0'), std::string(20, '9'), std::string(3000, 'a')};
+    const std::string splinters[] = {"",
+                                     "\r\n",
+                                     "-",
+                                     "%",
+                                     ":",
+                                     ",",
+                                     "\xff",
+                                     std::string(1, '\0'),
+                                     std::string(20, '9'),
+                                     std::string(3000, 'a')};
     ASSERT_THAT(SendRaw(*tls, port, seeds[1], {.tv_sec = 10}), testing::StartsWith("HTTP/1.1 401"));
 
     Random random(1);
     for (int round = 0; round < 300; ++round) {
         std::string request = seeds[round % std::size(seeds)];
         for (int edits = random.RangeInt(1, 3); edits > 0; --edits) {
-            request.replace(random.RangeInt(0, request.size()), random.RangeInt(0, 4), splinters[random.RangeInt(0, std::size(splinters))]);
+            request.replace(random.RangeInt(0, request.size()), random.RangeInt(0, 4),
+                            splinters[random.RangeInt(0, std::size(splinters))]);
         }
         // The server waits for the rest of a request that seems cut short; we do not.
         const std::string answer = SendRaw(*tls, port, request, {.tv_usec = 30'000});
- ASSERT_FALSE(answer.starts_with("HTTP/1.1 5")) << request;
+        ASSERT_FALSE(answer.starts_with("HTTP/1.1 5")) << request;
     }
     EXPECT_EQ(Bot(server.Address()).Ask(GetInventory{}).balances.at(kMoney), 20'000);
 }

@@ -48,13 +48,16 @@ BadNetwork::BadNetwork(ServerAddress serverAddress)
     socklen_t size = sizeof local;
     const int yes = 1;
     setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    if (bind(listener, reinterpret_cast<sockaddr*>(&local), size) != 0) throw std::runtime_error("no free port");
+    if (bind(listener, reinterpret_cast<sockaddr*>(&local), size) != 0)
+        throw std::runtime_error("no free port");
     listen(listener, SOMAXCONN);
     getsockname(listener, reinterpret_cast<sockaddr*>(&local), &size);
     address = {"127.0.0.1", ntohs(local.sin_port), certificate.pin};
 
     thread = std::thread([this] {
-        for (int client; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; close(client)) Serve(client);
+        for (int client; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;
+             close(client))
+            Serve(client);
     });
 }
 
@@ -84,7 +87,9 @@ void BadNetwork::Serve(int client) {
     const std::optional<HttpRequest> request = ReadRequest(*connection, server);
     const HttpResponse response = request ? Carry(*request) : HttpResponse();
     if (response.status == 0) return;
-    const std::string text = fmt::format("HTTP/1.1 {} \r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", response.status, response.body.size(), response.body);
+    const std::string text =
+        fmt::format("HTTP/1.1 {} \r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                    response.status, response.body.size(), response.body);
     SSL_write(connection.get(), text.data(), static_cast<int>(text.size()));
 }
 

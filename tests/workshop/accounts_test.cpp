@@ -5,6 +5,7 @@
 #include "workshop/accounts/backend_login.h"
 #include "workshop/accounts/backend_save_game.h"
 #include "workshop/accounts/facebook_login.h"
+#include "workshop/accounts/game_center_login.h"
 #include "workshop/workshop_scene.h"
 
 namespace quib {
@@ -56,6 +57,14 @@ TEST_F(OlderLoginTest, APullKeepsTheSideWithTheHigherCounter) {
         Press(*Data().pullFromCloudButton);
         EXPECT_EQ(Preferences::GetString("money"), money);
     }
+}
+
+TEST_F(OlderLoginTest, APlayerWhomGameCenterDoesNotNameKeepsOneMadeUpIdentifier) {
+    const auto identify = GameCenterLogin::GetGameCenterUniqueIdentifier;
+    EXPECT_EQ(identify("G:123"), "G:123");
+    const std::string madeUp = identify(" unavailable player IDENTIFICATION ");
+    EXPECT_THAT(madeUp, testing::MatchesRegex("[A-Z0-9]{8}(-[A-Z0-9]{4}){3}-[A-Z0-9]{12}"));
+    EXPECT_EQ(identify("Unavailable Player Identification"), madeUp);
 }
 
 TEST_F(OlderLoginTest, ASharedTextCannotCutTheQuery) {

@@ -42,7 +42,8 @@ void CurrencyLedger::Awake() {
 
 void CurrencyLedger::Save(size_t index) const {
     const Page& page = pages[index];
-    GameSaves::SaveText(KeyOf(purses[index]), fmt::format("{},{},{}", page.series, page.requests, page.confirmed), kForm);
+    GameSaves::SaveText(KeyOf(purses[index]),
+                        fmt::format("{},{},{}", page.series, page.requests, page.confirmed), kForm);
 }
 
 bool CurrencyLedger::IsOpen() const {
@@ -87,7 +88,9 @@ void CurrencyLedger::Refresh(std::function<void()> done) {
 }
 
 void CurrencyLedger::SendNext() {
-    const auto differenceOf = [this](size_t i) { return int64_t{purses[i].get()} - pages[i].confirmed; };
+    const auto differenceOf = [this](size_t i) {
+        return int64_t{purses[i].get()} - pages[i].confirmed;
+    };
     size_t index = 0;
     while (index < pages.size() && !pages[index].isStale && differenceOf(index) == 0) ++index;
     if (index == pages.size() || !IsOpen()) return Finish();
@@ -102,11 +105,15 @@ void CurrencyLedger::SendNext() {
     };
     const auto onError = [this, index](const backend::Error& error) {
         OnBackendError(error);
-        const bool doesNotFit = error.code == ErrorCode::InsufficientFunds || error.code == ErrorCode::BalanceTooHigh;
+        const bool doesNotFit =
+            error.code == ErrorCode::InsufficientFunds || error.code == ErrorCode::BalanceTooHigh;
         doesNotFit ? TrimToFit(index) : Finish();
     };
-    const std::string requestId = fmt::format("{}-{}-{}", page.series, purses[index].currency, page.requests);
-    Backend::Send(this, backend::ChangeCurrency{purses[index].currency, differenceOf(index), requestId}, onSuccess, onError);
+    const std::string requestId =
+        fmt::format("{}-{}-{}", page.series, purses[index].currency, page.requests);
+    Backend::Send(this,
+                  backend::ChangeCurrency{purses[index].currency, differenceOf(index), requestId},
+                  onSuccess, onError);
 }
 
 void CurrencyLedger::Confirm(size_t index, int64_t balance, int64_t applied) {
@@ -125,7 +132,8 @@ void CurrencyLedger::TrimToFit(size_t index) {
     const auto onSuccess = [this, index](backend::Inventory inventory) {
         Confirm(index, inventory.balances[purses[index].currency], 0);
     };
-    Backend::Send(this, backend::GetInventory{}, onSuccess, [this](const backend::Error&) { Finish(); });
+    Backend::Send(this, backend::GetInventory{}, onSuccess,
+                  [this](const backend::Error&) { Finish(); });
 }
 
 void CurrencyLedger::Finish() {

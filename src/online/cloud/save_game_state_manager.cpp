@@ -49,7 +49,8 @@ Wait Ask(const Component& owner, const Request& request, Answer<Request>& answer
         &owner, request, [&answer](const auto& result) { answer.result = result; },
         [&answer](const backend::Error& error) {
             constexpr bool kIsRead = std::same_as<Request, backend::GetUserData>;
-            Log::Error("Got error {} user data: {}", kIsRead ? "retrieving" : "setting", error.Report());
+            Log::Error("Got error {} user data: {}", kIsRead ? "retrieving" : "setting",
+                       error.Report());
             answer.error = error;
         });
     return Until([&answer] { return answer.result || answer.error; });
@@ -204,8 +205,8 @@ Routine SaveGameStateManager::SyncTruckData() {
         co_await Ask(*this, request, read);
         if (!read.result) co_return;
 
- Log::Info("Got user data: {} trucks", read.result->data.size());
- for (const std::string& name : batch) {
+        Log::Info("Got user data: {} trucks", read.result->data.size());
+        for (const std::string& name : batch) {
             const auto record = read.result->data.find(kTruckKeyPrefix + name);
             if (record != read.result->data.end()) TakeOverTruck(name, record->second);
         }

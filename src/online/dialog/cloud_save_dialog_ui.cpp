@@ -5,6 +5,7 @@
 #include "online/messaging_auth.h"
 #include "platform/backend.h"
 #include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/ui.h"
 
 namespace quib {
@@ -13,6 +14,19 @@ namespace {
 using Hub = MessagingAuth;
 
 constexpr Color kErrorInk{1, 0, 0};
+constexpr float kScrolledToEnd = 280;  ///< Design units.
+
+/// The groups of the kinds in `fields`, one after another.
+template <class Widget>
+std::vector<Handle<Widget>> Pick(int fields, std::initializer_list<Handle<Widget>> email,
+                                 std::initializer_list<Handle<Widget>> password,
+                                 std::initializer_list<Handle<Widget>> username) {
+    std::vector<Handle<Widget>> picked;
+    if (fields & CloudSaveDialogUI::kEmail) picked.insert(picked.end(), email);
+    if (fields & CloudSaveDialogUI::kPassword) picked.insert(picked.end(), password);
+    if (fields & CloudSaveDialogUI::kUsername) picked.insert(picked.end(), username);
+    return picked;
+}
 
 }  // namespace
 
@@ -24,8 +38,10 @@ void CloudSaveDialogUI::OnEnable() {
     Hub::OnCreateAccountSuccessful.Subscribe(this, &Self::HideAllPanels);
     Hub::OnBackendAuthorizedButNoUsername.Subscribe(this, &Self::ShowCreateUsernamePanel);
     Hub::OnFailedToAuthorize.Subscribe(this, &Self::ShowPlayerSelection);
-    Hub::OnCreateAccountFromMultiplayerMenuPressed.Subscribe(this, [this] { Switch({}, createPanel); });
-    Hub::OnLoginEmailRecoverySuccess.Subscribe(this, [this](Hub::Text) { loginEmailRecoverySuccess->GetNode().SetActive(true); });
+    Hub::OnCreateAccountFromMultiplayerMenuPressed.Subscribe(this,
+                                                             [this] { Switch({}, createPanel); });
+    Hub::OnLoginEmailRecoverySuccess.Subscribe(
+        this, [this](Hub::Text) { loginEmailRecoverySuccess->GetNode().SetActive(true); });
     for (const Explanation& explanation : explanations) {
         explanation.error->Subscribe(this, [this, explanation] { ShowError(explanation); });
     }
@@ -33,14 +49,21 @@ void CloudSaveDialogUI::OnEnable() {
 
 void CloudSaveDialogUI::OnDisable() {
     const auto leave = [this](auto&... events) { (events.Unsubscribe(this), ...); };
-    leave(Hub::OnBackendAuthorized, Hub::OnCreateAccountSuccessful, Hub::OnBackendAuthorizedButNoUsername,
-          Hub::OnFailedToAuthorize, Hub::OnCreateAccountFromMultiplayerMenuPressed, Hub::OnLoginEmailRecoverySuccess);
+    leave(Hub::OnBackendAuthorized, Hub::OnCreateAccountSuccessful,
+          Hub::OnBackendAuthorizedButNoUsername, Hub::OnFailedToAuthorize,
+          Hub::OnCreateAccountFromMultiplayerMenuPressed, Hub::OnLoginEmailRecoverySuccess);
     for (const Explanation& explanation : explanations) leave(*explanation.error);
 }
 
 void CloudSaveDialogUI::Start() {
     BindNavigation();
     BindForms();
+    if (Backend::IsLoggedIn()) backendSplash->SetActive(false);
+}
+
+void CloudSaveDialogUI::Update() {
+    if (!scrollablePanel) return;
+    arrow->GetNode().SetActive(scrollablePanel->LocalPosition().y <= kScrolledToEnd);
 }
 
 void CloudSaveDialogUI::BindNavigation() {
@@ -62,7 +85,10 @@ void CloudSaveDialogUI::BindNavigation() {
         {facebookLoginCancelledOkayButton, facebookLoginCancelledPanel, {}},
         {cloudSaveSkippedConfirmButton, cloudSaveSkippedPanel, {}, &Hub::OnCreateAccount},
         {cloudSaveGoBackButton, cloudSaveSkippedPanel, backendSplash},
-        {multiplayerCreateBackButton, createPanel, {}, &Hub::OnCreateAccountFromMultiplayerMenuBackPressed},
+        {multiplayerCreateBackButton,
+         createPanel,
+         {},
+         &Hub::OnCreateAccountFromMultiplayerMenuBackPressed},
         {signupButton, createPanel, signupPanel},
         {signupBackButton, signupPanel, createPanel},
         {facebookSignupButton, createPanel, signupFacebookPanel},
@@ -86,6 +112,10 @@ void CloudSaveDialogUI::ShowCloudSaveSkipped() {
     Switch(backendSplash, cloudSaveSkippedPanel);
 }
 
+void CloudSaveDialogUI::LoadSplashScene() {
+    Scenes::Load("Splash1");
+}
+
 void CloudSaveDialogUI::ShowPlayerSelection() {
     if (!Backend::IsLoggedIn() && BackendAuthentication::Instance()->isFromStart) {
         playerSelection->SetActive(true);
@@ -98,8 +128,10 @@ void CloudSaveDialogUI::ShowCreateUsernamePanel() {
 }
 
 void CloudSaveDialogUI::HideAllPanels() {
-    for (const Handle<Node>& panel : {cam, playerSelection, backendSplash, cloudSaveSkippedPanel, loginPanel, loginFacebookPanel, createPanel,
-                                      createUsernamePanel, facebookLoginCancelledPanel, signupFacebookPanel, signupPanel}) {
+    for (const Handle<Node>& panel :
+         {cam, playerSelection, backendSplash, cloudSaveSkippedPanel, loginPanel,
+          loginFacebookPanel, createPanel, createUsernamePanel, facebookLoginCancelledPanel,
+          signupFacebookPanel, signupPanel}) {
         Switch(panel, {});
     }
     for (const Handle<UIInput>& password : InputsOf(kPassword)) password->SetValue("");
@@ -116,16 +148,19 @@ void CloudSaveDialogUI::BindForms() {
     };
     bind(*loginLoginButton, *loginPasswordField, [this] { VerifyEmailLogin(); });
     bind(*signupSignupButton, *signupPassword2Field, [this] { VerifySignup(); });
-    bind(*signupFacebookSignupButton, *signupFacebookUsernameField,
-         [this] { VerifyUsername(*signupFacebookUsernameField, Hub::OnRegisterFacebookUserPressed); });
+    bind(*signupFacebookSignupButton, *signupFacebookUsernameField, [this] {
+        VerifyUsername(*signupFacebookUsernameField, Hub::OnRegisterFacebookUserPressed);
+    });
     bind(*createUsernameButton, *createUsernameField,
          [this] { VerifyUsername(*createUsernameField, Hub::OnCreateUsernamePressed); });
-    loginResetPasswordButton->onClick.Subscribe(this, [this] { Hub::OnRecoveryPasswordPressed(loginEmailField->Value()); });
+    loginResetPasswordButton->onClick.Subscribe(
+        this, [this] { Hub::OnRecoveryPasswordPressed(loginEmailField->Value()); });
 }
 
 void CloudSaveDialogUI::VerifyEmailLogin() {
     ResetText();
-    if (!IsEmailAddress(loginEmailField->Value())) return Hub::OnAddUsernamePasswordErrorInvalidEmailAddress();
+    if (!IsEmailAddress(loginEmailField->Value()))
+        return Hub::OnAddUsernamePasswordErrorInvalidEmailAddress();
     Hub::OnLoginEmailUserPressed(loginEmailField->Value(), loginPasswordField->Value());
 }
 
@@ -135,21 +170,29 @@ void CloudSaveDialogUI::VerifySignup() {
     const std::string email = signupEmailField->Value();
     const std::string password = signupPassword1Field->Value();
     if (!IsEmailAddress(email)) return Hub::OnRegisterBackendUserErrorSignupInvalidEmailAddress();
-    if (password != signupPassword2Field->Value()) return RegisterBackendUserErrorSignupNonMatchingPasswords();
+    if (password != signupPassword2Field->Value())
+        return RegisterBackendUserErrorSignupNonMatchingPasswords();
     switch (CheckUsername(name)) {
-        case UsernameProblem::TooShort: return RegisterBackendUserErrorSignupInvalidUsernameTooShort();
-        case UsernameProblem::TooLong: return RegisterBackendUserErrorSignupInvalidUsernameTooLong();
-        case UsernameProblem::InvalidCharacters: return Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters();
+        case UsernameProblem::TooShort:
+            return RegisterBackendUserErrorSignupInvalidUsernameTooShort();
+        case UsernameProblem::TooLong:
+            return RegisterBackendUserErrorSignupInvalidUsernameTooLong();
+        case UsernameProblem::InvalidCharacters:
+            return Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters();
         case UsernameProblem::None: return Hub::OnRegisterEmailUserPressed(name, email, password);
     }
 }
 
-void CloudSaveDialogUI::VerifyUsername(const UIInput& input, const Event<const std::string&>& request) {
+void CloudSaveDialogUI::VerifyUsername(const UIInput& input,
+                                       const Event<const std::string&>& request) {
     ResetText();
     switch (CheckUsername(input.Value())) {
-        case UsernameProblem::TooShort: return Hub::OnAddUsernamePasswordErrorInvalidUsernameTooShort();
-        case UsernameProblem::TooLong: return Hub::OnAddUsernamePasswordErrorInvalidUsernameTooLong();
-        case UsernameProblem::InvalidCharacters: return Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters();
+        case UsernameProblem::TooShort:
+            return Hub::OnAddUsernamePasswordErrorInvalidUsernameTooShort();
+        case UsernameProblem::TooLong:
+            return Hub::OnAddUsernamePasswordErrorInvalidUsernameTooLong();
+        case UsernameProblem::InvalidCharacters:
+            return Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters();
         case UsernameProblem::None: return request(input.Value());
     }
 }
@@ -165,23 +208,29 @@ void CloudSaveDialogUI::ShowError(const Explanation& explanation) {
         input->Select();
         input->activeTextColor = kErrorInk;
     }
-    if (explanation.error == &Hub::OnLoginWithFacebookErrorLoginCancelled) facebookLoginCancelledPanel->SetActive(true);
+    for (const Handle<UILabel>& hint : HintsOf(explanation.fields)) hint->GetNode().SetActive(true);
+    if (explanation.error == &Hub::OnLoginWithFacebookErrorLoginCancelled)
+        facebookLoginCancelledPanel->SetActive(true);
 }
 
 void CloudSaveDialogUI::ResetText() {
     for (const Handle<UILabel>& label : errorLabels) label->text.clear();
-    for (const Handle<UIInput>& input : InputsOf(kEmail | kPassword | kUsername)) input->activeTextColor = kBlack;
+    for (const Handle<UILabel>& hint : HintsOf(kEmail | kPassword | kUsername))
+        hint->GetNode().SetActive(false);
+    for (const Handle<UIInput>& input : InputsOf(kEmail | kPassword | kUsername))
+        input->activeTextColor = kBlack;
 }
 
 std::vector<Handle<UIInput>> CloudSaveDialogUI::InputsOf(int fields) const {
-    std::vector<Handle<UIInput>> inputs;
-    const auto add = [&](Fields kind, std::initializer_list<Handle<UIInput>> group) {
-        if (fields & kind) inputs.insert(inputs.end(), group);
-    };
-    add(kEmail, {loginEmailField, signupEmailField});
-    add(kPassword, {loginPasswordField, signupPassword1Field, signupPassword2Field});
-    add(kUsername, {signupFacebookUsernameField, signupUsernameField, createUsernameField});
-    return inputs;
+    return Pick<UIInput>(fields, {loginEmailField, signupEmailField},
+                         {loginPasswordField, signupPassword1Field, signupPassword2Field},
+                         {signupFacebookUsernameField, signupUsernameField, createUsernameField});
+}
+
+std::vector<Handle<UILabel>> CloudSaveDialogUI::HintsOf(int fields) const {
+    return Pick<UILabel>(fields, {loginEmailInvalid, signupEmailInvalid},
+                         {loginPasswordInvalid, signupPasswordInvalid},
+                         {signupUsernameInvalid, createUsernameInvalid});
 }
 
 }  // namespace quib

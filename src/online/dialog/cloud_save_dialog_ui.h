@@ -14,6 +14,7 @@ namespace quib {
 class UIButton;
 class UIInput;
 class UILabel;
+class UISprite;
 
 class CloudSaveDialogUI : public Component {
 public:
@@ -37,6 +38,9 @@ public:
     Handle<UILabel> deviceErrorLabel;
     Handle<Node> cam;  ///< Optional; what is seen behind the dialog.
 
+    Handle<Node> scrollablePanel;  ///< Optional; content that is too long to be seen at once.
+    Handle<UISprite> arrow;        ///< Points to the rest of it.
+
     Handle<Node> playerSelection;
     Handle<UIButton> returningPlayerButton, newPlayerButton;
 
@@ -48,6 +52,7 @@ public:
 
     Handle<Node> loginPanel;
     Handle<UIInput> loginEmailField, loginPasswordField;
+    Handle<UILabel> loginEmailInvalid, loginPasswordInvalid;
     Handle<UIButton> loginLoginButton, loginResetPasswordButton, loginBackButton;
     Handle<UILabel> loginEmailRecoverySuccess;
 
@@ -55,7 +60,9 @@ public:
     Handle<UIButton> loginFacebookButton, loginFacebookBackButton;
 
     Handle<Node> signupPanel;
-    Handle<UIInput> signupUsernameField, signupEmailField, signupPassword1Field, signupPassword2Field;
+    Handle<UIInput> signupUsernameField, signupEmailField, signupPassword1Field,
+        signupPassword2Field;
+    Handle<UILabel> signupUsernameInvalid, signupEmailInvalid, signupPasswordInvalid;
     Handle<UIButton> signupSignupButton, signupBackButton;
 
     Handle<Node> signupFacebookPanel;
@@ -68,16 +75,26 @@ public:
     Handle<Node> facebookLoginCancelledPanel;
     Handle<UIButton> facebookLoginCancelledOkayButton;
 
+    Handle<Node> backendLoginCancelledPanel;
+    Handle<UIButton> backendLoginCancelledOkayButton;
+
     Handle<Node> createUsernamePanel;
     Handle<UIInput> createUsernameField;
-    Handle<UIButton> createUsernameButton;
+    Handle<UILabel> createUsernameInvalid;
+    Handle<UIButton> createUsernameButton, createBackButton;
 
     /// Asks a returning player whether he would rather start afresh.
     void ShowCloudSaveSkipped();
+    void HideCreateUsernamePanel() { Switch(createUsernamePanel, {}); }
+    void ShowBackendLoginCancelled() { Switch({}, backendLoginCancelledPanel); }
+    void HideBackendLoginCancelled() { Switch(backendLoginCancelledPanel, {}); }
+    /// Starts the game without waiting for the sign-in to end.
+    void LoadSplashScene();
 
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
 
 private:
     void BindNavigation();
@@ -95,6 +112,7 @@ private:
     void ShowError(const Explanation& explanation);
     void ResetText();
     std::vector<Handle<UIInput>> InputsOf(int fields) const;
+    std::vector<Handle<UILabel>> HintsOf(int fields) const;
 };
 
 }  // namespace quib

@@ -71,8 +71,9 @@ void BackendAuthentication::OnEnable() {
 
 void BackendAuthentication::OnDisable() {
     const auto leave = [this](auto&... events) { (events.Unsubscribe(this), ...); };
-    leave(Hub::OnLoginFacebookPressed, Hub::OnLinkFacebookPressed, Hub::OnRegisterFacebookUserPressed,
-          Hub::OnRegisterEmailUserPressed, Hub::OnRegisterNewEmailUserPressed, Hub::OnLoginEmailUserPressed,
+    leave(Hub::OnLoginFacebookPressed, Hub::OnLinkFacebookPressed,
+          Hub::OnRegisterFacebookUserPressed, Hub::OnRegisterEmailUserPressed,
+          Hub::OnRegisterNewEmailUserPressed, Hub::OnLoginEmailUserPressed,
           Hub::OnCreateUsernamePressed, Hub::OnRecoveryPasswordPressed, Hub::OnCreateAccount,
           Hub::OnBackendAuthorized, Hub::OnRequestRefreshTitleData);
 }
@@ -99,7 +100,8 @@ void BackendAuthentication::LoginWithDeviceID() {
 void BackendAuthentication::OnLoginWithDeviceIDError(const Error& error) {
     if (StartSignedOutAfter(error)) return;
     // Every device is new once, which is nothing to show the player.
-    if (error.code != ErrorCode::AccountNotFound) ReportAccountError(AccountOperation::DeviceLogin, error);
+    if (error.code != ErrorCode::AccountNotFound)
+        ReportAccountError(AccountOperation::DeviceLogin, error);
     LoginWithGoogleAccount();
 }
 
@@ -122,7 +124,8 @@ void BackendAuthentication::CreateAccount() {
         ReportAccountError(AccountOperation::DeviceLogin, error);
         Hub::OnFailedToAuthorize();
     };
-    Backend::Send(this, backend::LoginWithDevice{AndroidIdRetriever::Retrieve(), true}, onSuccess, onError);
+    Backend::Send(this, backend::LoginWithDevice{AndroidIdRetriever::Retrieve(), true}, onSuccess,
+                  onError);
 }
 
 /// The balances are left to the cloud sync, which knows what the server has not heard of yet.
@@ -135,8 +138,10 @@ void BackendAuthentication::TakeOver(const Login& login) {
 }
 
 void BackendAuthentication::CheckIfHasUsername(const Login& login) {
+    Log::Info("CheckIfHasUsername Start");
     const backend::Account& account = login.account;
-    const bool wasMadeHere = RoundUp(account.titleCreatedAt, kCreationStep) == RoundUp(account.createdAt, kCreationStep);
+    const bool wasMadeHere =
+        RoundUp(account.titleCreatedAt, kCreationStep) == RoundUp(account.createdAt, kCreationStep);
     if (account.username.empty() && !wasMadeHere) {
         Log::Info("No Username");
         Hub::OnBackendAuthorizedButNoUsername();
@@ -144,6 +149,7 @@ void BackendAuthentication::CheckIfHasUsername(const Login& login) {
         Log::Info("Has Username");
         RaiseAuthorized();
     }
+    Log::Info("CheckIfHasUsername End");
 }
 
 void BackendAuthentication::RaiseAuthorized() {
@@ -152,8 +158,9 @@ void BackendAuthentication::RaiseAuthorized() {
 }
 
 void BackendAuthentication::LinkDeviceID() {
-    Backend::Send(this, backend::LinkDevice{AndroidIdRetriever::Retrieve()},
-                  [](const backend::Done&) { SetAuthType(Authtypes::DeviceID); }, OnBackendError);
+    Backend::Send(
+        this, backend::LinkDevice{AndroidIdRetriever::Retrieve()},
+        [](const backend::Done&) { SetAuthType(Authtypes::DeviceID); }, OnBackendError);
 }
 
 void BackendAuthentication::AuthenticateNet() {
@@ -194,9 +201,10 @@ void BackendAuthentication::LoginWithGoogleAccount() {
 
 void BackendAuthentication::LinkGoogleAccount() {
     const auto link = [this] {
-        Backend::Send(this, backend::LinkGoogle{GoogleAuthCode()},
-                      [](const backend::Done&) { Log::Info("OnLinkGoogleSuccess"); },
-                      [](const Error& error) { Log::Error("OnLinkGoogleError: {}", error.Report()); });
+        Backend::Send(
+            this, backend::LinkGoogle{GoogleAuthCode()},
+            [](const backend::Done&) { Log::Info("OnLinkGoogleSuccess"); },
+            [](const Error& error) { Log::Error("OnLinkGoogleError: {}", error.Report()); });
     };
     PlayGamesClient::current->Authenticate([this, link](bool isSuccess, const std::string& error) {
         if (isSuccess) {
@@ -209,7 +217,8 @@ void BackendAuthentication::LinkGoogleAccount() {
 }
 
 const std::string& BackendAuthentication::GoogleAuthCode() {
-    if (serverAuthCodeGoogle.empty()) serverAuthCodeGoogle = PlayGamesClient::current->ServerAuthCode();
+    if (serverAuthCodeGoogle.empty())
+        serverAuthCodeGoogle = PlayGamesClient::current->ServerAuthCode();
     return serverAuthCodeGoogle;
 }
 

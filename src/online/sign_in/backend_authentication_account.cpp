@@ -19,11 +19,13 @@ using backend::Error;
 using backend::Login;
 
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::string_view kLettersAndDigits = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kLettersAndDigits =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr size_t kGeneratedLength = 16;
 
 /// The backend gives a name only together with an e-mail and a password. These are never used.
-backend::AddUsernamePassword WithMadeUpCredentials(const std::string& name, std::string_view symbols) {
+backend::AddUsernamePassword WithMadeUpCredentials(const std::string& name,
+                                                   std::string_view symbols) {
     const auto generate = [symbols] {
         std::string text(kGeneratedLength, ' ');
         for (char& symbol : text) symbol = symbols[SecureRandom::Below(symbols.size())];
@@ -44,20 +46,22 @@ bool IsUsable(const FacebookClient::Answer& answer) {
 std::optional<BackendAuthentication::MultiplayerServiceStatus> ReadStatus(std::string_view text) {
     return ReadJsonRecord(text, [](const Json& status) {
         return BackendAuthentication::MultiplayerServiceStatus{
-            status.value("online", false), status.value("title", ""), status.value("messageMain", ""),
-            status.value("messageSecondary", "")};
+            status.value("online", false), status.value("title", ""),
+            status.value("messageMain", ""), status.value("messageSecondary", "")};
     });
 }
 
 }  // namespace
 
-void BackendAuthentication::AuthenticateEmailAndPassword(const std::string& email, const std::string& password) {
+void BackendAuthentication::AuthenticateEmailAndPassword(const std::string& email,
+                                                         const std::string& password) {
     const auto onSuccess = [this](const Login& login) {
         TakeOver(login);
         LinkDeviceID();
         RaiseAuthorized();
     };
-    Backend::Send(this, backend::LoginWithEmail{email, password}, onSuccess, ReportErrorOf(AccountOperation::EmailLogin));
+    Backend::Send(this, backend::LoginWithEmail{email, password}, onSuccess,
+                  ReportErrorOf(AccountOperation::EmailLogin));
 }
 
 void BackendAuthentication::AuthenticateFacebook() {
@@ -72,18 +76,21 @@ void BackendAuthentication::AuthenticateFacebook() {
         } else if (answer.accessToken.empty()) {
             Hub::OnLoginWithFacebookErrorAccessTokenNotFound();
         } else if (IsUsable(answer)) {
-            Backend::Send(this, backend::LoginWithFacebook{answer.accessToken}, onSuccess, ReportErrorOf(AccountOperation::FacebookLogin));
+            Backend::Send(this, backend::LoginWithFacebook{answer.accessToken}, onSuccess,
+                          ReportErrorOf(AccountOperation::FacebookLogin));
         }
     });
 }
 
-void BackendAuthentication::OnRegisterEmailUser(const std::string& name, const std::string& email, const std::string& password) {
+void BackendAuthentication::OnRegisterEmailUser(const std::string& name, const std::string& email,
+                                                const std::string& password) {
     const auto onSuccess = [=, this](const Done&) {
         Log::Info("AddOrUpdateContactEmailSuccess");
-        AddUsername({name, email, password});
+        AddUsername({name, email, password}, [] { Log::Info("OnAddAccountAndPasswordSuccess"); });
     };
     // Whatever stops the first request would have stopped the second, and the player is waiting.
-    Backend::Send(this, backend::SetContactEmail{email}, onSuccess, ReportErrorOf(AccountOperation::AddUsername));
+    Backend::Send(this, backend::SetContactEmail{email}, onSuccess,
+                  ReportErrorOf(AccountOperation::AddUsername));
 }
 
 void BackendAuthentication::OnRegisterFacebookUser(const std::string& name) {
@@ -93,23 +100,30 @@ void BackendAuthentication::OnRegisterFacebookUser(const std::string& name) {
 
 void BackendAuthentication::LinkFacebookAccount() {
     const auto onSuccess = [this](const Done&) {
-        if (!facebookUsername.empty()) AddUsername(WithMadeUpCredentials(facebookUsername, kLetters));
+        if (facebookUsername.empty()) return;
+        AddUsername(WithMadeUpCredentials(facebookUsername, kLetters),
+                    [] { Log::Info("OnCreateUsernameSuccess"); });
     };
     const auto onError = [](const Error& error) {
         Log::Error("OnLinkFacebookError");
         OnBackendError(error);
     };
     AskFacebook([=, this](const FacebookClient::Answer& answer) {
-        if (IsUsable(answer)) Backend::Send(this, backend::LinkFacebook{answer.accessToken}, onSuccess, onError);
+        if (IsUsable(answer))
+            Backend::Send(this, backend::LinkFacebook{answer.accessToken}, onSuccess, onError);
     });
 }
 
 void BackendAuthentication::CreateUsername(const std::string& name) {
-    AddUsername(WithMadeUpCredentials(name, kLettersAndDigits), [this] { RaiseAuthorized(); });
+    AddUsername(WithMadeUpCredentials(name, kLettersAndDigits), [this] {
+        Log::Info("OnCreateUsernameSuccess");
+        RaiseAuthorized();
+    });
 }
 
 /// The name counts only once the backend has granted it.
-void BackendAuthentication::AddUsername(const backend::AddUsernamePassword& request, std::function<void()> then) {
+void BackendAuthentication::AddUsername(const backend::AddUsernamePassword& request,
+                                        std::function<void()> then) {
     const auto onSuccess = [this, then](const backend::Account& account) {
         username = userInfoPayload.username = account.username;
         UpdateUserTitleDisplayName();
@@ -123,18 +137,24 @@ void BackendAuthentication::UpdateUserTitleDisplayName() {
         userInfoPayload.displayName = account.displayName;
         Log::Info("OnUpdateUserTitleDisplayNameSuccess");
     };
-    Backend::Send(this, backend::SetDisplayName{username}, onSuccess, ReportErrorOf(AccountOperation::DisplayName));
+    Log::Info("Here in update username");
+    Backend::Send(this, backend::SetDisplayName{username}, onSuccess,
+                  ReportErrorOf(AccountOperation::DisplayName));
     Hub::OnCreateAccountSuccessful();
 }
 
-void BackendAuthentication::OnRegisterNewEmailUser(const std::string& name, const std::string& email, const std::string& password) {
+void BackendAuthentication::OnRegisterNewEmailUser(const std::string& name,
+                                                   const std::string& email,
+                                                   const std::string& password) {
     const auto trimmed = [](const std::string& text) { return std::string(Trim(text)); };
     const auto onSuccess = [this](const Login& login) {
         TakeOver(login);
         RaiseAuthorized();
         LinkDeviceID();
     };
-    Backend::Send(this, backend::Register{trimmed(name), trimmed(email), trimmed(password), trimmed(name)}, onSuccess, ReportErrorOf(AccountOperation::Registration));
+    Backend::Send(
+        this, backend::Register{trimmed(name), trimmed(email), trimmed(password), trimmed(name)},
+        onSuccess, ReportErrorOf(AccountOperation::Registration));
 }
 
 void BackendAuthentication::UnlinkFacebookAccount() {
@@ -146,7 +166,10 @@ void BackendAuthentication::LogoutFacebook() {
 }
 
 void BackendAuthentication::SendPasswordRecoveryEmail(const std::string& email) {
-    Backend::Send(this, backend::SendRecoveryEmail{email}, [email](const Done&) { Hub::OnLoginEmailRecoverySuccess(email); }, ReportErrorOf(AccountOperation::Recovery));
+    Backend::Send(
+        this, backend::SendRecoveryEmail{email},
+        [email](const Done&) { Hub::OnLoginEmailRecoverySuccess(email); },
+        ReportErrorOf(AccountOperation::Recovery));
 }
 
 void BackendAuthentication::ClientGetTitleData() {
@@ -158,16 +181,21 @@ void BackendAuthentication::ClientGetTitleData() {
         multiplayerServiceStatus = *status;
         Hub::OnTitleDataRefreshed();
     };
-    Backend::Send(this, backend::GetTitleData{}, onSuccess, [](const Error& error) { Log::Error("Got error getting titleData: {}", error.Report()); });
+    Backend::Send(this, backend::GetTitleData{}, onSuccess, [](const Error& error) {
+        Log::Error("Got error getting titleData: {}", error.Report());
+    });
 }
 
 void BackendAuthentication::CreateAccountReward() {
     if (!Backend::IsLoggedIn()) return;
-    Backend::Send(this, backend::RunScript{"createAccountReward"}, {}, [](const Error& error) { Log::Error("Failed: {}", error.Report()); });
+    Backend::Send(this, backend::RunScript{"createAccountReward"}, {},
+                  [](const Error& error) { Log::Error("Failed: {}", error.Report()); });
 }
 
-void BackendAuthentication::WriteErrorToEventHistory(const std::string& source, const std::string& log) {
-    const backend::WriteTitleEvent event{"player_login_error", {{"Error Source", source}, {"Error Log", log}}};
+void BackendAuthentication::WriteErrorToEventHistory(const std::string& source,
+                                                     const std::string& log) {
+    const backend::WriteTitleEvent event{"player_login_error",
+                                         {{"Error Source", source}, {"Error Log", log}}};
     Backend::Send(this, event, [](const Done&) { Log::Info("Success"); }, OnBackendError);
 }
 

@@ -1,19 +1,22 @@
 #include "content/screens/loading_screen.h"
 #include "content/ui/kit.h"
 #include "online/cloud/currency_ledger.h"
+#include "online/messaging_auth.h"
 #include "online/save_game_state_manager.h"
 #include "platform/backend.h"
 #include "platform/scene.h"
 #include "workshop/accounts/backend_login.h"
 #include "workshop/accounts/backend_save_game.h"
 #include "workshop/accounts/facebook_login.h"
+#include "workshop/accounts/game_center_login.h"
+#include "workshop/accounts/home_gui.h"
 #include "workshop/workshop_scene.h"
 #include "world/levels/truck_and_level_manager.h"
 
 namespace quib {
 namespace {
 
-constexpr Vector2 kCardSize{455, 580};
+constexpr Vector2 kCardSize{455, 640};
 
 void ShowOutcomes(UILabel& status) {
     using Login = BackendLogin;
@@ -29,6 +32,7 @@ void ShowOutcomes(UILabel& status) {
         {Login::OnSignupInvalidPassword, "That password is too short or too long"},
         {Login::OnSignupErrorSomethingElse, "The sign-up failed"},
         {FacebookLogin::OnLoginCancelled, "Facebook did not log anyone in"},
+        {MessagingAuth::OnFailedToAuthorize, "Game Center did not answer"},
     };
     for (const auto& [event, text] : outcomes)
         event.Subscribe(&status, [&status, text] { status.text = text; });
@@ -55,12 +59,15 @@ void AddLoginCard(Slot card) {
         {"Add the name",
          [&] { BackendLogin::Instance()->AddEmailToFacebookAccount(name.Value()); }},
         {"Invite", [] { FacebookLogin::Instance()->AppRequest(); }},
+        {"Game Center", [] { Scenes::Find<GameCenterLogin>()->LoginWithGameCenter(); }},
+        {"Fetch settings",
+         [] { Scenes::Find<HomeGUI>()->Fetch(HomeGUI::FetchType::Text, "/settings"); }},
     };
     const char* const state = Backend::IsLoggedIn()  ? "Logged in"
                               : Backend::HasServer() ? "Logged out"
                                                      : "No server is set; see --server";
     ShowOutcomes(kit::Text(card.BottomRow(28), "LoginStatus", state));
-    const std::vector<Slot> cells = card.Cells(2, 4);
+    const std::vector<Slot> cells = card.Cells(2, 5);
     auto cell = cells.begin();
     for (const auto& [caption, action] : actions)
         kit::Button(*cell++, caption, caption).onClick.Subscribe(action);
@@ -81,7 +88,10 @@ void AddDataCard(Slot card) {
 
 void BuildScreen(Node& scene) {
     Node& screen = kit::Screen(scene, "Accounts");
-    AddDusk(screen, "Backdrop").AddComponent<FacebookLogin>();
+    Node& backdrop = AddDusk(screen, "Backdrop");
+    backdrop.AddComponent<FacebookLogin>();
+    backdrop.AddComponent<GameCenterLogin>();
+    backdrop.AddComponent<HomeGUI>().Load();
     const Vector2 aside(kCardSize.x / 2 + GetTheme().gap / 2, 0);
     AddLoginCard(kit::Card(kit::Dock(screen, "Login", kit::kMiddle, kCardSize, -aside), "Card"));
     AddDataCard(kit::Card(kit::Dock(screen, "Data", kit::kMiddle, kCardSize, aside), "Card"));

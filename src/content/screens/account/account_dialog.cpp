@@ -11,13 +11,16 @@ using kit::Look;
 /// One panel of the dialog, filled from the top, with its buttons cut off the bottom.
 class Form {
 public:
-    Form(CloudSaveDialogUI& ui, Handle<Node>& panel, std::string name, std::string title, float height)
-        : ui(ui), parts(kit::Dialog(ui.GetNode(), std::move(name), std::move(title), {kWidth, height})) {
+    Form(CloudSaveDialogUI& ui, Handle<Node>& panel, std::string name, std::string title,
+         float height)
+        : ui(ui),
+          parts(kit::Dialog(ui.GetNode(), std::move(name), std::move(title), {kWidth, height})) {
         panel = parts.node;
     }
 
     UILabel& Say(std::string text, int lines = 2) {
-        UILabel& label = kit::Text(parts.body.Row(kLineHeight * lines), "Text", std::move(text), GetTheme().paragraph);
+        UILabel& label = kit::Text(parts.body.Row(kLineHeight * lines), "Text", std::move(text),
+                                   GetTheme().paragraph);
         label.color = GetTheme().mutedText;
         return label;
     }
@@ -29,8 +32,10 @@ public:
         input.isPassword = true;
         return input;
     }
-    UIButton& Choice(std::string name, std::string text, std::string icon, Look look = Look::Normal) {
-        return kit::Button(parts.body.Row(), std::move(name), std::move(text), look, std::move(icon));
+    UIButton& Choice(std::string name, std::string text, std::string icon,
+                     Look look = Look::Normal) {
+        return kit::Button(parts.body.Row(), std::move(name), std::move(text), look,
+                           std::move(icon));
     }
     /// The last row: a way back beside what the panel is for.
     void Footer(Handle<UIButton>& back, Handle<UIButton>& submit, std::string text) {
@@ -55,6 +60,16 @@ private:
     kit::DialogParts parts;
 };
 
+/// A mark in the margin beside an input, so that colour is not all that points to a mistake.
+UILabel& HintBeside(const UIInput& input) {
+    constexpr float kWidth = 22;
+    const Slot margin = Slot(*input.GetComponent<UIRect>()).Inset(-kWidth, 0).Right(kWidth);
+    UILabel& hint = kit::Text(margin, "Invalid", "!", GetTheme().button, Align::Center);
+    hint.color = GetTheme().danger;
+    hint.GetNode().SetActive(false);
+    return hint;
+}
+
 const char* FacebookNote() {
     return FacebookClient::current->IsAvailable() ? "Facebook will ask you to confirm."
                                                   : "Facebook is not available on this device.";
@@ -62,7 +77,8 @@ const char* FacebookNote() {
 
 void AddChoices(CloudSaveDialogUI& ui) {
     Form first(ui, ui.playerSelection, "PlayerSelection", "Welcome to Quib", 330);
-    first.Say("Your trucks and money are kept on the server, so they can follow you to another device.");
+    first.Say(
+        "Your trucks and money are kept on the server, so they can follow you to another device.");
     ui.newPlayerButton = first.Choice("NewPlayer", "I am new here", "play_arrow", Look::Primary);
     ui.returningPlayerButton = first.Choice("ReturningPlayer", "I have an account", "person");
     ui.deviceErrorLabel = first.Problem();
@@ -70,11 +86,13 @@ void AddChoices(CloudSaveDialogUI& ui) {
     Form ways(ui, ui.backendSplash, "LoginChoice", "Welcome back", 362);
     ui.loginButton = ways.Choice("WithEmail", "Log in with e-mail", "email", Look::Primary);
     ui.facebookLoginButton = ways.Choice("WithFacebook", "Log in with Facebook", "thumb_up");
-    ways.Choice("Skip", "Start afresh", "refresh").onClick.Subscribe(&ui, &CloudSaveDialogUI::ShowCloudSaveSkipped);
+    ways.Choice("Skip", "Start afresh", "refresh")
+        .onClick.Subscribe(&ui, &CloudSaveDialogUI::ShowCloudSaveSkipped);
     ui.backendSplashBackButton = ways.Choice("Back", "Back", "", Look::Plain);
 
     Form skipped(ui, ui.cloudSaveSkippedPanel, "CloudSaveSkipped", "Start afresh?", 240);
-    skipped.Say("This device gets an account of its own, without the trucks and money of your old one.");
+    skipped.Say(
+        "This device gets an account of its own, without the trucks and money of your old one.");
     skipped.Footer(ui.cloudSaveGoBackButton, ui.cloudSaveSkippedConfirmButton, "Start afresh");
 
     Form create(ui, ui.createPanel, "SignupChoice", "Create your account", 362);
@@ -88,8 +106,11 @@ void AddEmailForms(CloudSaveDialogUI& ui) {
     Form login(ui, ui.loginPanel, "Login", "Log in", 424);
     ui.loginEmailField = login.Field("Email", "E-mail address");
     ui.loginPasswordField = login.Password("Password", "Password");
+    ui.loginEmailInvalid = HintBeside(*ui.loginEmailField);
+    ui.loginPasswordInvalid = HintBeside(*ui.loginPasswordField);
     login.ErrorLine();
-    ui.loginResetPasswordButton = login.Choice("ResetPassword", "I forgot my password", "", Look::Plain);
+    ui.loginResetPasswordButton =
+        login.Choice("ResetPassword", "I forgot my password", "", Look::Plain);
     ui.loginEmailRecoverySuccess = login.Notice("RecoverySent", GetTheme().good);
     ui.loginEmailRecoverySuccess->text = "A link is on its way to your inbox.";
     ui.loginEmailRecoverySuccess->GetNode().SetActive(false);
@@ -100,14 +121,33 @@ void AddEmailForms(CloudSaveDialogUI& ui) {
     ui.signupEmailField = signup.Field("Email", "E-mail address");
     ui.signupPassword1Field = signup.Password("Password", "Password");
     ui.signupPassword2Field = signup.Password("PasswordAgain", "Password again");
+    ui.signupUsernameInvalid = HintBeside(*ui.signupUsernameField);
+    ui.signupEmailInvalid = HintBeside(*ui.signupEmailField);
+    ui.signupPasswordInvalid = HintBeside(*ui.signupPassword1Field);
     signup.ErrorLine();
     signup.Footer(ui.signupBackButton, ui.signupSignupButton, "Sign up");
+}
 
-    Form name(ui, ui.createUsernamePanel, "CreateUsername", "Choose a user name", 298);
+void AddUsernameForm(CloudSaveDialogUI& ui) {
+    Form name(ui, ui.createUsernamePanel, "CreateUsername", "Choose a user name", 306);
     name.Say("3 to 20 letters and digits.", 1);
     ui.createUsernameField = name.Field("Username", "User name");
+    ui.createUsernameInvalid = HintBeside(*ui.createUsernameField);
     name.ErrorLine();
-    ui.createUsernameButton = name.Choice("Submit", "That's me", "", Look::Primary);
+    name.Footer(ui.createBackButton, ui.createUsernameButton, "That's me");
+    ui.createBackButton->onClick.Subscribe(&ui, [&ui] {
+        ui.HideCreateUsernamePanel();
+        ui.ShowBackendLoginCancelled();
+    });
+
+    Form cancelled(ui, ui.backendLoginCancelledPanel, "LoginCancelled", "Log-in cancelled", 202);
+    cancelled.Say("You will be asked for a name again next time.", 1);
+    ui.backendLoginCancelledOkayButton = cancelled.Choice("OK", "OK", "", Look::Primary);
+    ui.backendLoginCancelledOkayButton->onClick.Subscribe(&ui, [&ui] {
+        ui.HideBackendLoginCancelled();
+        // Only the start-up scene's dialog has a backdrop, and there the game is still waiting.
+        if (ui.cam) ui.LoadSplashScene();
+    });
 }
 
 void AddFacebookForms(CloudSaveDialogUI& ui) {
@@ -123,7 +163,8 @@ void AddFacebookForms(CloudSaveDialogUI& ui) {
     signup.Footer(ui.signupFacebookBackButton, ui.signupFacebookSignupButton, "Sign up");
     ui.signupFacebookSignupButton->SetEnabled(FacebookClient::current->IsAvailable());
 
-    Form cancelled(ui, ui.facebookLoginCancelledPanel, "FacebookCancelled", "Log-in cancelled", 202);
+    Form cancelled(ui, ui.facebookLoginCancelledPanel, "FacebookCancelled", "Log-in cancelled",
+                   202);
     cancelled.Say("You are not logged in.", 1);
     ui.facebookLoginCancelledOkayButton = cancelled.Choice("OK", "OK", "", Look::Primary);
 }
@@ -135,6 +176,7 @@ CloudSaveDialogUI& AddAccountDialog(Node& screen) {
     ui.explanations = AccountErrorTexts();
     AddChoices(ui);
     AddEmailForms(ui);
+    AddUsernameForm(ui);
     AddFacebookForms(ui);
     return ui;
 }

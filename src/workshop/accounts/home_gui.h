@@ -1,0 +1,21 @@
+/// The beginnings of a home screen. It can get hold of its material, but shows none of it.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace quib {
+
+class HomeGUI : public Component {
+public:
+    enum class FetchType { Image, Text };
+
+    bool isLoaded = false;
+
+    void Load();
+    /// Logs what went wrong, or the text that came.
+    void Fetch(FetchType type, const std::string& url);
+};
+
+}  // namespace quib
