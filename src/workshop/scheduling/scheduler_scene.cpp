@@ -31,7 +31,7 @@ public:
     void OnGUI() override {
         DebugGui::Window("Scheduler", {0, 0}, [this] {
             DebugGui::Picture(picture, Vector2(kSide));
-            DebugGui::Label(fmt::format("{} pictures from the worker", pictures));
+            DebugGui::Label(fmt::format("Pictures from the worker: {}", pictures));
             DebugGui::Label(
                 fmt::format("{} frames, {} steps, {} after-frames", frames, steps, afterFrames));
             if (DebugGui::Button("Add a job that fails")) {
