@@ -1,10 +1,10 @@
 #include "platform/render/graphics.h"
 
+#include "platform/core/heap.h"
 #include "platform/render/gl/scene_painter.h"
 #include "platform/render/gl/window.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 
 namespace quib {
 namespace {
@@ -15,11 +15,6 @@ glm::ivec2 ViewSize() {
     const int lines = qualitySettings.resolutionHeight;
     const float shrink = lines > 0 ? std::min(1.0f, static_cast<float>(lines) / Screen::height) : 1;
     return glm::max(glm::ivec2(glm::round(Screen::Size() * shrink)), 1);
-}
-
-bool IsSoftwareDevice() {
-    const std::string name = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return Contains(name, "llvmpipe") || Contains(name, "soft");
 }
 
 }  // namespace
@@ -41,7 +36,7 @@ struct Graphics::Device {
     GlBuffer overlayCorners;
     GlBuffer overlayIndices;
 
-    explicit Device(const ApplicationOptions& options) : window(options) {}
+    explicit Device(const ApplicationOptions& options) : window(options) { KeepFreedMemory(); }
 
     bool IsMultisampling() const { return qualitySettings.antiAliasing > 0 && !isSoftware; }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <typeindex>
 
+#include "platform/core/heap.h"
 #include "platform/log.h"
 #include "platform/scene/scenes.h"
 
@@ -61,6 +62,7 @@ void Resources::ReleaseUnused() {
             hasReleased = true;
         }
     }
+    ReturnFreedMemory();
 }
 
 void Resources::Add(const std::type_info& type, std::string path,

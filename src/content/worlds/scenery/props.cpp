@@ -93,7 +93,8 @@ void AddContainers(Node& site) {
     for (const auto& [color, place] : {std::pair(kRed, Vector3(-3, 0, -2)), {kBlue, {2, 0, 1}}}) {
         Node& container = site.AddChild("Container", place, Euler(0, 9 * place.x, 0));
         container.SetLayer(Layer::Scenery);
-        Show(container, box.Paint(color), 0.5f);
+        // The many triangles that dents need are not worth drawing from afar.
+        Show(container, box.Paint(color), 0.5f).maxDistance = 0.4f * kSightRange;
         container.AddComponent<BoxCollider>().SetSize({2.4f, 2.5f, 6}).SetCenter({0, 1.25f, 0});
         auto& dents = container.AddComponent<Deform>();
         dents.minForce = 2;

@@ -1,5 +1,7 @@
 #include "platform/render/gl/objects.h"
 
+#include "platform/text.h"
+
 namespace quib {
 namespace {
 
@@ -9,6 +11,11 @@ const void* Offset(size_t bytes) {
 }
 
 }  // namespace
+
+bool IsSoftwareDevice() {
+    const std::string name = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return Contains(name, "llvmpipe") || Contains(name, "soft");
+}
 
 void SetAttribute(GLuint attribute, int count, GLenum type, size_t stride, size_t offset) {
     glEnableVertexAttribArray(attribute);

@@ -56,6 +56,9 @@ void Upload(GLenum kind, const GlBuffer& buffer, std::span<T> data, GLenum usage
     glBufferData(kind, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), usage);
 }
 
+/// Whether the processor does the drawing, for want of a graphics card.
+bool IsSoftwareDevice();
+
 /// Bytes are read as 0..1.
 void SetAttribute(GLuint attribute, int count, GLenum type, size_t stride, size_t offset);
 void DrawIndices(size_t first, size_t count, size_t instances = 1);

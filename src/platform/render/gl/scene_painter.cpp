@@ -7,6 +7,7 @@
 namespace quib {
 namespace {
 
+constexpr int kTrianglesPerFlush = 15'000;
 constexpr int kShadowMapSize = 1024;
 constexpr float kUnseenPixels = 0.8f;    // How far a coarser level may stray on the screen.
 constexpr float kShadowDepth = 80;       // To either side of the shaded area, m.
@@ -97,7 +98,16 @@ void ScenePainter::Paint(const SceneView& view, const GlTarget& target) {
     }
     std::ranges::sort(items, {}, &Item::order);
     isUpsideDown = view.projection[1][1] < 0;
-    for (const Item& item : items) Draw(item, hasShadows ? kShadows : 0);
+    int64_t flushedAt = statistics.triangles;
+    for (const Item& item : items) {
+        Draw(item, hasShadows ? kShadows : 0);
+        // A software device places triangles on this thread and fills them on the others, which
+        // stand idle until they are handed some.
+        if (isSoftware && statistics.triangles - flushedAt > kTrianglesPerFlush) {
+            glFlush();
+            flushedAt = statistics.triangles;
+        }
+    }
     isUpsideDown = false;
     statistics.sceneDrawCalls += static_cast<int>(items.size());
 }

@@ -65,6 +65,7 @@ private:
     Vector3 eye;
     std::vector<Matrix4> instancesInView;
     bool isUpsideDown = false;
+    bool isSoftware = IsSoftwareDevice();
 };
 
 }  // namespace quib
