@@ -63,7 +63,8 @@ struct LoadTimer : Component {
     double seconds = 0;
 
     Routine Time(std::string world) {
-        co_await Until([&] { return LevelManager::Instance()->currentLevel == world; });
+        // At the end of the very frame of the request: by the next, the old world has gone.
+        while (LevelManager::Instance()->currentLevel != world) co_await EndOfFrame();
         const Stopwatch watch;
         Graphics::isDrawingWanted = true;
         const Handle<SetupLevel> old = SetupLevel::Instance();

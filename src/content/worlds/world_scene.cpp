@@ -57,6 +57,7 @@ WorldScene::WorldScene(WorldPlan plan)
     waterMaterial = MakeWaterMaterial(*land);
     objectives = {*land, CoursePlan::Load(land->plan.name),
                   [this](Vector2 place) { return IsClear(place); }};
+    land->ForgetSites();
 }
 
 bool WorldScene::IsClear(Vector2 place) const {

@@ -43,7 +43,7 @@ private:
     void AddModels(Node& models, const Cell& cell, CellBaker& baker) const;
     void AddColliders(Node& parent, const Cell& cell) const;
 
-    std::shared_ptr<const Land> land;
+    std::shared_ptr<Land> land;
     Nature nature;
     std::vector<Cell> cells;  ///< Row by row, along X and then along Z.
     WorldObjectives objectives;

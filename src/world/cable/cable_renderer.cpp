@@ -5,22 +5,27 @@
 namespace quib {
 
 void CableRenderer::Update() {
+    wanted.points.clear();
+    TraceCenterLine(wanted.points);
+    wanted.span = b->Position() - a->Position();
+    wanted.radius = radius;
+    wanted.radiusStep = radiusStep;
+    wanted.uvMultiply = uvMultiply;
+    if (wanted == work) return;
+
     job.Wait();
-    work.points.clear();
-    TraceCenterLine(work.points);
-    work.span = b->Position() - a->Position();
-    work.radius = radius;
-    work.radiusStep = radiusStep;
-    work.uvMultiply = uvMultiply;
-    job = Job([this] { work.Execute(); });
+    work = wanted;
+    isShaping = true;
+    job = Job([this] { work.Execute(shaped); });
 }
 
 void CableRenderer::LateUpdate() {
+    if (!std::exchange(isShaping, false)) return;
     job.Wait();
-    mesh.Edit() = work.tube;
+    mesh.Edit() = shaped;
 }
 
-void CableRenderer::MeshModJob::Execute() {
+void CableRenderer::MeshModJob::Execute(MeshData& tube) const {
     tube.vertices.clear();
     tube.indices.clear();
     if (points.size() < 2) return;

@@ -1,5 +1,6 @@
 /// Draws a tube along a line of points in the world. A worker shapes the tube while the frame goes
-/// on, and the mesh takes it over when the frame's updates are done.
+/// on, and the mesh takes it over when the frame's updates are done. A cable that has not moved
+/// costs next to nothing.
 #pragma once
 
 #include <vector>
@@ -32,19 +33,22 @@ protected:
     virtual void TraceCenterLine(std::vector<Vector3>& points) const = 0;
 
 private:
-    /// All that the worker touches.
+    /// All that a tube's shape depends on.
     struct MeshModJob {
         std::vector<Vector3> points;
         Vector3 span;  ///< From the one anchor to the other.
         float radius = 0;
         uint32_t radiusStep = 0;
         Vector2 uvMultiply;
-        MeshData tube;
 
-        void Execute();
+        bool operator==(const MeshModJob&) const = default;
+        void Execute(MeshData& tube) const;
     };
 
-    MeshModJob work;
+    MeshModJob wanted;
+    MeshModJob work;  ///< The worker touches only this and `shaped`.
+    MeshData shaped;
+    bool isShaping = false;
     Job job;
     Mesh mesh;
 };

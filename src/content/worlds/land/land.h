@@ -49,7 +49,9 @@ public:
     /// Points beyond the grid count as its edge.
     float Height(glm::ivec2 point) const { return grid->heights[IndexOf(point)]; }
     Vector3 Normal(glm::ivec2 point, int step = 1) const;
-    const Site& SiteOf(glm::ivec2 point) const { return sites[IndexOf(point)]; }
+    const Site& SiteOf(glm::ivec2 point) const { return sites.at(IndexOf(point)); }
+    /// The sites take most of its memory, and are needed only while a world is being made.
+    void ForgetSites() { sites = std::vector<Site>(); }
 
     /// Exactly on the triangles that are drawn and driven on.
     Vector3 GroundAt(Vector2 place) const {
