@@ -88,7 +88,8 @@ void BuildMarks(Node& scene) {
     });
 
     auto& wake = scene.AddChild("Wake").AddComponent<WaterWake>();
-    wake.skidmarksMaterial = Material::Make("skid", {{"_Color", kWhite.WithAlpha(0.8f)}}, Blend::Alpha);
+    wake.skidmarksMaterial =
+        Material::Make("skid", {{"_Color", kWhite.WithAlpha(0.8f)}}, Blend::Alpha);
     wake.MAX_MARKS = 20;
     wake.MIN_DISTANCE = 0.6f;
     wake.ridgeHeightVariation = 0.03f;

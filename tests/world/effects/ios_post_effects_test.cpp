@@ -19,7 +19,8 @@ protected:
     /// Fills the lower half of the view between two directions, given as tangents.
     static Node& AddBand(Node& scene, Vector2 across, float distance, Color color) {
         Node& band = scene.AddChild("Band", kForward * distance);
-        const Shape shape = Block({across[0], -1, 0}, {across[1], 0, 0.001f}).Scale(Vector3(distance));
+        const Shape shape =
+            Block({across[0], -1, 0}, {across[1], 0, 0.001f}).Scale(Vector3(distance));
         MeshRenderer::Add(band, shape.ToMesh(), Material::Make("unlit", {{"_Color", color}}));
         return band;
     }
@@ -64,7 +65,8 @@ TEST_P(PostEffects, WhatIsOutOfFocusBlursAndWhatIsBrightGlows) {
     EXPECT_GT(picture.At(226, 10).r, kBright.r + 0.03f);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PostEffects, testing::Values(Mode{false, true}, Mode{false, false}, Mode{true, true}));
+INSTANTIATE_TEST_SUITE_P(, PostEffects,
+                         testing::Values(Mode{false, true}, Mode{false, false}, Mode{true, true}));
 
 }  // namespace
 }  // namespace quib

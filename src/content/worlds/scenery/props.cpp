@@ -3,16 +3,16 @@
 #include "content/effects/effects.h"
 #include "content/modeling/primitives.h"
 #include "content/worlds/land/ground.h"
+#include "multiplayer/sync/net_rigidbody_sync.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/realtime.h"
 #include "platform/render/renderer.h"
 #include "platform/resources.h"
+#include "vehicle/wheel/surfaces.h"
 #include "world/props/ball.h"
 #include "world/props/deform.h"
 #include "world/props/props.h"
-#include "multiplayer/sync/net_rigidbody_sync.h"
-#include "vehicle/wheel/surfaces.h"
 
 namespace quib {
 namespace {
@@ -44,7 +44,8 @@ void AddBed(Node& site, const Land& land, const Feature& pit, float level) {
     const int side = 2 * CeilToInt(pit.radius / kSpacing) + 1;
     auto bed = std::make_shared<HeightGrid>(HeightGrid{side, kSpacing});
     for (int i = 0; i < side * side; ++i) {
-        const Vector2 place = pit.place + Vector2(i % side - side / 2, i / side - side / 2) * kSpacing;
+        const Vector2 place =
+            pit.place + Vector2(i % side - side / 2, i / side - side / 2) * kSpacing;
         const float ground = land.GroundAt(place).y;
         const float room = std::max(level - ground, 0.0f);
         const Vector2 wave = glm::sin(pit.ToLocal(place) * kPi / kLumpSpacing);
@@ -54,13 +55,15 @@ void AddBed(Node& site, const Land& land, const Feature& pit, float level) {
     Node& node = site.AddChild("Bed");
     node.SetPose({pit.place.x, 0, pit.place.y}, kIdentity);
     node.SetLayer(Layer::WheelOnly);
-    node.AddComponent<MeshCollider>().SetMesh(std::make_shared<CollisionMesh>(bed)).material = MaterialOf(SurfaceType::oil);
+    node.AddComponent<MeshCollider>().SetMesh(std::make_shared<CollisionMesh>(bed)).material =
+        MaterialOf(SurfaceType::oil);
 }
 
 void AddMud(Node& site, const Land& land, const Feature& pit) {
     const float level = Land::LevelAt(land.plan, pit.place) - Land::kMudInset;
     AddBed(site, land, pit, level);
-    Shape surface = Polygon(Lift(Circle({}, pit.radius, 24), Axis::Y, level - site.Position().y)).Face(kUp);
+    Shape surface =
+        Polygon(Lift(Circle({}, pit.radius, 24), Axis::Y, level - site.Position().y)).Face(kUp);
     site.SetLayer(Layer::ThickMud);
     MeshRenderer::Add(site, surface.ToMesh(), MakeMudMaterial(land.plan)).castsShadows = false;
     site.AddComponent<MeshCollider>().SetMesh(SurfaceOf(surface));
@@ -126,7 +129,8 @@ void AddCableCrossing(Node& site, float halfSpan) {
                    Block({-0.08f, kHeight - 0.2f, -1}, {0.08f, kHeight, 1}).Paint(kTimber));
         pole.AddComponent<BoxCollider>().SetSize({0.3f, 2 * kHeight, 0.3f});
     }
-    for (const float z : {-0.85f, 0.85f}) AddCable(site, {-halfSpan, kHeight, z}, {halfSpan, kHeight, z});
+    for (const float z : {-0.85f, 0.85f})
+        AddCable(site, {-halfSpan, kHeight, z}, {halfSpan, kHeight, z});
 }
 
 }  // namespace
