@@ -43,7 +43,7 @@ Color HueOfRow(int row) {
 Color ShadeOfRow(int row) {
     const float rise = 2.0f * row / kStripRows;
     return rise < 1 ? kWhite.Scaled(rise)
-                    : kWhite.WithAlpha(InverseLerp(kStripRows - 1, kStripRows / 2, row));
+                    : kWhite.WithAlpha(InverseLerp(kStripRows - 1, kStripRows / 2.0f, row));
 }
 
 ColorPicker& AddStrip(Slot column, const std::string& name, Color (*colorOfRow)(int)) {

@@ -21,7 +21,8 @@ constexpr float kRowLength = 7;
 std::vector<Vector3> StartGrid() {
     std::vector<Vector3> spots;
     for (int seat = 0; seat < relay::kMaxPlayers; ++seat) {
-        spots.emplace_back((seat % 2 - 0.5f) * kLaneWidth, 0, -(seat / 2) * kRowLength);
+        const int lane = seat % 2, row = seat / 2;
+        spots.emplace_back((lane - 0.5f) * kLaneWidth, 0, -row * kRowLength);
     }
     return spots;
 }
