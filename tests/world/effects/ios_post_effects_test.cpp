@@ -42,7 +42,8 @@ TEST_P(PostEffects, WhatIsOutOfFocusBlursAndWhatIsBrightGlows) {
         effects->cheapPostEffects = GetParam().isCheap;
         effects->useCustomCamerabufferSize = GetParam().hasCustomSize;
         effects->cameraBufferWidth = effects->cameraBufferHeight = 128;
-        effects->CaptureBufferWidth = effects->CaptureBufferHeight = 32;
+        effects->CaptureBufferWidth = 128;
+        effects->CaptureBufferHeight = 32;
         effects->bloomCutoff = 0.1f;
         effects->focusNode = AddBand(scene, {-2, -0.4f}, 4, kDull);
         AddBand(scene, {-0.4f, 0.4f}, 100, kDull);
