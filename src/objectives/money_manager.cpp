@@ -76,6 +76,18 @@ void MoneyManager::AddMultiplierCurrency(int percent) {
     TellBackend();
 }
 
+std::string MoneyManager::GetMoneyString() {
+    return SimplerAES::Encrypt(std::to_string(CurrentMoney()));
+}
+
+std::optional<int> MoneyManager::SetMoney(std::string_view moneyString) {
+    return ParseInt(SimplerAES::Decrypt(moneyString).value_or(""));
+}
+
+void MoneyManager::GetCloudCurrency() {
+    CurrencyLedger::Refresh([] { SaveGameStateManager::SyncCloudData(); });
+}
+
 void MoneyManager::GetCloudCurrencyOnPurchase(const std::function<void()>& purchase) {
     CurrencyLedger::Refresh(purchase);
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/event.h"
 #include "truck/truck_options.h"
@@ -34,6 +36,13 @@ public:
     static void SpendMoney(int moneySpent) { AddMoney(-moneySpent); }
     static void AddMultiplierCurrency(int percent);
 
+    /// The balance as enciphered text.
+    static std::string GetMoneyString();
+    /// The amount in such a text, if it holds one. The balance stays as it is.
+    static std::optional<int> SetMoney(std::string_view moneyString);
+
+    /// Fetches the balances, and then syncs the saved game.
+    static void GetCloudCurrency();
     /// Brings the balance up to date as far as that is possible, and then calls `purchase`.
     static void GetCloudCurrencyOnPurchase(const std::function<void()>& purchase);
 

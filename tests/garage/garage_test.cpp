@@ -16,9 +16,11 @@
 #include "objectives/money_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/render/settings.h"
+#include "platform/render/renderer.h"
 #include "platform/text.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/main_menu_items.h"
+#include "shell/screen_fade.h"
 #include "support/fingers.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
@@ -100,6 +102,17 @@ TEST_F(GarageTest, OverlappingLoadsLeaveOneTruckAndNothingToPayFor) {
     EXPECT_EQ(Truck().GetNode().name, names[(7 * names.size() - 7) % names.size()]);
     EXPECT_FALSE(Trucks().isSelectedTruckUnlocked);
     EXPECT_EQ(SaveManager::GetCurrentTruck(), "ZEre");
+}
+
+TEST_F(GarageTest, ANewTruckLandsBeforeTheScreenIsUncovered) {
+    const UISprite& cover = *ScreenFade::Instance()->fader;
+    Trucks().Right();
+    ASSERT_TRUE(RunUntil([&] { return cover.alpha == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return cover.alpha < 0.8f; }));
+    const float height = Truck().GetNode().Position().y;
+    RunSeconds(3);
+    EXPECT_NEAR(Truck().GetNode().Position().y, height, 0.25f);
+    EXPECT_TRUE(Truck().bodyParts->Child(0).GetComponent<MeshRenderer>()->IsEnabled());
 }
 
 TEST_F(GarageTest, ACartOneAboveTheBalanceIsShownInRedAndNotBought) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "persistence/saved_fields.h"
 #include "platform/text.h"
@@ -97,6 +98,24 @@ std::string Write(const Flags& flags) {
     return Join(entries, "#");
 }
 
+std::string WriteOwned(const Flags& flags) {
+    std::vector<std::string> keys;
+    for (const auto& [key, isOwned] : flags) {
+        if (isOwned) keys.push_back(std::to_string(key));
+    }
+    return Join(keys, "#");
+}
+
+std::string WriteGroups(std::span<const std::vector<Flags>> groups, std::string (*write)(const Flags&)) {
+    std::vector<std::string> texts;
+    for (const std::vector<Flags>& group : groups) {
+        std::vector<std::string> lists;
+        for (const Flags& flags : group) lists.push_back(write(flags));
+        texts.push_back(Join(lists, "^"));
+    }
+    return Join(texts, ",");
+}
+
 }  // namespace
 
 UpgradeUnlocks::UpgradeUnlocks(const TruckMainSlave& truck) {
@@ -153,13 +172,11 @@ void UpgradeUnlocks::Unlock(CartPurchaseType type, int id, int optionId) {
 }
 
 std::string UpgradeUnlocks::GetSaveString() const {
-    std::vector<std::string> texts;
-    for (const std::vector<Flags>& group : groups) {
-        std::vector<std::string> lists;
-        for (const Flags& flags : group) lists.push_back(Write(flags));
-        texts.push_back(Join(lists, "^"));
-    }
-    return Join(texts, ",");
+    return WriteGroups(groups, Write);
+}
+
+std::string UpgradeUnlocks::GetSaveStringSmall() const {
+    return WriteGroups(groups, WriteOwned);
 }
 
 }  // namespace quib

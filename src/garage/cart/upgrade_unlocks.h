@@ -28,6 +28,8 @@ public:
     void Unlock(CartPurchaseType type, int id, int optionId = kNoOption);
 
     std::string GetSaveString() const;
+    /// The same groups with the owned keys only, and without their flags.
+    std::string GetSaveStringSmall() const;
 
 private:
     static constexpr int kGroupCount = 15;

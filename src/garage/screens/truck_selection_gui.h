@@ -13,6 +13,7 @@
 
 namespace quib {
 
+class Renderer;
 class TruckMainSlave;
 class UIButton;
 class UILabel;
@@ -78,8 +79,10 @@ private:
     void RequestLoad(int index);
     Routine LoadTruckIE();
     Routine HoldTruck(Handle<TruckMainSlave> truck);
+    Routine WaitUnlessLoadIsWanted(float seconds);
 
     RoutineHandle loading;
+    std::vector<Handle<Renderer>> activeRenderers;  ///< Of the new truck, while they are hidden.
     bool isLoadWanted = false;
 };
 

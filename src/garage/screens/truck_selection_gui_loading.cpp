@@ -22,6 +22,7 @@ namespace {
 
 // Seconds.
 constexpr float kFadeDuration = 0.5f;
+constexpr float kLandingTime = 0.9f;  ///< From the drop until the springs have caught the truck.
 constexpr float kPauseAfterFade = 0.2f;
 
 // Metres.
@@ -40,6 +41,14 @@ void RemoveSelectedTruck() {
     } else {
         truck->GetNode().Destroy();
     }
+}
+
+/// Returns the renderers that were on.
+std::vector<Handle<Renderer>> Hide(Node& truck) {
+    std::vector<Handle<Renderer>> renderers = truck.GetComponentsInChildren<Renderer>();
+    std::erase_if(renderers, [](const Handle<Renderer>& renderer) { return !renderer->IsEnabled(); });
+    for (const Handle<Renderer>& renderer : renderers) renderer->SetEnabled(false);
+    return renderers;
 }
 
 void SetUpView() {
@@ -74,7 +83,10 @@ Routine TruckSelectionGUI::LoadTruckIE() {
         isLoadWanted = false;
         ShowOwnership();
         const Handle<TruckMainSlave> truck = SpawnPlayersTruck(ShownName());
-        if (truck) ParkAboveStartingPoint(*truck);
+        if (truck) {
+            ParkAboveStartingPoint(*truck);
+            activeRenderers = Hide(truck->GetNode());
+        }
         if (const auto cameras = MenuCameras::Instance()) cameras->ChangeCamera("TruckSelection");
         co_await NextFrame();
         co_await HoldTruck(truck);
@@ -91,14 +103,23 @@ Routine TruckSelectionGUI::HoldTruck(Handle<TruckMainSlave> truck) {
 
     // A truck of a room is destroyed with the room.
     if (truck) truck->GetComponent<Rigidbody>()->SetKinematic(false);
+    for (const Handle<Renderer>& renderer : std::exchange(activeRenderers, {})) {
+        if (renderer) renderer->SetEnabled(true);
+    }
     ObjectiveManager::HideStartGates();
-    progress->GetNode().SetActive(false);
     PowertrainSelectorGUI::Instance()->SetLabels();
     UnloadAssetsManager::Unload();
-    ScreenFade::Instance()->FadeIn();
 
-    const double shown = Time::Now() + kFadeDuration + kPauseAfterFade;
-    co_await Until([this, shown] { return isLoadWanted || Time::Now() >= shown; });
+    co_await WaitUnlessLoadIsWanted(kLandingTime);
+    if (isLoadWanted) co_return;
+    progress->GetNode().SetActive(false);
+    ScreenFade::Instance()->FadeIn();
+    co_await WaitUnlessLoadIsWanted(kFadeDuration + kPauseAfterFade);
+}
+
+Routine TruckSelectionGUI::WaitUnlessLoadIsWanted(float seconds) {
+    const double end = Time::Now() + seconds;
+    co_await Until([this, end] { return isLoadWanted || Time::Now() >= end; });
 }
 
 }  // namespace quib
