@@ -142,7 +142,8 @@ TEST_F(CartTest, TheUnlockRecordKeepsItsSavedForm) {
     SaveManager::SaveUpgradeUnlocks("ZEre", ",7|true,,,,3|True,,,,,,,,,");
     PurchaseManager::Init();
     EXPECT_TRUE(PurchaseManager::CheckIfOwned(Power, 7));
-    EXPECT_THAT(PurchaseManager::upgradeUnlocks->GetSaveStringSmall(), testing::StartsWith(",7,,,,3^0^0^"));
+    EXPECT_THAT(PurchaseManager::upgradeUnlocks->GetSaveStringSmall(),
+                testing::StartsWith(",7,,,,3^0^0^"));
     EXPECT_THAT(Split(SavedGroups()[kFrontWidths], '^'),
                 AllOf(SizeIs(10), testing::Contains("3|True")));
 

@@ -106,7 +106,8 @@ std::string WriteOwned(const Flags& flags) {
     return Join(keys, "#");
 }
 
-std::string WriteGroups(std::span<const std::vector<Flags>> groups, std::string (*write)(const Flags&)) {
+std::string WriteGroups(std::span<const std::vector<Flags>> groups,
+                        std::string (*write)(const Flags&)) {
     std::vector<std::string> texts;
     for (const std::vector<Flags>& group : groups) {
         std::vector<std::string> lists;

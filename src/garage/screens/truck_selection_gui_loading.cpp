@@ -46,7 +46,8 @@ void RemoveSelectedTruck() {
 /// Returns the renderers that were on.
 std::vector<Handle<Renderer>> Hide(Node& truck) {
     std::vector<Handle<Renderer>> renderers = truck.GetComponentsInChildren<Renderer>();
-    std::erase_if(renderers, [](const Handle<Renderer>& renderer) { return !renderer->IsEnabled(); });
+    std::erase_if(renderers,
+                  [](const Handle<Renderer>& renderer) { return !renderer->IsEnabled(); });
     for (const Handle<Renderer>& renderer : renderers) renderer->SetEnabled(false);
     return renderers;
 }

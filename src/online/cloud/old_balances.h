@@ -9,6 +9,8 @@ namespace quib {
 
 inline constexpr const char* kOldMoneyKey = "currencies.raduzuded.balance";
 inline constexpr const char* kOldMultiplierKey = "currencies.multiplier.balance";
+/// The store of the version before that had the same keys under this prefix.
+inline constexpr const char* kOldStorePrefix = "store.";
 
 /// Adds those balances to the account's currencies. The backend does it once for each account,
 /// however often and from however many devices it is asked.

@@ -21,16 +21,27 @@ constexpr std::array<std::string_view, 6> kAxisNames = {
 const std::map<int, std::string>& KeyNames() {
     static const auto names = [] {
         std::map<int, std::string> all = {
-            {SDL_SCANCODE_UP, "upArrow"},        {SDL_SCANCODE_DOWN, "downArrow"},
-            {SDL_SCANCODE_LEFT, "leftArrow"},    {SDL_SCANCODE_RIGHT, "rightArrow"},
-            {SDL_SCANCODE_SPACE, "space"},       {SDL_SCANCODE_ESCAPE, "escape"},
-            {SDL_SCANCODE_RETURN, "enter"},      {SDL_SCANCODE_KP_ENTER, "enter"},
-            {SDL_SCANCODE_TAB, "tab"},           {SDL_SCANCODE_BACKSPACE, "backspace"},
-            {SDL_SCANCODE_DELETE, "delete"},     {SDL_SCANCODE_HOME, "home"},
-            {SDL_SCANCODE_END, "end"},           {SDL_SCANCODE_PAGEUP, "pageUp"},
-            {SDL_SCANCODE_PAGEDOWN, "pageDown"}, {SDL_SCANCODE_LSHIFT, "leftShift"},
-            {SDL_SCANCODE_RSHIFT, "rightShift"}, {SDL_SCANCODE_LCTRL, "leftCtrl"},
-            {SDL_SCANCODE_RCTRL, "rightCtrl"},   {SDL_SCANCODE_LALT, "leftAlt"},
+            {SDL_SCANCODE_UP, "upArrow"},
+            {SDL_SCANCODE_DOWN, "downArrow"},
+            {SDL_SCANCODE_LEFT, "leftArrow"},
+            {SDL_SCANCODE_RIGHT, "rightArrow"},
+            {SDL_SCANCODE_SPACE, "space"},
+            {SDL_SCANCODE_ESCAPE, "escape"},
+            {SDL_SCANCODE_RETURN, "enter"},
+            {SDL_SCANCODE_KP_ENTER, "enter"},
+            {SDL_SCANCODE_TAB, "tab"},
+            {SDL_SCANCODE_BACKSPACE, "backspace"},
+            {SDL_SCANCODE_DELETE, "delete"},
+            {SDL_SCANCODE_HOME, "home"},
+            {SDL_SCANCODE_END, "end"},
+            {SDL_SCANCODE_PAGEUP, "pageUp"},
+            {SDL_SCANCODE_PAGEDOWN, "pageDown"},
+            {SDL_SCANCODE_LSHIFT, "leftShift"},
+            {SDL_SCANCODE_RSHIFT, "rightShift"},
+            {SDL_SCANCODE_LCTRL, "leftCtrl"},
+            {SDL_SCANCODE_RCTRL, "rightCtrl"},
+            {SDL_SCANCODE_LALT, "leftAlt"},
+            {SDL_SCANCODE_SEMICOLON, "semicolon"},
         };
         for (int i = 0; i < 26; ++i) all[SDL_SCANCODE_A + i] = static_cast<char>('a' + i);
         for (int i = 0; i < 10; ++i) all[SDL_SCANCODE_1 + i] = std::to_string((i + 1) % 10);

@@ -40,18 +40,28 @@ Group ReadGroup(const nlohmann::json& record, Node& truck) {
     return group;
 }
 
+std::vector<Category> CategoriesOf(const nlohmann::json& file, Node& truck) {
+    std::vector<Category> categories;
+    for (const nlohmann::json& record : file.at("Categories")) {
+        Category& category = categories.emplace_back(Category{record.at("CategoryName")});
+        for (const nlohmann::json& group : record.at("Groups"))
+            category.groups.push_back(ReadGroup(group, truck));
+    }
+    return categories;
+}
+
 }  // namespace
+
+std::vector<Category> ReadCategories(const std::string& text, Node& truck) {
+    return CategoriesOf(nlohmann::json::parse(text), truck);
+}
 
 PartsCatalogue LoadPartsCatalogue(Node& truck) {
     return ReadResource(truck.name + "/setup", [&](const nlohmann::json& file) {
         PartsCatalogue catalogue;
-        for (const nlohmann::json& record : file.at("Categories")) {
-            const std::string name = record.at("CategoryName");
-            const auto [entry, isNew] = catalogue.emplace(name, Category{name});
-            if (!isNew) throw std::runtime_error("there are two categories " + name);
-            for (const nlohmann::json& group : record.at("Groups")) {
-                entry->second.groups.push_back(ReadGroup(group, truck));
-            }
+        for (const Category& category : CategoriesOf(file, truck)) {
+            if (!catalogue.emplace(category.name, category).second)
+                throw std::runtime_error("there are two categories " + category.name);
         }
         return catalogue;
     });

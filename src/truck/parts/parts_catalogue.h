@@ -23,6 +23,8 @@ struct Category {
 /// By the categories' names.
 using PartsCatalogue = std::map<std::string, Category, std::less<>>;
 
+/// The categories of a catalogue's text in its order, with their parts found under `truck`.
+std::vector<Category> ReadCategories(const std::string& text, Node& truck);
 /// Reads the catalogue of the truck that this root is named after, and finds its parts under it.
 PartsCatalogue LoadPartsCatalogue(Node& truck);
 
