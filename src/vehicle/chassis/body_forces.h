@@ -7,7 +7,8 @@ namespace quib {
 
 class CarDynamics;
 
-/// Rolls the body by the difference between the loads on its left and its right wheels.
+/// Rolls the body by the difference between the loads on its left and its right wheels. A negative
+/// strength resists the lean, and a positive one adds to it.
 class Antirollbar : public Component {
 public:
     float rollbarStrength = 0;  ///< N·m·s of roll each step per N of difference.

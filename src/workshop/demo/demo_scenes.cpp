@@ -1,4 +1,5 @@
 #include "content/effects/effects.h"
+#include "content/modeling/primitives.h"
 #include "content/outdoors.h"
 #include "platform/debug_gui.h"
 #include "platform/files.h"
@@ -8,6 +9,8 @@
 #include "vehicle/chassis/body_forces.h"
 #include "vehicle/control/force_feedback.h"
 #include "vehicle/drivetrain/fuel_tank.h"
+#include "vehicle/effects/car_damage.h"
+#include "vehicle/parts/linkage.h"
 #include "workshop/demo/car_cameras.h"
 #include "workshop/demo/start_game.h"
 #include "workshop/demo/veltrac.h"
@@ -59,13 +62,33 @@ void AddSetup(Node& car, const std::string& file) {
     setup.usePersistentDataPath = true;
 }
 
+/// It runs under the floor from the front axle to the rear one, and turns with the wheels.
+void AddDriveshaft(Node& car) {
+    constexpr Vector3 kBelowAxle{0, -0.18f, 0};
+    Node& shaft = car.Find("axleF")->AddChild("Driveshaft", kBelowAxle);
+    MeshRenderer::Add(shaft,
+                      Cylinder(kZero, kForward, 0.04f, 6).Paint(Color::Hex(0x6d7278)).ToMesh(),
+                      Material::Make("lit"));
+    Linkage& linkage = shaft.AddComponent<Linkage>();
+    linkage.car = car;
+    linkage.target = car.Find("axleR")->AddChild("Pinion", kBelowAxle);
+    linkage.effectXrotation = linkage.effectYrotation = linkage.effectZrotation = true;
+    linkage.shouldStretch = true;
+    linkage.stretchDirection = kForward;
+    linkage.isDrivetrain = true;
+    linkage.drivelineAxis = Linkage::DrivelineRotationAxis::Z;
+}
+
 void AddCar(Node& scene, const DemoCar& design) {
     Node& car = scene.AddChild(design.name, design.place + kUp * Veltrac::kRideHeight);
     car.tag = "Car";
     Veltrac::Build(car, design.paint);
     car.AddComponent<AerodynamicResistance>();
     car.AddComponent<Arcader>();
+    car.AddComponent<Antirollbar>().rollbarStrength = -0.001f;
+    car.AddComponent<CarDamage>();
     car.AddComponent<ForceFeedback>();
+    AddDriveshaft(car);
     car.AddChild("Tank").AddComponent<FuelTank>();
     car.AddChild("Wing", {0, 0.3f, -1.8f}).AddComponent<Wing>();
     car.AddChild("Dashboard").AddComponent<DemoDashboard>();

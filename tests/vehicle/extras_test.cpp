@@ -1,0 +1,129 @@
+#include "platform/input.h"
+#include "vehicle/chassis/body_forces.h"
+#include "vehicle/drivetrain/fuel_tank.h"
+#include "vehicle/driving_test.h"
+#include "vehicle/parts/linkage.h"
+#include "workshop/demo/veltrac.h"
+
+namespace quib {
+namespace {
+
+class VehicleExtrasTest : public DrivingTest {
+protected:
+    VehicleExtrasTest() { AddPlain(ground, 1000); }
+
+    static Linkage& AddLinkage(Node& car, Node& target) {
+        Linkage& linkage = car.AddChild("Part").AddComponent<Linkage>();
+        linkage.car = car;
+        linkage.target = target;
+        linkage.effectXrotation = linkage.effectYrotation = linkage.effectZrotation = true;
+        return linkage;
+    }
+};
+
+TEST_F(VehicleExtrasTest, AnAntiRollBarTakesLeanOutOfABend) {
+    const auto leanWith = [&](float strength) {
+        TestDriver driver(*application);
+        driver.node.AddComponent<Antirollbar>().rollbarStrength = strength;
+        EXPECT_TRUE(driver.DriveUntil(1, [&] { return driver.Kmh() > 40; }, 10));
+        driver.Hold({.throttle = 0.4f, .steer = 0.5f}, 2);
+        return driver.node.Right().y;
+    };
+    const float unaided = leanWith(0);
+    EXPECT_GT(unaided, 0.01f);
+    EXPECT_LT(leanWith(-0.004f), 0.9f * unaided);
+}
+
+TEST_F(VehicleExtrasTest, AWingLoadsTheAxleBelowItByTheSquareOfTheSpeed) {
+    const auto rearLoadWith = [&](float area) {
+        TestDriver driver(*application);
+        Wing& wing = driver.node.AddChild("Wing", {0, 0.5f, -1.5f}).AddComponent<Wing>();
+        wing.area = area;
+        wing.angleOfAttack = 50;
+        EXPECT_TRUE(driver.DriveUntil(1, [&] { return driver.Kmh() > 72; }, 15));
+        // Half of 0.05 × 1.2041 kg/m³ × (20 m/s)², fifty times over.
+        EXPECT_NEAR(wing.downForce, area * 602, 30);
+        driver.Hold({}, 1);
+        return 2 * MeanOf(driver.axles.rearAxle.wheels, &Wheel::normalForce);
+    };
+    EXPECT_NEAR(rearLoadWith(3) - rearLoadWith(0), 1700, 500);
+}
+
+TEST_F(VehicleExtrasTest, TanksDrainEvenlyByTheThrottleAndAnEmptyOneStopsNothing) {
+    Node& car = Scenes::CreateNode("Car", [](Node& made) {
+        made.SetPosition(kUp * Veltrac::kRideHeight);
+        Veltrac::Build(made, kBlack);
+        made.AddChild("Left").AddComponent<FuelTank>().currentFuel = 1;
+        made.AddChild("Right").AddComponent<FuelTank>().tankCapacity = 1;
+    });
+    float& left = car.Find("Left")->GetComponent<FuelTank>()->currentFuel;
+    float& right = car.Find("Right")->GetComponent<FuelTank>()->currentFuel;
+    const CarController& driver = *car.GetComponent<CarController>();
+
+    RunSeconds(3);
+    const float idling = 1 - left;
+    EXPECT_GT(idling, 0);
+    Input::Feed(ControlEvent{InputDevice::Keyboard, "upArrow", 1});
+    RunSeconds(3);
+    EXPECT_GT(1 - left, 20 * idling);
+    EXPECT_EQ(left, right);
+
+    left = right = 0;
+    const float before = driver.veloKmh;
+    RunSeconds(1);
+    EXPECT_EQ(left, 0);
+    EXPECT_GT(driver.veloKmh, before + 3);
+}
+
+TEST_F(VehicleExtrasTest, ALinkagePointsTheChosenAxisAtItsTargetAndReachesIt) {
+    using enum UpDirection;
+    Node& car = ground.AddChild("Car", {4, 1, 2}, Euler(10, 40, 5));
+    Node& target = car.AddChild("Target", {1, 2, -2});
+    for (const auto& [lie, tip] : {std::pair{Y, kUp},
+                                   {Yneg, -kUp},
+                                   {Z, kForward},
+                                   {Zneg, -kForward},
+                                   {X, kRight},
+                                   {Xneg, -kRight}}) {
+        Linkage& rod = AddLinkage(car, target);
+        rod.useLocal = rod.shouldStretch = true;
+        rod.upDirection = lie;
+        rod.stretchDirection = glm::abs(tip);
+        RunFrames();
+        EXPECT_THAT(rod.GetNode().TransformPoint(tip), IsNear(target.Position(), 1e-2f));
+    }
+
+    Linkage& hinge = AddLinkage(car, target);
+    hinge.effectXrotation = hinge.effectZrotation = false;
+    RunFrames();
+    EXPECT_THAT(hinge.GetNode().Up(), IsNear(car.Up(), 1e-3f));
+}
+
+TEST_F(VehicleExtrasTest, LinkagesFollowTheSteeringAndTheWheels) {
+    TestDriver driver(*application);
+    Node& ahead = driver.node.AddChild("Ahead", kForward);
+    Linkage& arm = AddLinkage(driver.node, ahead);
+    arm.isSteering = true;
+    arm.drivelineAxis = Linkage::DrivelineRotationAxis::Y;
+    arm.sign = 30;
+    Linkage& shaft = AddLinkage(driver.node, ahead);
+    shaft.isDrivetrain = true;
+    shaft.drivelineAxis = Linkage::DrivelineRotationAxis::Z;
+    const auto turnInAStep = [&](const TestDriver::Controls& controls) {
+        const float before = shaft.GetNode().LocalEulerAngles().z;
+        driver.Hold(controls, Time::fixedStep);
+        return DeltaAngle(before, shaft.GetNode().LocalEulerAngles().z);
+    };
+
+    driver.Hold({.steer = -1, .handbrake = true}, 2);
+    EXPECT_NEAR(DeltaAngle(0, arm.GetNode().LocalEulerAngles().y), -30, 0.1f);
+    EXPECT_NEAR(turnInAStep({.handbrake = true}), 0, 0.1f);
+
+    driver.Hold({.throttle = 1}, 2);
+    const float turn = turnInAStep({.throttle = 1});
+    EXPECT_GT(turn, 5);
+    EXPECT_NEAR(turn, driver.drivetrain.averageWheelsAngularVelo, 0.5f);
+}
+
+}  // namespace
+}  // namespace quib
