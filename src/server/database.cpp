@@ -2,13 +2,14 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace quib::server {
 namespace {
 
 constexpr const char* kSchema = R"(
 PRAGMA journal_mode = WAL;
-PRAGMA synchronous = FULL;
+PRAGMA synchronous = NORMAL; -- Transaction::Commit flushes the log.
 PRAGMA foreign_keys = ON;
 
 CREATE TABLE IF NOT EXISTS players (
@@ -91,6 +92,8 @@ Database::Database(const std::filesystem::path& file) {
     if (status != SQLITE_OK) Fail();
     sqlite3_busy_timeout(opened, 2000);
     if (sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+    log.reset(std::fopen(sqlite3_filename_wal(sqlite3_db_filename(opened, "main")), "r+e"));
+    if (!log) throw std::runtime_error("database: cannot open the log");
 }
 
 void Database::Close::operator()(sqlite3* connection) const {
@@ -99,6 +102,20 @@ void Database::Close::operator()(sqlite3* connection) const {
 
 void Database::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
+}
+
+void Database::Close::operator()(std::FILE* file) const {
+    std::fclose(file);
+}
+
+/// One flush serves all the commits that were made during the one before.
+void Database::Flush(int64_t commit) {
+    const std::scoped_lock lock(flushMutex);
+    if (flushedCommits >= commit) return;
+    const int64_t written = commits;
+    if (fdatasync(fileno(log.get())) != 0)
+        throw std::runtime_error("database: cannot flush the log");
+    flushedCommits = written;
 }
 
 sqlite3_stmt& Database::Prepared(const char* sql) {
@@ -120,10 +137,20 @@ Transaction::Transaction(Database& database) : database(database), lock(database
 }
 
 Transaction::~Transaction() {
+    if (!lock.owns_lock()) return;
     sqlite3* connection = database.connection.get();
     if (!sqlite3_get_autocommit(connection)) {
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+}
+
+void Transaction::Commit() {
+    Run("COMMIT");
+    const int64_t commit = ++database.commits;
+    // The disk is slow, and others can work meanwhile.
+    lock.unlock();
+    database.Flush(commit);
+    lock.lock();
 }
 
 std::vector<Transaction::Row> Transaction::Rows(Sql sql, std::initializer_list<Value> values) {

@@ -1,7 +1,9 @@
 /// The server's SQLite file. Values reach SQL only as bound parameters.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -28,15 +30,23 @@ private:
     struct Close {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
+        void operator()(std::FILE* file) const;
     };
 
     sqlite3_stmt& Prepared(const char* sql);
+    /// Waits until the commits up to this one are on the disk.
+    void Flush(int64_t commit);
     [[noreturn]] void Fail() const;
 
     std::mutex mutex;
     std::unique_ptr<sqlite3, Close> connection;
     /// By the address of their text, which is always a literal.
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> statements;
+
+    std::atomic<int64_t> commits = 0;  ///< Written to the log so far.
+    std::mutex flushMutex;
+    std::unique_ptr<std::FILE, Close> log;  ///< SQLite's write-ahead log, only to be flushed.
+    int64_t flushedCommits = 0;
 };
 
 /// Text that the compiler has seen, so that nothing from a request can become SQL.
@@ -46,8 +56,8 @@ struct Sql {
     consteval Sql(const char* literal) : text(literal) {}
 };
 
-/// Has the database to itself for as long as it lives. What it changed is undone unless it commits,
-/// and is on the disk when Commit returns.
+/// Has the database to itself until it commits. What it changed is undone unless it does, and is on
+/// the disk when Commit returns.
 class Transaction {
 public:
     using Value = std::variant<int64_t, std::string_view>;
@@ -63,11 +73,11 @@ public:
     std::optional<int64_t> Number(Sql sql, std::initializer_list<Value> values = {});
     /// Returns how many rows changed.
     int Run(Sql sql, std::initializer_list<Value> values = {});
-    void Commit() { Run("COMMIT"); }
+    void Commit();
 
 private:
     Database& database;
-    std::scoped_lock<std::mutex> lock;
+    std::unique_lock<std::mutex> lock;
 };
 
 }  // namespace quib::server
