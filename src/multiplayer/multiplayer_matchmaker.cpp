@@ -113,8 +113,7 @@ void MultiplayerMatchmaker::OnJoinedRoom() {
 
 void MultiplayerMatchmaker::OnLeftRoom() {
     truckProxies.clear();
-    invitation.reset();
-    acceptedObjectiveRequest = false;
+    DropInvitation();
     levelChange.Stop();
     HideWaitingDialog();
     if (const auto spawner = SpawnBall::Instance()) spawner->ShowSinglePlayerBall();
@@ -129,11 +128,7 @@ void MultiplayerMatchmaker::OnDisconnected(DisconnectCause cause) {
 
 void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {
     // His start will never come, and whoever has joined him would stay held on the line.
-    if (invitation && invitation->ownerID == player.actor) {
-        invitation.reset();
-        if (std::exchange(acceptedObjectiveRequest, false))
-            OnScreenMessageManager::Instance()->StopRace();
-    }
+    if (invitation && invitation->ownerID == player.actor) DropInvitation();
     const auto entry = std::ranges::find(truckProxies, player.actor, &RemoteVehicle::actorNumber);
     if (entry == truckProxies.end()) return;
     if (entry->truck) entry->truck->GetNode().Destroy();
@@ -158,6 +153,7 @@ void MultiplayerMatchmaker::LevelChangedByRoomOwner(int worldID) {
 }
 
 Routine MultiplayerMatchmaker::LevelChangeIE(int worldID) {
+    DropInvitation();
     EnterGarage();
     co_await Seconds(kGarageDelay);
     if (PurchaseManager::shoppingCart.TotalCost() > 0) PurchaseManager::shoppingCart.ClearCart();

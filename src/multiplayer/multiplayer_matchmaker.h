@@ -95,10 +95,13 @@ private:
     static void WriteRoomProperties();
     static void SetWorldOfRoom(int worldID);
     static void EnterGarage();
+    /// Forgets the invitation, and lets a player who has joined it off the starting line.
+    void DropInvitation();
     Routine LevelChangeIE(int worldID);
 
     std::optional<Invitation> invitation;  ///< The last that came, until its run starts.
     bool acceptedObjectiveRequest = false;
+    RoutineHandle startTimeout;  ///< Runs while this player waits for an accepted run to start.
     RoutineHandle waitingDialogRoutine;
     RoutineHandle levelChange;
 };

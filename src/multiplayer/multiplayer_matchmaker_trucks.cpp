@@ -5,6 +5,7 @@
 #include "objectives/objective_manager.h"
 #include "objectives/on_screen_message_manager.h"
 #include "platform/scene.h"
+#include "shell/main_menu_buttons.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "vehicle/winch/winch.h"
@@ -13,6 +14,8 @@ namespace quib {
 namespace {
 
 constexpr float kInvitationSeconds = 6;
+/// An inviter who calls his run off says nothing, so those who joined give up after this, s.
+constexpr float kStartTimeout = kInvitationSeconds + 2;
 
 /// The player's truck, once it is one that the room knows.
 Handle<TruckMainSlave> OwnTruckInRoom() {
@@ -98,8 +101,8 @@ void MultiplayerMatchmaker::ObjectiveRequested(const Invitation& request, const 
                                   : ObjectiveManager::startChallengeGates.size();
     if (request.objectiveID < 1 || request.objectiveID > courses) return;
 
+    DropInvitation();
     invitation = request;
-    acceptedObjectiveRequest = false;
     const Handle<GateRunInvitation> race = MultiplayerUIRaceRequest::Instance();
     const Handle<GateRunInvitation> challenge = MultiplayerUIChallengeRequest::Instance();
     if (!race || !challenge) return;
@@ -114,13 +117,27 @@ void MultiplayerMatchmaker::AcceptObjectiveRequest() {
     truck->winch->EndWinch();
     WinchButton::TurnOffWinch();
     acceptedObjectiveRequest = true;
+    startTimeout.Stop();
+    startTimeout = After(kStartTimeout, [this] { DropInvitation(); });
+}
+
+void MultiplayerMatchmaker::DropInvitation() {
+    invitation.reset();
+    const bool isWaiting = std::exchange(acceptedObjectiveRequest, false);
+    // He may have started a run of his own from that line.
+    if (isWaiting && !ObjectiveManager::isGateObjectiveActive) {
+        HideWaitingDialog();
+        if (const auto messages = OnScreenMessageManager::Instance()) messages->StopRace();
+    }
+    startTimeout.Stop();
 }
 
 void MultiplayerMatchmaker::ObjectiveStarted(const Invitation& start) {
     // A start of some other run says nothing about the one that this player waits for.
     if (start != invitation) return;
     invitation.reset();
-    if (std::exchange(acceptedObjectiveRequest, false)) {
+    startTimeout.Stop();
+    if (std::exchange(acceptedObjectiveRequest, false) && !MainMenuButtons::IsGarageOpen()) {
         OnScreenMessageManager::Instance()->StartRaceMultiplayerRemote(
             static_cast<int>(start.type));
     }

@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "platform/realtime.h"
 #include "platform/ui.h"
+#include "shell/main_menu_buttons.h"
 #include "shell/menu/ui_on_screen_control_transitions.h"
 #include "shell/sound/gameplay_sounds.h"
 #include "truck/truck_main_master.h"
@@ -56,6 +57,13 @@ void ReleaseTruck() {
     Truck().carController->isClutchHeldByGame = false;
     Truck().body->SetKinematic(false);
     Truck().body->SetConstraints(Freeze::None);
+}
+
+/// Whoever has joined another player's run is held before that run is active. The garage
+/// parks a truck in the same way.
+bool IsTruckHeld() {
+    return TruckMainMaster::SelectedTruck() && !MainMenuButtons::IsGarageOpen() &&
+           Truck().body->Constraints() == kHeldOnTheLine;
 }
 
 void SilenceCountdown() {
@@ -116,7 +124,7 @@ void OnScreenMessageManager::StartRaceMultiplayer() {
 }
 
 void OnScreenMessageManager::StartRaceMultiplayerRemote(int /*objectiveType*/) {
-    StopRace();
+    if (ObjectiveManager::isGateObjectiveActive) StopRace();
     BeginRun();
     Replace(startRoutine, RaceStartMultiplayer(true));
 }
@@ -244,10 +252,11 @@ void OnScreenMessageManager::Restart() {
 }
 
 void OnScreenMessageManager::StopRace() {
-    if (!isRacePaused && !ObjectiveManager::isGateObjectiveActive) return;
+    if (!isRacePaused && !ObjectiveManager::isGateObjectiveActive && !IsTruckHeld()) return;
     Log::Info("StopRace");
-    for (const RoutineHandle& routine : {pauseRoutine, startRoutine, countdownRoutine})
+    for (const RoutineHandle& routine : {pauseRoutine, startRoutine, countdownRoutine, moveRoutine})
         routine.Stop();
+    isMovingToGateFromMultiplayer = false;
     Unpause();
     AnalyticsManager::Instance()->EndObjectiveTimer();
     countdown->GetNode().SetActive(false);

@@ -12,6 +12,7 @@
 #include "persistence/save_manager.h"
 #include "platform/physics.h"
 #include "platform/text.h"
+#include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
@@ -87,7 +88,7 @@ protected:
         wait 3
         tap Bar/Drive)";
 
-    void HostAsAda() {
+    void GoOnlineAsAda() {
         SignUpOn("phone");
         SaveManager::SetFirstPlay(0);
         SaveManager::UnlockTruck("ZEre");
@@ -102,6 +103,9 @@ protected:
         TapOn("Tabs/Multiplayer");
         TapOn("Friends/Online");
         ASSERT_TRUE(RunUntil(Realtime::IsConnected));
+    }
+    void HostAsAda() {
+        GoOnlineAsAda();
         TapOn("Rooms/SetUpHosting");
         TapOn("Hosting/Host");
         ASSERT_TRUE(RunUntil(Realtime::InRoom));
@@ -222,6 +226,39 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
          "Players says Cyd");
     EXPECT_TRUE(MainMenuButtons::IsGarageOpen());
     EXPECT_EQ(TruckCount(), 1u);
+}
+
+TEST_F(RoomTest, AddingNobodyFlashesTheField) {
+    GoOnlineAsAda();
+    const Node& field = Find("AddFriend/FriendId");
+    const Color& color = field.GetComponent<UIWidget>()->color;
+    const Color atRest = color;
+    field.GetComponent<UIInput>()->onSubmit();
+    RunSeconds(1);
+    EXPECT_LT(color.r, 0.1f);
+    RunSeconds(1.1f);
+    EXPECT_EQ(color, atRest);
+}
+
+TEST_F(RoomTest, WhoeverJoinsARunThatNeverStartsIsLetOffTheLine) {
+    HostAsAda();
+    MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
+    const auto isHeld = [] { return Own().carController->isClutchHeldByGame; };
+    const auto join = [&] {
+        matchmaker.ObjectiveRequested({1, ObjectiveType::TimedGate, 2}, "Bob");
+        TapOn("RaceRequestCard/Join");
+        return RunUntil(isHeld, 3);
+    };
+
+    ASSERT_TRUE(join());
+    matchmaker.ObjectiveRequested({1, ObjectiveType::ChallengeGate, 3}, "Cyd");
+    EXPECT_FALSE(isHeld()) << "another invitation has taken its place";
+
+    ASSERT_TRUE(join());
+    RunSeconds(6);
+    EXPECT_TRUE(isHeld());
+    EXPECT_TRUE(RunUntil([&] { return !isHeld(); }, 3));
+    EXPECT_TRUE(DriveUntil([] { return Length(Own().body->Velocity()) > 3; }));
 }
 
 TEST_F(RoomTest, WhenTheServerGoesThePlayerLandsInTheGarageWithHisTruck) {

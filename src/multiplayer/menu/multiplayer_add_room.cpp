@@ -3,6 +3,7 @@
 #include "online/backend_authentication.h"
 #include "online/friend_manager.h"
 #include "platform/input.h"
+#include "platform/scene.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -20,19 +21,38 @@ void MultiplayerAddRoom::ShowError(std::string message) {
     userNotFound->text = std::move(message);
 }
 
+void MultiplayerAddRoom::FlashBackendId() {
+    flash.Stop();
+    flash = StartRoutine(Flash());
+}
+
+Routine MultiplayerAddRoom::Flash() {
+    for (float elapsed = 0; elapsed < flashLength; elapsed += Time::Delta()) {
+        backendIdFlasher->color = Lerp(kWhite, kBlack, PingPong(elapsed * flashSpeed, 1));
+        co_await NextFrame();
+    }
+    backendIdFlasher->color = defaultColor;
+}
+
+void MultiplayerAddRoom::OnDisable() {
+    flash.Stop();
+    if (backendIdFlasher) backendIdFlasher->color = defaultColor;
+}
+
 void MultiplayerAddRoom::CheckForValidText() {
     userNotFound->text.clear();
     addRoomButton->SetEnabled(!Trim(backendIdEntry->Value()).empty());
 }
 
 void MultiplayerAddRoom::AddRoom() {
-    if (!addRoomButton->IsEnabled()) return;
+    if (!addRoomButton->IsEnabled()) return FlashBackendId();
     FriendManager::Instance()->AddFriend(std::string(Trim(backendIdEntry->Value())));
     backendIdEntry->SetValue("");
 }
 
 void MultiplayerThisPlayerId::Share() {
-    Input::SetClipboard("Drive with me in Quib! Add my player ID: " + BackendAuthentication::UserName());
+    Input::SetClipboard("Drive with me in Quib! Add my player ID: " +
+                        BackendAuthentication::UserName());
 }
 
 void MultiplayerThisPlayerId::Update() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/color.h"
 #include "platform/scene/component.h"
 
 namespace quib {
@@ -10,21 +11,32 @@ namespace quib {
 class UIButton;
 class UIInput;
 class UILabel;
+class UIWidget;
 
 class MultiplayerAddRoom final : public Component {
 public:
     Handle<UIInput> backendIdEntry;
     Handle<UIButton> addRoomButton;  ///< Works once something has been typed.
     Handle<UILabel> userNotFound;
+    Handle<UIWidget> backendIdFlasher;
+    Color defaultColor;     ///< The flasher's, at rest.
+    float flashSpeed = 1;   ///< Sweeps between black and white per second.
+    float flashLength = 2;  ///< s.
 
     /// Until the player types again.
     void ShowError(std::string message);
+    /// Draws the eye to the field.
+    void FlashBackendId();
 
     void Awake() override;
+    void OnDisable() override;
 
 private:
     void CheckForValidText();
     void AddRoom();
+    Routine Flash();
+
+    RoutineHandle flash;
 };
 
 class MultiplayerThisPlayerId final : public Component {

@@ -1,7 +1,8 @@
 /// Makes the copies of a body follow its owner's.
 ///
 /// A copy is simulated like any body. Each state that arrives is carried forward by its age, and
-/// the copy's velocities are set so that it closes in on that; only one that is far off is put there.
+/// the copy's velocities are set so that it closes in on that; only one that is far off is put
+/// there.
 #pragma once
 
 #include <vector>
@@ -27,6 +28,10 @@ public:
     float angularVelocityMultiplier = 8;  ///< The same for its turn.
     bool shouldWrite = true;              ///< Without this it neither sends nor follows.
 
+    /// Puts a copy, at rest, where it is to wait for its owner's first state.
+    void SetStartingNetworkPositionAndRotation(Vector3 position, Quaternion rotation) {
+        Snap({position, rotation});
+    }
     void SteerTowards(const Motion& target);
     void OnNetSerializeView(NetStream& stream) override;
 

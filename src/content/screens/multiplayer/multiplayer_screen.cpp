@@ -40,19 +40,25 @@ void AddNotices(MultiplayerMain& menu, Node& holder) {
     const Notice signedOut = AddNotice(holder, "SignedOut", "You are offline", "cloud_off");
     AddParagraph(signedOut.body, "Message",
                  Backend::HasServer()
-                     ? "The server is not answering. The game keeps trying, and you can drive on your own meanwhile."
-                     : "Up to sixteen friends can drive together. One of you runs quib-server, and each starts the game with --server and the address that it prints.");
+                     ? "The server is not answering. The game keeps trying, and you can drive on "
+                       "your own meanwhile."
+                     : "Up to sixteen friends can drive together. One of you runs quib-server, and "
+                       "each starts the game with --server and the address that it prints.");
     menu.doesNotHaveBackendConnection = signedOut.node;
 
     Notice nameless = AddNotice(holder, "NoAccount", "Drive with friends", "people");
-    kit::Button(nameless.body.BottomRow(), "CreateAccount", "Create account", kit::Look::Primary).onClick.Subscribe([] { MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed(); });
-    AddParagraph(nameless.body, "Message", "An account gives you a name by which friends can find you, and keeps your game safe.");
+    kit::Button(nameless.body.BottomRow(), "CreateAccount", "Create account", kit::Look::Primary)
+        .onClick.Subscribe([] { MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed(); });
+    AddParagraph(
+        nameless.body, "Message",
+        "An account gives you a name by which friends can find you, and keeps your game safe.");
     menu.hasBackendConnectionButNoAccount = nameless.node;
 
     Notice closed = AddNotice(holder, "ServiceOffline", "", "construction");
     menu.multiplayerServiceOffline = closed.node;
     menu.multiplayerServiceOfflineTitle = closed.title;
-    menu.multiplayerServiceOfflineMessageSecondary = AddParagraph(closed.body.BottomRow(), "Secondary", "");
+    menu.multiplayerServiceOfflineMessageSecondary =
+        AddParagraph(closed.body.BottomRow(), "Secondary", "");
     menu.multiplayerServiceOfflineMessageMain = AddParagraph(closed.body, "Message", "");
 }
 
@@ -74,7 +80,8 @@ MultiplayerThisPlayerId& AddOwnId(const Slot& slot) {
     const Theme& theme = GetTheme();
     Slot well = kit::Box(slot, "OwnId", theme.well);
     auto& ownId = well.GetNode().AddComponent<MultiplayerThisPlayerId>();
-    kit::IconButton(well.Right(theme.rowHeight), "Share", "content_copy", kit::Look::Plain, "Copy").onClick.Subscribe(&MultiplayerThisPlayerId::Share);
+    kit::IconButton(well.Right(theme.rowHeight), "Share", "content_copy", kit::Look::Plain, "Copy")
+        .onClick.Subscribe(&MultiplayerThisPlayerId::Share);
     const std::vector<Slot> lines = well.Inset(12, 5).Cells(1, 2, 0);
     kit::Text(lines[0], "Caption", "Your ID", theme.caption);
     ownId.thisPlayerIdLabel = kit::Text(lines[1], "Name", "", theme.value);
@@ -86,8 +93,11 @@ MultiplayerAddRoom& AddFriendField(const Slot& slot) {
     Slot group = slot.Group("AddFriend");
     auto& adding = group.GetNode().AddComponent<MultiplayerAddRoom>();
     Slot row = group.BottomRow(theme.rowHeight, 4);
-    adding.addRoomButton = kit::IconButton(row.Right(theme.rowHeight), "Add", "person_add", kit::Look::Primary);
+    adding.addRoomButton =
+        kit::IconButton(row.Right(theme.rowHeight), "Add", "person_add", kit::Look::Primary);
     adding.backendIdEntry = kit::TextField(row, "FriendId", "");
+    adding.backendIdFlasher = adding.backendIdEntry->GetComponent<UIWidget>();
+    adding.defaultColor = theme.field;
     adding.userNotFound = kit::Text(group, "Error", "", theme.caption);
     adding.userNotFound->color = theme.danger;
     return adding;
@@ -95,7 +105,8 @@ MultiplayerAddRoom& AddFriendField(const Slot& slot) {
 
 void BuildFriendRow(Node& node, Vector2 size) {
     const Theme& theme = GetTheme();
-    const kit::ListRowParts parts = kit::ListRow(Slot(node, size), "Friend", "person", "", "OFFLINE");
+    const kit::ListRowParts parts =
+        kit::ListRow(Slot(node, size), "Friend", "person", "", "OFFLINE");
     auto& row = parts.button.GetNode().AddComponent<MultiplayerRoomEntryObject>();
     row.backendUsername = parts.title;
     row.connectionStatus = parts.detail;
@@ -111,9 +122,17 @@ MultiplayerRoomList& AddFriendList(const Slot& slot) {
     const kit::ListParts list = kit::List(slot, "FriendList");
     auto& friends = slot.GetNode().AddComponent<MultiplayerRoomList>();
     friends.grid = list.grid;
-    friends.roomEntryTemplate = [size = list.row.Size()](Node& node) { BuildFriendRow(node, size); };
-    friends.noRoomsMessage = AddParagraph(slot, "NoFriends", "No friends yet. Type a friend's ID below, and give them yours.").GetNode();
-    friends.multiplayerOffMessage = AddParagraph(slot, "Off", "Switch on to see who is out driving, and to host or join a room.").GetNode();
+    friends.roomEntryTemplate = [size = list.row.Size()](Node& node) {
+        BuildFriendRow(node, size);
+    };
+    friends.noRoomsMessage =
+        AddParagraph(slot, "NoFriends",
+                     "No friends yet. Type a friend's ID below, and give them yours.")
+            .GetNode();
+    friends.multiplayerOffMessage =
+        AddParagraph(slot, "Off",
+                     "Switch on to see who is out driving, and to host or join a room.")
+            .GetNode();
     return friends;
 }
 
