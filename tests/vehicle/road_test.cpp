@@ -122,6 +122,17 @@ TEST_F(RoadTest, FullLockFromSideToSideNeitherSpinsNorRollsIt) {
     }
 }
 
+TEST_F(RoadTest, TheBrakeStaysABrakeWhenTheTruckStopsDuringAGearChange) {
+    TestDriver driver(*application);
+    driver.Hold({}, 1);
+    driver.drivetrain.gear = driver.drivetrain.first + 1;
+    driver.drivetrain.Shift(driver.drivetrain.first);
+    driver.Hold({.brake = 1}, 0.06f);
+    driver.body.SetVelocity(kForward * 1.5f);  // A slope or a bump sets it rolling again.
+    driver.Hold({.brake = 1}, 3);
+    EXPECT_LT(driver.Kmh(), 0);
+}
+
 TEST_F(RoadTest, TheHandlingHelperTightensAFastBendAndLeavesNoTrace) {
     std::vector<float> headings;
     for (const bool isHelped : {false, true}) {

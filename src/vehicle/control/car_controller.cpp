@@ -84,6 +84,8 @@ void CarController::ChooseDirection() {
         if (drivetrain->gear < drivetrain->first) ShiftByPedal(drivetrain->first);
         reverse = false;
     } else if (brakesShape.Apply(brakeInput) > 0 && velo <= kStandstill) {
+        // The gearbox takes no request during a change, and the pedal would drive a forward gear.
+        if (drivetrain->changingGear) return;
         if (drivetrain->gear != drivetrain->firstReverse) ShiftByPedal(drivetrain->firstReverse);
         reverse = true;
     }
