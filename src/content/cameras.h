@@ -10,7 +10,8 @@ namespace quib {
 class GameplayCamera;
 
 /// What the player calls each gameplay camera, in the order of their numbers.
-inline constexpr std::array kCameraCaptions = {"Follow", "Wheel", "Speed", "Trackside", "Cab", "Overhead", "Orbit"};
+inline constexpr std::array kCameraCaptions = {"Follow", "Wheel",    "Speed", "Trackside",
+                                               "Cab",    "Overhead", "Orbit"};
 
 /// `eye` is the driver's, in the truck's space.
 void AddTruckCameras(Node& truck, Vector3 eye);

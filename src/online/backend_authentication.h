@@ -14,7 +14,15 @@ namespace quib {
 
 class BackendSignInScheduler;
 
-enum class Authtypes { None, DeviceID, Google, GameCenter, FaceBook, UsernameAndPassword, EmailAndPassword };
+enum class Authtypes {
+    None,
+    DeviceID,
+    Google,
+    GameCenter,
+    FaceBook,
+    UsernameAndPassword,
+    EmailAndPassword
+};
 
 class AndroidIdRetriever {
 public:
@@ -53,11 +61,13 @@ public:
     void AuthenticateEmailAndPassword(const std::string& email, const std::string& password);
     void AuthenticateFacebook();
     /// These three give the account that is signed in a name.
-    void OnRegisterEmailUser(const std::string& name, const std::string& email, const std::string& password);
+    void OnRegisterEmailUser(const std::string& name, const std::string& email,
+                             const std::string& password);
     void OnRegisterFacebookUser(const std::string& name);
     void CreateUsername(const std::string& name);
     /// Makes another account.
-    void OnRegisterNewEmailUser(const std::string& name, const std::string& email, const std::string& password);
+    void OnRegisterNewEmailUser(const std::string& name, const std::string& email,
+                                const std::string& password);
     void LinkFacebookAccount();
     void UnlinkFacebookAccount();
     void LogoutFacebook();

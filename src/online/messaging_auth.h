@@ -15,7 +15,7 @@ public:
 
     // Requests.
     static inline Event<> OnCreateAccount;  ///< For this device, without a name.
-    static inline Event<Text, Text, Text> OnRegisterEmailUserPressed;     ///< Name, e-mail, password.
+    static inline Event<Text, Text, Text> OnRegisterEmailUserPressed;  ///< Name, e-mail, password.
     static inline Event<Text, Text, Text> OnRegisterNewEmailUserPressed;  ///< The same.
     static inline Event<Text, Text> OnLoginEmailUserPressed;              ///< E-mail, password.
     static inline Event<Text> OnRecoveryPasswordPressed;                  ///< E-mail.

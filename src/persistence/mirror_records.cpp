@@ -1,11 +1,11 @@
 #include "persistence/mirror_records.h"
 
+#include "garage/screens/truck_selection_gui.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_manager.h"
 #include "platform/json.h"
 #include "platform/text.h"
 #include "world/levels/truck_and_level_manager.h"
-#include "garage/screens/truck_selection_gui.h"
 
 namespace quib {
 namespace {

@@ -19,7 +19,7 @@ const TruckAndLevelManager& Catalogue() {
 
 /// The saved name when it is among the catalogue's, and the first of those otherwise.
 std::string LoadCatalogueName(const GlobalKey& key, const std::vector<std::string>& names) {
-    const std::string name = key.Load();
+    std::string name = key.Load();
     if (names.empty() || std::ranges::count(names, name) > 0) return name;
     ReportDamagedSave(key.name, name);
     key.Mirror(names.front());

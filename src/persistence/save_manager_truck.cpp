@@ -1,12 +1,12 @@
 // The saved configuration of the selected truck.
+#include "garage/paint/color_selection_gui.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
+#include "platform/text.h"
 #include "truck/body_parts.h"
 #include "truck/suspension_model.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
-#include "garage/paint/color_selection_gui.h"
-#include "platform/text.h"
 
 namespace quib {
 namespace {
@@ -153,10 +153,16 @@ void SaveManager::LoadSuspensions() {
 }
 
 void SaveManager::SaveSuspensionTuningOf(FrontOrRear end) {
-    const CurrentSuspensionTuning saved = Load(keys::kTuning, CurrentSuspensionTuning(), ReadTuning);
-    const CurrentSuspensionTuning& front = end == FrontOrRear::Rear ? saved : Truck().suspensionTuning;
-    const CurrentSuspensionTuning& rear = end == FrontOrRear::Front ? saved : Truck().suspensionTuning;
-    Save(keys::kTuning, Join({FloatText(front.frontSuspSpringAmount), FloatText(rear.rearSuspSpringAmount), FloatText(front.frontSuspDampAmount), FloatText(rear.rearSuspDampAmount)}, ","));
+    const CurrentSuspensionTuning saved =
+        Load(keys::kTuning, CurrentSuspensionTuning(), ReadTuning);
+    const CurrentSuspensionTuning& front =
+        end == FrontOrRear::Rear ? saved : Truck().suspensionTuning;
+    const CurrentSuspensionTuning& rear =
+        end == FrontOrRear::Front ? saved : Truck().suspensionTuning;
+    Save(keys::kTuning,
+         Join({FloatText(front.frontSuspSpringAmount), FloatText(rear.rearSuspSpringAmount),
+               FloatText(front.frontSuspDampAmount), FloatText(rear.rearSuspDampAmount)},
+              ","));
 }
 
 void SaveManager::LoadSuspensionsTuning() {

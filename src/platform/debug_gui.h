@@ -37,7 +37,8 @@ public:
     static bool Toggle(const std::string& label, bool& value);
     static bool Slider(const std::string& label, float& value, float min, float max);
     static bool Slider(const std::string& label, int& value, int min, int max);
-    static bool Choice(const std::string& label, int& index, const std::vector<std::string>& options);
+    static bool Choice(const std::string& label, int& index,
+                       const std::vector<std::string>& options);
     static bool TextField(const std::string& label, std::string& text);
 };
 

@@ -14,7 +14,7 @@ class MeshRenderer;
 /// centred on its node and read looking along the node's forward direction.
 class WorldLabel final : public Component {
 public:
-    std::string text;  ///< May be changed at any time; the rest is read when the label wakes.
+    std::string text;        ///< May be changed at any time; the rest is read when the label wakes.
     Vector2 size{1, 0.25f};  ///< Of the box, m. The text is as high, or smaller if it is long.
     Typeface typeface = Typeface::Bold;
     Color color = kWhite;

@@ -5,7 +5,8 @@
 
 namespace quib {
 
-void SpareTire::SetSpareTireAndWheelMaterial(const std::shared_ptr<Material>& tire, const std::shared_ptr<Material>& wheel) {
+void SpareTire::SetSpareTireAndWheelMaterial(const std::shared_ptr<Material>& tire,
+                                             const std::shared_ptr<Material>& wheel) {
     SetIndices();
     auto& materials = GetComponent<Renderer>()->materials;
     if (tire) materials.at(tireIndex) = tire;

@@ -36,12 +36,13 @@ public:
     PartsCatalogue categories;     ///< Of the selected truck.
     UpgradePricesJson upgradePrices;
     CurrentPowertrainOption currentPowertrainOption;
-    bool tireIsProcessing = false;  ///< A change of tyre type has yet to free the old model.
+    bool tireIsProcessing = false;   ///< A change of tyre type has yet to free the old model.
     bool wheelIsProcessing = false;  ///< The same for the rim.
 
     /// Empty while there is no configurator or no truck.
     static Handle<TruckMainSlave> SelectedTruck();
-    /// Whether the wheels and stops of an end may act: not while the selected truck is being set up.
+    /// Whether the wheels and stops of an end may act: not while the selected truck is being set
+    /// up.
     static bool IsSuspensionLoaded(FrontOrRear end);
 
     /// Makes a truck the selected one, as the player last saved it. Call this after its Init.
@@ -93,7 +94,8 @@ public:
 
     // Other players.
     static MultiplayerTruckAttributes GetMultiplayerTruckAttributes(const TruckMainSlave& truck);
-    void SetupTruckConnectionsForOtherPlayers(TruckMainSlave& truck, const MultiplayerTruckAttributes& attributes);
+    void SetupTruckConnectionsForOtherPlayers(TruckMainSlave& truck,
+                                              const MultiplayerTruckAttributes& attributes);
 
     /// The options as they are saved.
     static std::string GetWheelOption(const TruckMainSlave& truck);

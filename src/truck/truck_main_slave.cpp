@@ -54,7 +54,8 @@ void TruckMainSlave::FindOwner() {
     truckID = netView->ViewId();
     actorNumber = netView->OwnerActor();
     playerName = netView->OwnerNickname();
-    for (const auto& plate : GetNode().GetComponentsInChildren<LicensePlate>(Search::All)) plate->SetName();
+    for (const auto& plate : GetNode().GetComponentsInChildren<LicensePlate>(Search::All))
+        plate->SetName();
 }
 
 void TruckMainSlave::LinkParts() {
@@ -75,7 +76,8 @@ void TruckMainSlave::LinkParts() {
     truckCameras = root.GetComponentInChildren<TruckCameras>(Search::All);
 
     const LayerMask others = isNetViewMine ? kRemoteLayers : kOwnLayers;
-    for (const Handle<WheelModel>& model : wheels) model->wheel->layerMask |= others | MaskOf(Layer::WheelOnly);
+    for (const Handle<WheelModel>& model : wheels)
+        model->wheel->layerMask |= others | MaskOf(Layer::WheelOnly);
     if (gateCollider) gateCollider->SetActive(isNetViewMine);
 }
 
@@ -130,7 +132,8 @@ const std::vector<Handle<SuspensionModel>>& TruckMainSlave::Suspensions(FrontOrR
 
 SuspensionModel& TruckMainSlave::ActiveSuspension(FrontOrRear end) const {
     const CurrentSuspensionOption& option = suspensionOption;
-    return *Suspensions(end).at(end == FrontOrRear::Front ? option.frontSuspTypeIndex : option.rearSuspTypeIndex);
+    return *Suspensions(end).at(end == FrontOrRear::Front ? option.frontSuspTypeIndex
+                                                          : option.rearSuspTypeIndex);
 }
 
 CombineMeshes& TruckMainSlave::Combiner() const {

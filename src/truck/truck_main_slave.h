@@ -49,7 +49,7 @@ public:
     float sidewaysSlowSpeedSlipFactor = 4;  ///< Below this squared speed tyres hold harder, m²/s².
 
     // What has been chosen.
-    Colors colors;  ///< At first the model's own.
+    Colors colors;                      ///< At first the model's own.
     std::optional<Colors> stockColors;  ///< The model's own, kept when saved ones are first loaded.
     CurrentWheelOption wheelOption;
     CurrentSuspensionOption suspensionOption;
@@ -136,13 +136,15 @@ private:
 
     void ListenForRemoteCalls();
     bool IsAddressedBy(int viewId) const;
-    void SetProxyTruckAttributes(const std::vector<uint8_t>& bytes, const std::vector<int16_t>& parts, int viewID, int ownerID);
+    void SetProxyTruckAttributes(const std::vector<uint8_t>& bytes,
+                                 const std::vector<int16_t>& parts, int viewID, int ownerID);
     void HideOnNetwork(int viewId);
     void ShowOnNetwork(int viewId);
     void ShowOnNetworkNewPlayer(int viewId, int newActorNumber);
     void LevelChangeRequestOnNetwork(int worldID, const std::string& name, int ownerID);
     void LevelChangeOnNetwork(int worldID, int ownerID);
-    void ObjectiveRequestOnNetwork(int objectiveID, ObjectiveType objectiveType, const std::string& name, int ownerID);
+    void ObjectiveRequestOnNetwork(int objectiveID, ObjectiveType objectiveType,
+                                   const std::string& name, int ownerID);
     void ObjectiveStartOnNetwork(int objectiveID, ObjectiveType objectiveType, int ownerID);
 
     std::shared_ptr<Material> partsMaterial;  ///< Of the bolt-on parts, if they have their own.

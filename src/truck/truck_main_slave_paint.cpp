@@ -11,7 +11,8 @@ namespace quib {
 namespace {
 
 /// By ColorId.
-constexpr std::array<std::string_view, 4> kColorProperties = {"_ColorR", "_ColorG", "_ColorB", "_ColorA"};
+constexpr std::array<std::string_view, 4> kColorProperties = {"_ColorR", "_ColorG", "_ColorB",
+                                                              "_ColorA"};
 
 constexpr int IndexOf(ColorType type) {
     return static_cast<int>(type);
@@ -41,9 +42,11 @@ TruckMainSlave::MaterialCopies TruckMainSlave::CopySlots(ColorType first, ColorT
 
 void TruckMainSlave::InstantiatePartsAndBodyMaterials() {
     const MaterialCopies copies = CopySlots(ColorType::Body, ColorType::Bolts);
-    for (const Handle<Renderer>& renderer : GetNode().GetComponentsInChildren<Renderer>(Search::All)) {
+    for (const Handle<Renderer>& renderer :
+         GetNode().GetComponentsInChildren<Renderer>(Search::All)) {
         for (std::shared_ptr<Material>& material : renderer->materials) {
-            if (const auto copy = copies.find(material); copy != copies.end()) material = copy->second;
+            if (const auto copy = copies.find(material); copy != copies.end())
+                material = copy->second;
         }
     }
     for (const ColorType type : {ColorType::Axle, ColorType::Metal, ColorType::Tube}) {
@@ -72,7 +75,8 @@ void TruckMainSlave::DressWheels() const {
         if (rimMaterial) wheel->wheelRenderer->materials.at(1) = rimMaterial;
     }
     if (tireMaterial && rimMaterial) {
-        for (const Handle<SpareTire>& spare : GetNode().GetComponentsInChildren<SpareTire>(Search::All)) {
+        for (const Handle<SpareTire>& spare :
+             GetNode().GetComponentsInChildren<SpareTire>(Search::All)) {
             spare->SetSpareTireAndWheelMaterial(tireMaterial, rimMaterial);
         }
     }

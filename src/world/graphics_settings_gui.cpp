@@ -17,6 +17,7 @@ using UpOrDown = GraphicsSettingsElement::UpOrDown;
 
 constexpr std::array kViewHeights = {360, 480, 640, 1080};
 constexpr std::array kSamples = {2, 2, 2, 0};
+constexpr std::array kDetailErrors = {4.0f, 0.8f, 0.8f, 0.5f};
 constexpr std::array kFrameRates = {30, 60};
 constexpr float kShadowDistance = 30;
 constexpr float kSlowFrameRate = 25;
@@ -87,6 +88,7 @@ void GraphicsSettingsGUI::Apply() const {
                        .textureLimit = 3 - Index(TextureSize),
                        .antiAliasing = kSamples[Index(Resolution)],
                        .resolutionHeight = kViewHeights[Index(Resolution)],
+                       .detailError = kDetailErrors[Index(Terrain)],
                        .targetFrameRate = kFrameRates[Index(FPS)]};
 }
 

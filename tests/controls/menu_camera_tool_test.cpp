@@ -19,7 +19,8 @@ protected:
         tool->file = home.Path() / "Van" / "views.txt";
     }
 
-    void Press(const std::string& control, float seconds, InputDevice device = InputDevice::Keyboard, float value = 1) {
+    void Press(const std::string& control, float seconds,
+               InputDevice device = InputDevice::Keyboard, float value = 1) {
         Input::Feed(ControlEvent{device, control, value});
         RunSeconds(seconds);
         Input::Feed(ControlEvent{device, control, 0});

@@ -22,7 +22,8 @@ TEST_F(StartupTest, TheScenesFollowEachOtherAndEndMuted) {
     }
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded("MainScene"); }, 6.5f));
     EXPECT_EQ(AudioListener::volume, 0);
-    EXPECT_THAT(TakeLog(LogLevel::Error), testing::Contains(testing::HasSubstr("downloader is not available")));
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                testing::Contains(testing::HasSubstr("downloader is not available")));
 }
 
 TEST_F(StartupTest, HintsAreReadFromOldAndDamagedSaves) {

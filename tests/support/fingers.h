@@ -12,7 +12,9 @@ protected:
     using RuntimeTest::RuntimeTest;
 
     /// The screen point in the middle of the rectangle on a component's node.
-    static Vector2 At(const Component& widget) { return widget.GetComponent<UIRect>()->ScreenRect().Center(); }
+    static Vector2 At(const Component& widget) {
+        return widget.GetComponent<UIRect>()->ScreenRect().Center();
+    }
 
     /// Puts a finger down, or moves it.
     void Hold(Vector2 point, int finger = 0) {

@@ -1,7 +1,7 @@
 #include "bench/bench.h"
 #include "content/content.h"
-#include "content/trucks/trucks.h"
 #include "content/trucks/standalone_truck.h"
+#include "content/trucks/trucks.h"
 #include "platform/application.h"
 #include "platform/render.h"
 #include "platform/resources.h"
@@ -16,7 +16,9 @@ namespace {
 /// In each category the option with the most parts, since spare wheels are drawn on their own.
 void FitCostliestParts(Node& truck) {
     for (const auto& [name, category] : LoadPartsCatalogue(truck)) {
-        const Group& costliest = *std::ranges::max_element(category.groups.rbegin(), category.groups.rend(), {}, [](const Group& group) { return group.parts.size(); });
+        const Group& costliest =
+            *std::ranges::max_element(category.groups.rbegin(), category.groups.rend(), {},
+                                      [](const Group& group) { return group.parts.size(); });
         for (const Group& group : category.groups) {
             for (const Handle<Node>& part : group.parts) {
                 if (part) part->SetActive(&group == &costliest);

@@ -10,10 +10,12 @@ namespace {
 /// Six clipping lists of ten rows, each a plate, an icon and three labels.
 void BuildBusyScreen(Node& scene) {
     Node& screen = kit::Screen(scene, "Busy");
-    for (const Slot& column : kit::Card(kit::Dock(screen, "Dock", kit::kMiddle, {1240, 680}), "Card").Columns(6)) {
+    for (const Slot& column :
+         kit::Card(kit::Dock(screen, "Dock", kit::kMiddle, {1240, 680}), "Card").Columns(6)) {
         const kit::ListParts list = kit::List(column, "List");
         for (int row = 0; row < 10; ++row) {
-            kit::ListRow(list.row, "Row", "flag", fmt::format("Race {}", row), "Best 1:07", "2,500");
+            kit::ListRow(list.row, "Row", "flag", fmt::format("Race {}", row), "Best 1:07",
+                         "2,500");
         }
     }
 }

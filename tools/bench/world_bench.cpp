@@ -1,10 +1,12 @@
+#include <map>
+
 #include "bench/bench.h"
 #include "bots/game_session.h"
 #include "content/worlds/world_plan.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "truck/truck_main_slave.h"
-#include "world/cells/cell_baker.h"
+#include "world/graphics_settings_gui.h"
 #include "world/levels/setup_level.h"
 #include "world/levels/truck_and_level_manager.h"
 #include "world/travel/travel_level_selection.h"
@@ -49,13 +51,30 @@ private:
     size_t next = 0;
 };
 
-void SetLowestOptions(bool areLowest) {
-    static const QualitySettings usual = qualitySettings;
-    static const auto usualTerrain = LevelManager::Instance()->typeOfLevelDisplay;
-    qualitySettings = areLowest ? QualitySettings{0, 3, usual.antiAliasing, 360} : usual;
-    LevelManager::Instance()->typeOfLevelDisplay =
-        areLowest ? LevelManager::TypeOfLevelDisplay::HighLowWithNoFill : usualTerrain;
-    GridBaker::Instance()->ReinitializeCells();
+/// Presses the settings screen's buttons until each option reads as given.
+void SetOptions(const std::map<GraphicsSettingsType, std::string>& labels) {
+    GraphicsSettingsGUI& options = *GraphicsSettingsGUI::Instance();
+    for (const auto& button :
+         Scenes::FindNode("UI")->GetComponentsInChildren<GraphicsSettingsElement>(Search::All)) {
+        const auto wanted = labels.find(button->graphicsType);
+        while (wanted != labels.end() && options.LabelOf(wanted->first) != wanted->second)
+            options.AdjustSetting(*button, GraphicsSettingsElement::UpOrDown::UP);
+    }
+}
+
+double FpsWithLowestOptions(TrailDriver& driver) {
+    using enum GraphicsSettingsType;
+    const std::map<GraphicsSettingsType, std::string> lowest{{Terrain, "Low"},
+                                                             {Shadows, "Off"},
+                                                             {TextureSize, "Low"},
+                                                             {Resolution, "Low"},
+                                                             {Fog, "Off"}};
+    auto usual = lowest;
+    for (auto& [type, label] : usual) label = GraphicsSettingsGUI::Instance()->LabelOf(type);
+    SetOptions(lowest);
+    const double fps = driver.FramesPerSecond(3, true);
+    SetOptions(usual);
+    return fps;
 }
 
 /// Notes the wall time from the request for a world until it has loaded.
@@ -88,9 +107,7 @@ void MeasureWorlds() {
         TrailDriver driver(application, game);
         undrawnFps = std::min(undrawnFps, driver.FramesPerSecond(20, false));
         usualFps = std::min(usualFps, driver.FramesPerSecond(3, true));
-        SetLowestOptions(true);
-        lowFps = std::min(lowFps, driver.FramesPerSecond(3, true));
-        SetLowestOptions(false);
+        lowFps = std::min(lowFps, FpsWithLowestOptions(driver));
         mib = std::max(mib, ResidentMib());
         game.LetGo();
     }

@@ -16,8 +16,10 @@ void AddAccountServices(Node& scene) {
     Node& cloud = scene.AddChild("Cloud");
     cloud.AddComponent<SaveGameStateManager>();
     cloud.AddComponent<CurrencyLedger>().purses = {
-        {backend::kMoney, MoneyManager::kStartingMoney, MoneyManager::CurrentMoney, MoneyManager::SetCurrentMoney},
-        {backend::kMultiplier, MoneyManager::kPlainMultiplier, MoneyManager::MultiplierPercent, MoneyManager::SetMultiplierPercent},
+        {backend::kMoney, MoneyManager::kStartingMoney, MoneyManager::CurrentMoney,
+         MoneyManager::SetCurrentMoney},
+        {backend::kMultiplier, MoneyManager::kPlainMultiplier, MoneyManager::MultiplierPercent,
+         MoneyManager::SetMultiplierPercent},
     };
 
     Node& signIn = scene.AddChild("SignIn");

@@ -11,7 +11,8 @@ constexpr int kLugCount = 14;
 constexpr int kSpokeCount = 5;
 
 /// Copies of a box around the middle of the slot, each `radius` from there.
-void AddAround(const Slot& slot, int count, float radius, Vector2 size, Color color, float twist = 0) {
+void AddAround(const Slot& slot, int count, float radius, Vector2 size, Color color,
+               float twist = 0) {
     for (int i = 0; i < count; ++i) {
         const float angle = 360.0f * i / count;
         const Vector2 place = Euler(0, 0, angle) * kUp * radius;
@@ -46,8 +47,10 @@ LogoParts AddLogo(const Slot& slot) {
     Slot name = logo.Group("Name");
     const Slot tail = name.Left(kSize.y, 0).Aligned({84, 26}).Moved({54, -62});
     kit::Box(tail, "Tail", theme.accent, 6).GetNode().SetLocalEulerAngles({0, 0, -49});
-    kit::Text(name.Aligned({}, kit::kLeft).Moved({0, 14}), "Letters", "UIB", theme.hero).style.size = 180;
-    UILabel& motto = kit::Text(name.Aligned({}, kit::kBottomLeft).Moved({26, 20}), "Motto", "OFF-ROAD", theme.value);
+    kit::Text(name.Aligned({}, kit::kLeft).Moved({0, 14}), "Letters", "UIB", theme.hero)
+        .style.size = 180;
+    UILabel& motto = kit::Text(name.Aligned({}, kit::kBottomLeft).Moved({26, 20}), "Motto",
+                               "OFF-ROAD", theme.value);
     motto.style.size = 30;
     motto.style.letterSpacing = 0.45f;
     motto.color = theme.accent;

@@ -26,13 +26,18 @@ void BuildStatisticsBlock(MainScene&, Slot block) {
     const Theme& theme = GetTheme();
     const std::vector<std::string>& trucks = TruckAndLevelManager::Instance()->truckList;
     const float height = std::min(theme.rowHeight, block.Size().y / (trucks.size() + 2)) - kGap;
-    const bool isMetric = SaveManager::LoadSettings().systemOfUnits == UnitsOfMeasure::SystemOfUnits::Metric;
+    const bool isMetric =
+        SaveManager::LoadSettings().systemOfUnits == UnitsOfMeasure::SystemOfUnits::Metric;
 
-    AddRow(block.Row(height, kGap).Group("Headers"), {"Truck", isMetric ? "Kilometres" : "Miles", "Money spent", "Time played"}, theme.caption);
+    AddRow(block.Row(height, kGap).Group("Headers"),
+           {"Truck", isMetric ? "Kilometres" : "Miles", "Money spent", "Time played"},
+           theme.caption);
     for (const std::string& truck : trucks) {
-        AddRow(kit::Box(block.Row(height, kGap), truck, theme.well), {truck, "–", "–", "–"}, theme.body);
+        AddRow(kit::Box(block.Row(height, kGap), truck, theme.well), {truck, "–", "–", "–"},
+               theme.body);
     }
-    AddRow(kit::Box(block.Row(height, kGap), "Overall", theme.control), {"Overall", "–", "–", "–"}, {theme.button.style, theme.accent});
+    AddRow(kit::Box(block.Row(height, kGap), "Overall", theme.control), {"Overall", "–", "–", "–"},
+           {theme.button.style, theme.accent});
     block.GetNode().AddComponent<StatisticsPanel>();
 }
 

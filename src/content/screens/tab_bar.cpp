@@ -2,6 +2,7 @@
 
 #include "content/screens/garage/garage_screens.h"
 #include "content/screens/home_screen.h"
+#include "content/screens/multiplayer/multiplayer_screens.h"
 #include "content/screens/settings_screen.h"
 #include "content/screens/travel_screen.h"
 #include "content/ui/kit.h"
@@ -13,7 +14,6 @@
 #include "shell/menu/ui_on_screen_control_transitions.h"
 #include "shell/menu/ui_on_screen_controls.h"
 #include "shell/sound/menu_sounds.h"
-#include "content/screens/multiplayer/multiplayer_screens.h"
 
 namespace quib {
 namespace {

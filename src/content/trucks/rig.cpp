@@ -1,6 +1,7 @@
 #include "content/trucks/rig.h"
 
 #include "content/trucks/rig_suspension.h"
+#include "multiplayer/sync/net_rigidbody_sync.h"
 #include "persistence/save_truck_location.h"
 #include "platform/audio.h"
 #include "platform/realtime.h"
@@ -15,7 +16,6 @@
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/effects/sound_controller.h"
 #include "vehicle/winch/winch.h"
-#include "multiplayer/sync/net_rigidbody_sync.h"
 
 namespace quib {
 namespace {

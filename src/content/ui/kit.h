@@ -4,10 +4,10 @@
 /// columns off what is left. Each piece fills the slot that it is given and returns the widget that
 /// the game talks to.
 ///
-///     Slot card = kit::Card(kit::Dock(kit::Screen(scene, "Sound"), "Dock", kit::kTopRight, {420, 230}), "Card");
-///     kit::Title(card.Row(), "Sound", "volume_up");
-///     settings.truck = kit::SliderRow(card.Row(), "Truck", "Engine");
-///     kit::Button(card.Row(), "Done", "Done", kit::Look::Primary).onClick.Subscribe(...);
+///     Slot card = kit::Card(kit::Dock(kit::Screen(scene, "Sound"), "Dock", kit::kTopRight, {420,
+///     230}), "Card"); kit::Title(card.Row(), "Sound", "volume_up"); settings.truck =
+///     kit::SliderRow(card.Row(), "Truck", "Engine"); kit::Button(card.Row(), "Done", "Done",
+///     kit::Look::Primary).onClick.Subscribe(...);
 #pragma once
 
 #include "content/ui/kit/basics.h"

@@ -16,7 +16,8 @@ void AnalogThrottle::UpdateThrottle() {
     slider->SetValue(scrollBar->Value());
     SendValueToControl(scrollBar->Value());
     const auto tutorial = TutorialGUI::Instance();
-    if (tutorial && (tutorial->ThrottleTutorialIsNeeded() || tutorial->throttleTutorial->IsActive())) {
+    if (tutorial &&
+        (tutorial->ThrottleTutorialIsNeeded() || tutorial->throttleTutorial->IsActive())) {
         tutorial->SetThrottleTutorialIsNeeded(false);
     }
 }
@@ -28,6 +29,8 @@ void AnalogThrottle::ZeroThrottle() {
     TurnOffMeter();
 }
 
-void AnalogThrottle::TurnOffMeter() { slider->GetNode().SetActive(false); }
+void AnalogThrottle::TurnOffMeter() {
+    slider->GetNode().SetActive(false);
+}
 
 }  // namespace quib

@@ -5,7 +5,9 @@
 
 namespace quib {
 
-void OnScreenControl::SendValueToControl(float value) const { Input::SetOnScreenControl(controlPath, value); }
+void OnScreenControl::SendValueToControl(float value) const {
+    Input::SetOnScreenControl(controlPath, value);
+}
 
 void OnScreenControl::SendValueToControl(Vector2 value) const {
     Input::SetOnScreenControl(controlPath + "/x", value.x);

@@ -12,7 +12,8 @@ constexpr float kReferenceHeight = 640;
 }  // namespace
 
 void WheelSteering::OnDrag(Vector2) {
-    const Vector2 pivot = ScreenPointOf(GetNode()) - Vector2(0, steerOffset * Screen::height / kReferenceHeight);
+    const Vector2 pivot =
+        ScreenPointOf(GetNode()) - Vector2(0, steerOffset * Screen::height / kReferenceHeight);
     const Vector2 arm = UIPointer::Position() - pivot;
     const float angle = Clamp(std::atan2(arm.x, arm.y) * kRadToDeg, -steerRange, steerRange);
     Steer(angle, steeringCurve.Evaluate(angle / steerRange));
@@ -23,7 +24,9 @@ void WheelSteering::OnDrag(Vector2) {
     }
 }
 
-void WheelSteering::OnDragEnd() { Steer(0, 0); }
+void WheelSteering::OnDragEnd() {
+    Steer(0, 0);
+}
 
 void WheelSteering::Steer(float angle, float amount) {
     steerAmount = amount;

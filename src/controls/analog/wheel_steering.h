@@ -9,9 +9,11 @@ namespace quib {
 
 class WheelSteering final : public OnScreenControl, public DragListener {
 public:
-    float steerRange = 135;   ///< Degrees of the wheel at full lock.
-    float steerOffset = 120;  ///< From the centre down to the pivot, in 640ths of the screen's height.
-    Curve steeringCurve = Curve::Linear({{-1, -1}, {1, 1}});  ///< From the share of the range to the value.
+    float steerRange = 135;  ///< Degrees of the wheel at full lock.
+    float steerOffset =
+        120;  ///< From the centre down to the pivot, in 640ths of the screen's height.
+    Curve steeringCurve =
+        Curve::Linear({{-1, -1}, {1, 1}});  ///< From the share of the range to the value.
 
     float steerAmount = 0;  ///< The value last sent.
 

@@ -46,7 +46,8 @@ Routine ControlButtons::ClearWasPressedIE() {
 }
 
 void ControlButtons::Paint(bool isOn) {
-    if (const auto button = GetComponent<UIButton>()) button->SetDefaultColor(isOn ? onColor : offColor);
+    if (const auto button = GetComponent<UIButton>())
+        button->SetDefaultColor(isOn ? onColor : offColor);
 }
 
 void ControlButtons::PlaceHint() {
@@ -56,7 +57,8 @@ void ControlButtons::PlaceHint() {
     Node& hint = *(isWheel ? tutorial->wheelTutorial : tutorial->throttleTutorial);
     const Rect area = GetComponent<UIRect>()->LocalRect();
     hint.SetPosition(GetNode().Position() + kUp * area.Max().y);
-    if (isWheel ? tutorial->WheelTutorialIsNeeded() : tutorial->ThrottleTutorialIsNeeded()) hint.SetActive(true);
+    if (isWheel ? tutorial->WheelTutorialIsNeeded() : tutorial->ThrottleTutorialIsNeeded())
+        hint.SetActive(true);
 }
 
 }  // namespace quib

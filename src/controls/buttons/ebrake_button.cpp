@@ -15,7 +15,9 @@ void EBrakebutton::Off() {
     Log::Info("Ebrake Off");
 }
 
-void EBrakebutton::OnEnable() { Engage(isSticky && isEbrakeEngaged); }
+void EBrakebutton::OnEnable() {
+    Engage(isSticky && isEbrakeEngaged);
+}
 
 void EBrakebutton::Update() {
     if (indicator->IsActive() != isEbrakeEngaged) Engage(isEbrakeEngaged);

@@ -1,4 +1,5 @@
-/// The parking brake. It is on while its control is held, or, when sticky, from one press to the next.
+/// The parking brake. It is on while its control is held, or, when sticky, from one press to the
+/// next.
 #pragma once
 
 #include "controls/buttons/control_buttons.h"

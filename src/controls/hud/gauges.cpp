@@ -11,11 +11,13 @@ constexpr float kSideViewDistance = 5;  ///< m.
 }  // namespace
 
 void Compass::Update() {
-    if (const Handle<Node> truck = OwnTruck()) GetNode().SetLocalEulerAngles({0, truck->EulerAngles().y, 0});
+    if (const Handle<Node> truck = OwnTruck())
+        GetNode().SetLocalEulerAngles({0, truck->EulerAngles().y, 0});
 }
 
 void Inclinometer::Update() {
-    if (const Handle<Node> truck = OwnTruck()) GetNode().SetLocalEulerAngles({2 * truck->EulerAngles().x, 0, 0});
+    if (const Handle<Node> truck = OwnTruck())
+        GetNode().SetLocalEulerAngles({2 * truck->EulerAngles().x, 0, 0});
 }
 
 void InclinometerCamera::Update() {

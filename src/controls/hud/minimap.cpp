@@ -1,10 +1,10 @@
 #include "controls/hud/minimap.h"
 
 #include "controls/own_truck.h"
+#include "multiplayer/hud/multiplayer_truck_player_names.h"
+#include "multiplayer/multiplayer_matchmaker.h"
 #include "platform/realtime.h"
 #include "platform/ui.h"
-#include "multiplayer/multiplayer_matchmaker.h"
-#include "multiplayer/hud/multiplayer_truck_player_names.h"
 #include "truck/truck_main_slave.h"
 
 namespace quib {

@@ -27,11 +27,14 @@ void NavMarker::TurnPlaceOff() {
     RemoveMarker();
 }
 
-Vector2 NavMarker::GetTouchPosition() const { return -LocalPointOf(*markerIcon->Parent(), UIPointer::Position()); }
+Vector2 NavMarker::GetTouchPosition() const {
+    return -LocalPointOf(*markerIcon->Parent(), UIPointer::Position());
+}
 
 void NavMarker::PutMarker(Vector2 place) {
     const Vector3 atSeaLevel(place.x, 0, place.y);
-    const auto hit = Physics::Raycast(atSeaLevel + kUp * kProbeHeight, -kUp, 2 * kProbeHeight, layerMask);
+    const auto hit =
+        Physics::Raycast(atSeaLevel + kUp * kProbeHeight, -kUp, 2 * kProbeHeight, layerMask);
     markerPhysical->SetPosition(hit ? hit->point : atSeaLevel);
     markerIcon->SetLocalPosition(Minimap::ToLayer(atSeaLevel));
     highlightButton->GetNode().SetActive(false);

@@ -1,9 +1,9 @@
 #include "controls/hud/toggle_gui.h"
 
+#include "multiplayer/hud/multiplayer_truck_player_names.h"
 #include "platform/input.h"
 #include "platform/ui/rect.h"
 #include "shell/tutorial_gui.h"
-#include "multiplayer/hud/multiplayer_truck_player_names.h"
 
 namespace quib {
 namespace {
@@ -15,7 +15,8 @@ constexpr float kHiddenAlpha = 0.002f;
 void ToggleGUI::ToggleUI() {
     isGuiOn = !isGuiOn;
     GamePlayGui->alpha = isGuiOn ? 1 : kHiddenAlpha;
-    if (const auto tags = MultiplayerTruckPlayerNamesManager::Instance()) tags->ShowPlayerNamesFromHideUI(isGuiOn);
+    if (const auto tags = MultiplayerTruckPlayerNamesManager::Instance())
+        tags->ShowPlayerNamesFromHideUI(isGuiOn);
     if (const auto tutorial = TutorialGUI::Instance()) {
         isGuiOn ? tutorial->SetPhotoModeTutorialIsNeeded(false) : tutorial->EnablePhotoMode();
     }

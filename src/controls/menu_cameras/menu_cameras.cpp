@@ -49,8 +49,10 @@ Routine MenuCameras::MoveCamera(MenuView view) {
 }
 
 void MenuCameras::MoveTowards(const MenuView& view, float share) {
-    horizRotation->SetLocalRotation(Lerp(horizRotation->LocalRotation(), Euler(view.HorizontalRotation), share));
-    vertRotation->SetLocalRotation(Lerp(vertRotation->LocalRotation(), Euler(view.VerticalRotation), share));
+    horizRotation->SetLocalRotation(
+        Lerp(horizRotation->LocalRotation(), Euler(view.HorizontalRotation), share));
+    vertRotation->SetLocalRotation(
+        Lerp(vertRotation->LocalRotation(), Euler(view.VerticalRotation), share));
     zoom->SetLocalPosition(Lerp(zoom->LocalPosition(), kForward * view.Zoom, share));
     target->SetLocalPosition(Lerp(target->LocalPosition(), view.TargetPosition, share));
 

@@ -18,7 +18,7 @@ public:
     Handle<Node> vertRotation;
     Handle<Node> zoom;
     Handle<Node> cam;
-    float damping = 5;                       ///< The share of the way that a glide makes in a second.
+    float damping = 5;  ///< The share of the way that a glide makes in a second.
     LayerMask mask = MaskOf(Layer::Ground);  ///< What the camera stays above.
 
     std::vector<MenuView> views;    ///< The current truck's.

@@ -23,7 +23,8 @@ void MenuHomeCamera::Update() {
         const auto scatter = [] { return Random::Shared().Range(-kAimScatter, kAimScatter); };
         currentDirection = {scatter() - offset.x, 0, scatter() - offset.z};
     }
-    const Vector3 velocity = currentDirection * horizontalSpeed + kUp * (isSinking ? -verticalSpeed : verticalSpeed);
+    const Vector3 velocity =
+        currentDirection * horizontalSpeed + kUp * (isSinking ? -verticalSpeed : verticalSpeed);
     GetNode().SetPosition(rig + offset + velocity * Time::Delta());
 }
 
@@ -31,13 +32,16 @@ Vector3 MenuSmoothCamera::Bezier2(Vector3 start, Vector3 control, Vector3 end, f
     return glm::mix(glm::mix(start, control, t), glm::mix(control, end, t), t);
 }
 
-Vector3 MenuSmoothCamera::Bezier3(Vector3 start, Vector3 startControl, Vector3 endControl, Vector3 end, float t) {
-    return glm::mix(Bezier2(start, startControl, endControl, t), Bezier2(startControl, endControl, end, t), t);
+Vector3 MenuSmoothCamera::Bezier3(Vector3 start, Vector3 startControl, Vector3 endControl,
+                                  Vector3 end, float t) {
+    return glm::mix(Bezier2(start, startControl, endControl, t),
+                    Bezier2(startControl, endControl, end, t), t);
 }
 
 void MenuSmoothCamera::LateUpdate() {
     const Quaternion wanted = LookRotation(target->Position() - GetNode().Position());
-    GetNode().SetRotation(smooth ? Slerp(GetNode().Rotation(), wanted, Time::Delta() * damping) : wanted);
+    GetNode().SetRotation(smooth ? Slerp(GetNode().Rotation(), wanted, Time::Delta() * damping)
+                                 : wanted);
 }
 
 }  // namespace quib

@@ -29,7 +29,8 @@ public:
     float damping = 0;  ///< When smooth, the share of the turn that it makes in a second.
 
     static Vector3 Bezier2(Vector3 start, Vector3 control, Vector3 end, float t);
-    static Vector3 Bezier3(Vector3 start, Vector3 startControl, Vector3 endControl, Vector3 end, float t);
+    static Vector3 Bezier3(Vector3 start, Vector3 startControl, Vector3 endControl, Vector3 end,
+                           float t);
 
     void LateUpdate() override;
 };

@@ -12,7 +12,8 @@ void CameraSettingsElement::OnPress(bool isDown) {
 
 bool CameraSettingsGUI::IsCameraActive(int index) {
     const auto settings = Instance();
-    return !settings || index >= std::ssize(settings->buttons) || settings->buttons[index]->isCameraActive;
+    return !settings || index >= std::ssize(settings->buttons) ||
+           settings->buttons[index]->isCameraActive;
 }
 
 void CameraSettingsGUI::Awake() {
@@ -37,13 +38,16 @@ std::string CameraSettingsGUI::GetActiveCameraString() const {
 }
 
 int CameraSettingsGUI::GetActiveCameraCount() const {
-    return std::ranges::count_if(buttons, [](const auto& button) { return button->isCameraActive; });
+    return std::ranges::count_if(buttons,
+                                 [](const auto& button) { return button->isCameraActive; });
 }
 
 void CameraSettingsGUI::Set(CameraSettingsElement& toggle, bool isActive) const {
     toggle.isCameraActive = isActive;
-    toggle.GetComponent<UIButton>()->SetDefaultColor(isActive ? activeColorButton : inactiveColorButton);
-    for (const auto& label : toggle.labels) label->color = isActive ? activeColorLabel : inactiveColorLabel;
+    toggle.GetComponent<UIButton>()->SetDefaultColor(isActive ? activeColorButton
+                                                              : inactiveColorButton);
+    for (const auto& label : toggle.labels)
+        label->color = isActive ? activeColorLabel : inactiveColorLabel;
 }
 
 }  // namespace quib

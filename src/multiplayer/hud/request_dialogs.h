@@ -43,10 +43,13 @@ private:
     RoutineHandle joining;
 };
 
-class MultiplayerUIRaceRequest final : public Singleton<MultiplayerUIRaceRequest, GateRunInvitation> {};
-class MultiplayerUIChallengeRequest final : public Singleton<MultiplayerUIChallengeRequest, GateRunInvitation> {};
+class MultiplayerUIRaceRequest final
+    : public Singleton<MultiplayerUIRaceRequest, GateRunInvitation> {};
+class MultiplayerUIChallengeRequest final
+    : public Singleton<MultiplayerUIChallengeRequest, GateRunInvitation> {};
 
-class MultiplayerUITravelRequest final : public Singleton<MultiplayerUITravelRequest, RequestDialog> {
+class MultiplayerUITravelRequest final
+    : public Singleton<MultiplayerUITravelRequest, RequestDialog> {
 public:
     void Show(int worldID, const std::string& nickname) { Open(worldID + 1, nickname); }
     void Leave();

@@ -14,7 +14,8 @@ void MultiplayerConnectedPlayerEntry::Setup(int number, const RoomPlayer& player
     colorSprite->color = colors[number % colors.size()];
     colorRim->SetActive(number >= colors.size());
 
-    addFriend->GetNode().SetActive(!isLocal && !FriendManager::Instance()->IsFriend(player.playerId));
+    addFriend->GetNode().SetActive(!isLocal &&
+                                   !FriendManager::Instance()->IsFriend(player.playerId));
     addFriend->onClick.Subscribe(this, [this, name = player.nickname] {
         FriendManager::Instance()->AddFriend(name);
         addFriend->GetNode().SetActive(false);
@@ -22,7 +23,8 @@ void MultiplayerConnectedPlayerEntry::Setup(int number, const RoomPlayer& player
 }
 
 void MultiplayerJoinRoom::Awake() {
-    Realtime::OnJoinRoomFailed.Subscribe(this, [this](const std::string& message) { refusal->text = message; });
+    Realtime::OnJoinRoomFailed.Subscribe(
+        this, [this](const std::string& message) { refusal->text = message; });
 }
 
 void MultiplayerJoinRoom::Host() {

@@ -19,7 +19,9 @@ constexpr const char* kVisitedKey = "WentToMultiplayer";
 }  // namespace
 
 void MultiplayerMain::Start() {
-    for (Event<>* event : {&MessagingAuth::OnCreateAccountFromMultiplayerMenuBackPressed, &MessagingAuth::OnCreateAccountSuccessful, &MessagingAuth::OnNetAuthorized, &MessagingAuth::OnTitleDataRefreshed}) {
+    for (Event<>* event : {&MessagingAuth::OnCreateAccountFromMultiplayerMenuBackPressed,
+                           &MessagingAuth::OnCreateAccountSuccessful,
+                           &MessagingAuth::OnNetAuthorized, &MessagingAuth::OnTitleDataRefreshed}) {
         event->Subscribe(this, &MultiplayerMain::CheckForLoggedIn);
     }
     MessagingAuth::OnBackendAuthorized.Subscribe(this, [this](bool) { CheckForLoggedIn(); });
@@ -57,13 +59,15 @@ void MultiplayerMain::WentToMultiplayer() {
     Preferences::SetInt(kVisitedKey, 1);
     CheckForLoggedIn();
     const auto authentication = BackendAuthentication::Instance();
-    if (authentication && Backend::HasServer() && !Backend::IsLoggedIn()) authentication->StartAuthentication(false);
+    if (authentication && Backend::HasServer() && !Backend::IsLoggedIn())
+        authentication->StartAuthentication(false);
 }
 
 void MultiplayerMain::CheckForLoggedIn() {
     const bool isLoggedIn = Backend::IsLoggedIn();
     const bool hasAccount = isLoggedIn && !BackendAuthentication::UserName().empty();
-    const bool isServiceOnline = hasAccount && BackendAuthentication::Instance()->multiplayerServiceStatus.online;
+    const bool isServiceOnline =
+        hasAccount && BackendAuthentication::Instance()->multiplayerServiceStatus.online;
     doesNotHaveBackendConnection->SetActive(!isLoggedIn);
     hasBackendConnectionButNoAccount->SetActive(isLoggedIn && !hasAccount);
     multiplayerServiceOffline->SetActive(hasAccount && !isServiceOnline);
@@ -83,7 +87,8 @@ void MultiplayerMain::ShowServiceStatus() {
 void MultiplayerMain::CheckForWentToMultiplayer() {
     const bool hasVisited = Preferences::GetInt(kVisitedKey) != 0;
     multiplayerReminder->SetActive(Backend::HasServer() && !hasVisited);
-    createSaveReminder->SetActive(Backend::HasServer() && hasVisited && BackendAuthentication::UserName().empty());
+    createSaveReminder->SetActive(Backend::HasServer() && hasVisited &&
+                                  BackendAuthentication::UserName().empty());
 }
 
 }  // namespace quib

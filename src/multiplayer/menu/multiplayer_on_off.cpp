@@ -25,8 +25,12 @@ void MultiplayerOnOff::Show(bool isOn) {
 void MultiplayerOnOff::ShowError(DisconnectCause cause) {
     errorLabel->GetNode().SetActive(true);
     switch (cause) {
-        case DisconnectCause::ExceptionOnConnect: errorLabel->text = "The server cannot be reached."; break;
-        case DisconnectCause::CustomAuthenticationFailed: errorLabel->text = "The server did not let you in."; break;
+        case DisconnectCause::ExceptionOnConnect:
+            errorLabel->text = "The server cannot be reached.";
+            break;
+        case DisconnectCause::CustomAuthenticationFailed:
+            errorLabel->text = "The server did not let you in.";
+            break;
         default: errorLabel->text = "The connection was lost.";
     }
 }

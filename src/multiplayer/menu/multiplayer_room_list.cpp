@@ -11,8 +11,11 @@ void MultiplayerRoomEntryObject::UpdateStatus(const FriendPresence& state) {
     entry.currentRoomId = entry.currentRoomName = state.room;
 
     backendUsername->text = entry.backendFriendInfo.username;
-    connectionStatus->text = IsAvailableToJoin() ? "In Room: " + state.room : state.isOnline ? "ONLINE" : "OFFLINE";
-    connectionStatus->color = statusIcon->color = entry.status == OFFLINE ? offlineStatusColor : onlineStatusColor;
+    connectionStatus->text = IsAvailableToJoin() ? "In Room: " + state.room
+                             : state.isOnline    ? "ONLINE"
+                                                 : "OFFLINE";
+    connectionStatus->color = statusIcon->color =
+        entry.status == OFFLINE ? offlineStatusColor : onlineStatusColor;
 }
 
 void MultiplayerRoomList::SetMultiplayerOn(bool isOn) {
@@ -21,14 +24,16 @@ void MultiplayerRoomList::SetMultiplayerOn(bool isOn) {
     noRoomsMessage->SetActive(false);
 }
 
-void MultiplayerRoomList::PopulateWithBackendFriends(const std::vector<backend::Friend>& friends, const std::vector<FriendPresence>& states) {
+void MultiplayerRoomList::PopulateWithBackendFriends(const std::vector<backend::Friend>& friends,
+                                                     const std::vector<FriendPresence>& states) {
     std::vector<Row> rows;
     for (const backend::Friend& person : friends) {
         const auto state = std::ranges::find(states, person.playerId, &FriendPresence::playerId);
         if (state != states.end()) rows.emplace_back(RowFor(person))->UpdateStatus(*state);
     }
     std::ranges::sort(rows, {}, [](const Row& row) {
-        return std::pair(-static_cast<int>(row->entry.status), row->entry.backendFriendInfo.username);
+        return std::pair(-static_cast<int>(row->entry.status),
+                         row->entry.backendFriendInfo.username);
     });
     Keep(std::move(rows));
 }
@@ -55,7 +60,8 @@ void MultiplayerRoomList::Keep(std::vector<Row> rows) {
         if (std::ranges::count(rows, row) == 0) row->GetNode().Parent()->DestroyNow();
     }
     roomEntries = std::move(rows);
-    for (int i = 0; i < std::ssize(roomEntries); ++i) roomEntries[i]->GetNode().Parent()->SetSiblingIndex(i);
+    for (int i = 0; i < std::ssize(roomEntries); ++i)
+        roomEntries[i]->GetNode().Parent()->SetSiblingIndex(i);
     grid->Reposition();
     noRoomsMessage->SetActive(roomEntries.empty());
 }

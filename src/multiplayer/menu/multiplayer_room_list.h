@@ -42,7 +42,8 @@ public:
     /// Either way the list starts empty.
     void SetMultiplayerOn(bool isOn);
     /// Rows last, and keep their selection, for as long as their friend is in both lists.
-    void PopulateWithBackendFriends(const std::vector<backend::Friend>& friends, const std::vector<FriendPresence>& states);
+    void PopulateWithBackendFriends(const std::vector<backend::Friend>& friends,
+                                    const std::vector<FriendPresence>& states);
     /// Ends the friendship with the selected friend.
     void RemoveRoomEntry();
 

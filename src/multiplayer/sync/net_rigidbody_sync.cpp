@@ -27,7 +27,8 @@ Vector3 TurnBetween(Quaternion from, Quaternion to) {
 NetRigidbodySync::Motion NetRigidbodySync::Motion::After(float seconds) const {
     const float angle = Length(angularVelocity) * seconds * kRadToDeg;
     const Quaternion turn = angle > 0 ? AngleAxis(angle, angularVelocity) : kIdentity;
-    return {position + velocity * seconds, glm::normalize(turn * rotation), velocity, angularVelocity};
+    return {position + velocity * seconds, glm::normalize(turn * rotation), velocity,
+            angularVelocity};
 }
 
 void NetRigidbodySync::OnNetSerializeView(NetStream& stream) {
@@ -39,7 +40,9 @@ void NetRigidbodySync::OnNetSerializeView(NetStream& stream) {
     stream.SerializeCoarsely(motion.velocity);
     stream.SerializeCoarsely(motion.angularVelocity);
 
-    const bool isPlausible = Length(motion.position) < kFarthest && Length(motion.velocity) < kFastest && Length(motion.angularVelocity) < kFastest;
+    const bool isPlausible = Length(motion.position) < kFarthest &&
+                             Length(motion.velocity) < kFastest &&
+                             Length(motion.angularVelocity) < kFastest;
     if (!stream.IsWriting() && isPlausible) SteerTowards(motion.After(stream.Lag()));
 }
 
@@ -51,7 +54,8 @@ void NetRigidbodySync::SteerTowards(const Motion& target) {
 
     const Vector3 turn = TurnBetween(body.Rotation(), target.rotation);
     if (Length(turn) * kRadToDeg > kSnapAngle) {
-        return Snap({body.Position(), target.rotation, target.velocity + gap * velocityMultiplier, target.angularVelocity});
+        return Snap({body.Position(), target.rotation, target.velocity + gap * velocityMultiplier,
+                     target.angularVelocity});
     }
     body.SetVelocity(target.velocity + gap * velocityMultiplier);
     body.SetAngularVelocity(target.angularVelocity + turn * angularVelocityMultiplier);

@@ -194,6 +194,7 @@ bool SaveGameStateManager::TakeOverIfNewer(const CloudData& cloud) {
 }
 
 Routine SaveGameStateManager::SyncTruckData() {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it is used across waits.
     const std::vector<std::string> names = TruckNames();
     Log::Info("SetsOfTRuckData {}", (names.size() + kTrucksPerBatch - 1) / kTrucksPerBatch);
     for (size_t first = 0; first < names.size(); first += kTrucksPerBatch) {

@@ -32,7 +32,8 @@ UsernameProblem CheckUsername(std::string_view name) {
     const size_t length = DecodeUtf8(name).size();
     if (length < kShortestName) return UsernameProblem::TooShort;
     if (length > kLongestName) return UsernameProblem::TooLong;
-    return std::regex_match(name.begin(), name.end(), pattern) ? UsernameProblem::None : UsernameProblem::InvalidCharacters;
+    return std::regex_match(name.begin(), name.end(), pattern) ? UsernameProblem::None
+                                                               : UsernameProblem::InvalidCharacters;
 }
 
 bool IsEmailAddress(std::string_view text) {

@@ -22,19 +22,26 @@ constexpr int kAnyOther = 0;
 
 constexpr Row kDevice[] = {
     {1290, "DEV: Encryption Key Missing", &Hub::OnLoginWithAndroidErrorEncryptionKeyMissing},
-    {1490, "DEV: Evaluation Mode Player Count Exceeded", &Hub::OnLoginWithAndroidErrorEvaluationModePlayerCountExceeded},
+    {1490, "DEV: Evaluation Mode Player Count Exceeded",
+     &Hub::OnLoginWithAndroidErrorEvaluationModePlayerCountExceeded},
     {1273, "DEV: Invalid Signature", &Hub::OnLoginWithAndroidErrorInvalidSignature},
     {1324, "DEV: Invalid Signature Time", &Hub::OnLoginWithAndroidErrorInvalidSignatureTime},
-    {1294, "DEV: Player Secret Already Configured", &Hub::OnLoginWithAndroidErrorPlayerSecretAlreadyConfigured},
-    {1323, "DEV: Player Secret Not Configured", &Hub::OnLoginWithAndroidErrorPlayerSecretNotConfigured},
-    {1303, "DEV: Request View Constraint Params Not Allowed", &Hub::OnLoginWithAndroidErrorRequestViewConstraintParamsNotAllowed},
-    {kAnyOther, "Login With Android Device ID: something happened", &Hub::OnLoginWithAndroidErrorSomethingElse},
+    {1294, "DEV: Player Secret Already Configured",
+     &Hub::OnLoginWithAndroidErrorPlayerSecretAlreadyConfigured},
+    {1323, "DEV: Player Secret Not Configured",
+     &Hub::OnLoginWithAndroidErrorPlayerSecretNotConfigured},
+    {1303, "DEV: Request View Constraint Params Not Allowed",
+     &Hub::OnLoginWithAndroidErrorRequestViewConstraintParamsNotAllowed},
+    {kAnyOther, "Login With Android Device ID: something happened",
+     &Hub::OnLoginWithAndroidErrorSomethingElse},
 };
 
 constexpr Row kEmail[] = {
     {1142, "Invalid Email Or Password", &Hub::OnLoginWithEmailAddressErrorInvalidEmailOrPassword},
-    {1303, "DEV: Request View Constraint Params Not Allowed", &Hub::OnLoginWithEmailAddressErrorRequestViewConstraintParamsNotAllowed},
-    {kAnyOther, "Login With Email Address: something weird happened", &Hub::OnLoginWithEmailAddressErrorSomethingElse},
+    {1303, "DEV: Request View Constraint Params Not Allowed",
+     &Hub::OnLoginWithEmailAddressErrorRequestViewConstraintParamsNotAllowed},
+    {kAnyOther, "Login With Email Address: something weird happened",
+     &Hub::OnLoginWithEmailAddressErrorSomethingElse},
 };
 
 constexpr Row kAddUsername[] = {
@@ -45,37 +52,48 @@ constexpr Row kAddUsername[] = {
     {1007, "Invalid Username", &Hub::OnAddUsernamePasswordErrorInvalidUsername},
     {1009, "Username Not Available", &Hub::OnAddUsernamePasswordErrorUsernameNotAvailable},
     {1234, "Profane Display Name", &Hub::OnAddUsernamePasswordErrorProfaneDisplayName},
-    {kAnyOther, "Add Username Password: something weird happened", &Hub::OnAddUsernamePasswordErrorSomethingElse},
+    {kAnyOther, "Add Username Password: something weird happened",
+     &Hub::OnAddUsernamePasswordErrorSomethingElse},
 };
 
 constexpr Row kDisplayName[] = {
-    {1193, "Invalid Partner Response", &Hub::OnUpdateUserTitleDisplayNameErrorInvalidPartnerResponse},
+    {1193, "Invalid Partner Response",
+     &Hub::OnUpdateUserTitleDisplayNameErrorInvalidPartnerResponse},
     {1058, "Name Not Available", &Hub::OnUpdateUserTitleDisplayNameErrorNameNotAvailable},
     {1234, "Profane Display Name", &Hub::OnUpdateUserTitleDisplayNameErrorProfaneDisplayName},
-    {kAnyOther, "Update User Title Display Name: something weird happened", &Hub::OnUpdateUserTitleDisplayNameErrorSomethingElse},
+    {kAnyOther, "Update User Title Display Name: something weird happened",
+     &Hub::OnUpdateUserTitleDisplayNameErrorSomethingElse},
 };
 
 constexpr Row kFacebook[] = {
     {1290, "DEV: Encryption Key Missing", &Hub::OnLoginWithFacebookErrorEncryptionKeyMissing},
-    {1490, "DEV: Evaluation Mode Player Count Exceeded", &Hub::OnLoginWithFacebookErrorEvaluationModePlayerCountExceeded},
+    {1490, "DEV: Evaluation Mode Player Count Exceeded",
+     &Hub::OnLoginWithFacebookErrorEvaluationModePlayerCountExceeded},
     {1143, "DEV: Facebook API Error", &Hub::OnLoginWithFacebookErrorFacebookAPIError},
     {1013, "DEV: Invalid Facebook Token", &Hub::OnLoginWithFacebookErrorInvalidFacebookToken},
-    {1294, "DEV: Player Secret Already Configured", &Hub::OnLoginWithFacebookErrorPlayerSecretAlreadyConfigured},
-    {1323, "DEV: Player Secret Not Configured", &Hub::OnLoginWithFacebookErrorPlayerSecretNotConfigured},
-    {1303, "DEV: Request View Constraint Params Not Allowed", &Hub::OnLoginWithFacebookErrorRequestViewConstraintParamsNotAllowed},
-    {kAnyOther, "Login With Facebook: something weird happened", &Hub::OnLoginWithFacebookErrorSomethingElse},
+    {1294, "DEV: Player Secret Already Configured",
+     &Hub::OnLoginWithFacebookErrorPlayerSecretAlreadyConfigured},
+    {1323, "DEV: Player Secret Not Configured",
+     &Hub::OnLoginWithFacebookErrorPlayerSecretNotConfigured},
+    {1303, "DEV: Request View Constraint Params Not Allowed",
+     &Hub::OnLoginWithFacebookErrorRequestViewConstraintParamsNotAllowed},
+    {kAnyOther, "Login With Facebook: something weird happened",
+     &Hub::OnLoginWithFacebookErrorSomethingElse},
 };
 
 constexpr Row kRecovery[] = {
-    {1427, "Email Recipient Blacklisted", &Hub::OnSendAccountRecoveryEmailErrorEmailRecipientBlacklisted},
+    {1427, "Email Recipient Blacklisted",
+     &Hub::OnSendAccountRecoveryEmailErrorEmailRecipientBlacklisted},
     {1005, "Invalid Email Address", &Hub::OnSendAccountRecoveryEmailErrorInvalidEmailAddress},
-    {1325, "No Contact Email Address Found", &Hub::OnSendAccountRecoveryEmailErrorNoContactEmailAddressFound},
+    {1325, "No Contact Email Address Found",
+     &Hub::OnSendAccountRecoveryEmailErrorNoContactEmailAddressFound},
     {1341, "DEV: Smtp Addon Not Enabled", &Hub::OnSendAccountRecoveryEmailErrorSmtpAddonNotEnabled},
     {kAnyOther, "Send Account Recovery Email: something weird happened", nullptr},
 };
 
 constexpr Row kRegistration[] = {
-    {1006, "Email Address Not Available", &Hub::OnRegisterBackendUserErrorSignupEmailAddressNotAvailable},
+    {1006, "Email Address Not Available",
+     &Hub::OnRegisterBackendUserErrorSignupEmailAddressNotAvailable},
     {1290, "DEV: Encryption Key Missing", &Hub::OnRegisterBackendUserErrorEncryptionKeyMissing},
     {1005, "Invalid Email Address", &Hub::OnRegisterBackendUserErrorSignupInvalidEmailAddress},
     {1193, "DEV: Invalid Partner Response", &Hub::OnRegisterBackendUserErrorInvalidPartnerResponse},
@@ -84,19 +102,24 @@ constexpr Row kRegistration[] = {
     {1058, "Name Not Available", &Hub::OnRegisterBackendUserErrorSignupNameNotAvailable},
     {1234, "Profane Display Name", &Hub::OnRegisterBackendUserErrorSignupProfaneDisplayName},
     {1009, "Username Not Available", &Hub::OnRegisterBackendUserErrorSignupUsernameNotAvailable},
-    {kAnyOther, "Register Backend User: something weird happened", &Hub::OnRegisterBackendUserErrorSignupErrorSomethingElse},
+    {kAnyOther, "Register Backend User: something weird happened",
+     &Hub::OnRegisterBackendUserErrorSignupErrorSomethingElse},
 };
 
 constexpr Row kIosDevice[] = {
     {1290, "DEV: Encryption Key Missing", &Hub::OnLoginWithIosErrorEncryptionKeyMissing},
-    {1490, "DEV: Evaluation Mode Player Count Exceeded", &Hub::OnLoginWithIosErrorEvaluationModePlayerCountExceeded},
+    {1490, "DEV: Evaluation Mode Player Count Exceeded",
+     &Hub::OnLoginWithIosErrorEvaluationModePlayerCountExceeded},
     {1273, "DEV: Invalid Signature", &Hub::OnLoginWithIosErrorInvalidSignature},
     {1324, "DEV: Invalid Signature Time", &Hub::OnLoginWithIosErrorInvalidSignatureTime},
-    {1294, "DEV: Player Secret Already Configured", &Hub::OnLoginWithIosErrorPlayerSecretAlreadyConfigured},
+    {1294, "DEV: Player Secret Already Configured",
+     &Hub::OnLoginWithIosErrorPlayerSecretAlreadyConfigured},
     {1323, "DEV: Player Secret Not Configured", &Hub::OnLoginWithIosErrorPlayerSecretNotConfigured},
-    {1303, "DEV: Request View Constraint Params Not Allowed", &Hub::OnLoginWithIosErrorRequestViewConstraintParamsNotAllowed},
+    {1303, "DEV: Request View Constraint Params Not Allowed",
+     &Hub::OnLoginWithIosErrorRequestViewConstraintParamsNotAllowed},
     {1302, "DEV: Signed Request Not Allowed", &Hub::OnLoginWithIosErrorSignedRequestNotAllowed},
-    {kAnyOther, "Login With IOS Device ID: something weird happened", &Hub::OnLoginWithIosErrorSomethingElse},
+    {kAnyOther, "Login With IOS Device ID: something weird happened",
+     &Hub::OnLoginWithIosErrorSomethingElse},
 };
 
 std::span<const Row> TableOf(AccountOperation operation) {

@@ -5,7 +5,15 @@
 
 namespace quib {
 
-enum class AccountOperation { DeviceLogin, EmailLogin, FacebookLogin, AddUsername, DisplayName, Recovery, Registration };
+enum class AccountOperation {
+    DeviceLogin,
+    EmailLogin,
+    FacebookLogin,
+    AddUsername,
+    DisplayName,
+    Recovery,
+    Registration
+};
 
 /// Logs the message and the details.
 void OnBackendError(const backend::Error& error);

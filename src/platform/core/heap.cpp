@@ -9,6 +9,7 @@ void KeepFreedMemory() {
     constexpr int kMib = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 24 * kMib);
     mallopt(M_MMAP_THRESHOLD, kMib);
+    mallopt(M_ARENA_MAX, 2);  // Or each worker keeps a heap of its own.
 #endif
 }
 

@@ -24,8 +24,8 @@ struct PhysicMaterial {
 /// A square of ground around its node's origin, as heights on a grid. Each cell is split along the
 /// diagonal from its least to its greatest corner.
 struct HeightGrid {
-    int side = 0;       ///< Points along each side.
-    float spacing = 1;  ///< m.
+    int side = 0;                ///< Points along each side.
+    float spacing = 1;           ///< m.
     std::vector<float> heights;  ///< Row by row, along X and then along Z.
 };
 

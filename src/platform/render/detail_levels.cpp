@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kFinestError = 0.0004f;  // Of the mesh's size; it doubles from level to level.
 constexpr int kMaxLevels = 7;
+constexpr int kFirstWeldedStep = 4;
 constexpr float kMaxShareKept = 0.85f;  // A level that saves less is not worth its memory.
 constexpr float kOutlineGrid = 0.05f;   // An outline has one vertex in each cube of this size.
 
@@ -30,6 +31,15 @@ DetailLevel Derive(std::vector<uint32_t>& indices, const DetailLevel& finer, Sim
     }
     indices.resize(level.partBorders.back());
     return level;
+}
+
+/// Puts triangles that share vertices next to each other, so that fewer are placed twice.
+void OrderForReuse(std::vector<uint32_t>& indices, const DetailLevel& level, size_t vertexCount) {
+    const std::vector<uint32_t>& borders = level.partBorders;
+    for (size_t part = 0; part + 1 < borders.size(); ++part) {
+        uint32_t* first = indices.data() + borders[part];
+        meshopt_optimizeVertexCache(first, first, borders[part + 1] - borders[part], vertexCount);
+    }
 }
 
 }  // namespace
@@ -57,8 +67,13 @@ DetailLevels DetailLevels::Of(const MeshData& mesh) {
         const float error = kFinestError * (1 << step);
         DetailLevel level =
             Derive(made.indices, made.levels.back(), [&](uint32_t* out, Indices part) {
-                return meshopt_simplify(out, part.data(), part.size(), positions, vertexCount,
-                                        sizeof(Vertex), 0, error, 0, nullptr);
+                const size_t count =
+                    meshopt_simplify(out, part.data(), part.size(), positions, vertexCount,
+                                     sizeof(Vertex), 0, error, 0, nullptr);
+                if (step < kFirstWeldedStep || count <= kMaxShareKept * part.size()) return count;
+                // Faceted models are all seams, which only welding gets rid of.
+                return meshopt_simplifySloppy(out, part.data(), part.size(), positions, vertexCount,
+                                              sizeof(Vertex), 0, error, nullptr);
             });
         level.error = error * size;
         if (IndexCount(level) <= kMaxShareKept * IndexCount(made.levels.back())) {
@@ -67,6 +82,7 @@ DetailLevels DetailLevels::Of(const MeshData& mesh) {
             made.indices.resize(level.partBorders.front());
         }
     }
+    for (const DetailLevel& level : made.levels) OrderForReuse(made.indices, level, vertexCount);
     return made;
 }
 

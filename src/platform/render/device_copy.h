@@ -15,8 +15,8 @@ struct DeviceCopy {
     DeviceCopy() = default;
     /// A copy of an asset gets objects of its own.
     DeviceCopy(const DeviceCopy&) {}
-    DeviceCopy& operator=(const DeviceCopy&) {
-        isStale = true;
+    DeviceCopy& operator=(const DeviceCopy& other) {
+        if (this != &other) isStale = true;
         return *this;
     }
 };

@@ -54,7 +54,9 @@ struct Graphics::Device {
 
     void CopyViewToScreen(const GlTarget& view) {
         const glm::ivec2 screen(Screen::width, Screen::height);
-        if (qualitySettings.antiAliasing == 0) return view.CopyTo(0, screen);
+        // Stretching to twice the size blurs more than the filter would.
+        const bool isBlurredAnyway = !IsMultisampling() && screen.y >= 2 * view.size.y;
+        if (qualitySettings.antiAliasing == 0 || isBlurredAnyway) return view.CopyTo(0, screen);
         smoothedView.Resize(view.size, 0, /*hasDepth=*/false);
         if (IsMultisampling()) {
             view.CopyTo(smoothedView.framebuffer, view.size);

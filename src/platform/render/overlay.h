@@ -13,7 +13,8 @@ struct Overlay {
         Vector2 position;  ///< Pixels.
         Vector2 uv;
         uint32_t color;
-        // A triangle shows only what lies within a rounded box, which by default has no edge in sight.
+        // A triangle shows only what lies within a rounded box, which by default has no edge in
+        // sight.
         Vector2 local;                ///< From the middle of the box, pixels.
         Vector2 halfSize{1e4f};       ///< Pixels.
         Vector3 outline{0, 1e5f, 1};  ///< Corner radius, line width and edge softness, pixels.

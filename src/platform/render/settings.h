@@ -34,6 +34,7 @@ struct QualitySettings {
     int antiAliasing = 4;       ///< Samples per pixel, or a filter in their place; 0 for none.
     /// The 3D view is drawn at most this many lines high and stretched; 0 for the screen's own.
     int resolutionHeight = 0;
+    float detailError = 0.8f;  ///< How far a mesh's coarser level may stray in the view, pixels.
     int targetFrameRate = 60;  ///< In a window; 0 for as fast as it goes.
 };
 

@@ -31,7 +31,11 @@ void DebugGui::Window(const std::string& title, Vector2 side, const Body& body) 
     const Vector2 place = kMargin + pivot * (Screen::Size() - 2 * kMargin);
     ImGui::SetNextWindowPos({place.x, place.y}, ImGuiCond_Once, {pivot.x, pivot.y});
     const bool isOpen = ImGui::Begin(title.c_str(), nullptr, ImGuiWindowFlags_AlwaysAutoResize);
-    RunThen([&] { if (isOpen) body(); }, ImGui::End);
+    RunThen(
+        [&] {
+            if (isOpen) body();
+        },
+        ImGui::End);
 }
 
 void DebugGui::Tabs(const std::vector<std::pair<std::string, Body>>& tabs) {
@@ -61,7 +65,8 @@ void DebugGui::Bar(const std::string& text, float fraction) {
 }
 
 void DebugGui::Plot(const std::string& label, std::span<const float> values, float min, float max) {
-    ImGui::PlotLines(label.c_str(), values.data(), values.size(), 0, nullptr, min, max, {0, kPlotHeight});
+    ImGui::PlotLines(label.c_str(), values.data(), values.size(), 0, nullptr, min, max,
+                     {0, kPlotHeight});
 }
 
 void DebugGui::Picture(Texture& texture, Vector2 size) {
@@ -84,7 +89,8 @@ bool DebugGui::Slider(const std::string& label, int& value, int min, int max) {
     return ImGui::SliderInt(label.c_str(), &value, min, max);
 }
 
-bool DebugGui::Choice(const std::string& label, int& index, const std::vector<std::string>& options) {
+bool DebugGui::Choice(const std::string& label, int& index,
+                      const std::vector<std::string>& options) {
     std::vector<const char*> names;
     for (const std::string& option : options) names.push_back(option.c_str());
     return ImGui::Combo(label.c_str(), &index, names.data(), names.size());

@@ -11,19 +11,29 @@ namespace quib {
 namespace {
 
 constexpr std::pair<ImGuiKey, std::string_view> kEditingKeys[] = {
-    {ImGuiKey_Tab, "tab"}, {ImGuiKey_LeftArrow, "leftArrow"}, {ImGuiKey_RightArrow, "rightArrow"},
-    {ImGuiKey_Home, "home"}, {ImGuiKey_End, "end"}, {ImGuiKey_Delete, "delete"},
-    {ImGuiKey_Backspace, "backspace"}, {ImGuiKey_Enter, "enter"}, {ImGuiKey_Escape, "escape"}};
+    {ImGuiKey_Tab, "tab"},
+    {ImGuiKey_LeftArrow, "leftArrow"},
+    {ImGuiKey_RightArrow, "rightArrow"},
+    {ImGuiKey_Home, "home"},
+    {ImGuiKey_End, "end"},
+    {ImGuiKey_Delete, "delete"},
+    {ImGuiKey_Backspace, "backspace"},
+    {ImGuiKey_Enter, "enter"},
+    {ImGuiKey_Escape, "escape"}};
 
 void AppendList(const ImDrawList& list, Overlay& overlay) {
     const auto first = static_cast<uint32_t>(overlay.corners.size());
     for (const ImDrawVert& vertex : list.VtxBuffer) {
-        overlay.corners.push_back({{vertex.pos.x, Screen::height - vertex.pos.y}, {vertex.uv.x, vertex.uv.y}, vertex.col});
+        overlay.corners.push_back({{vertex.pos.x, Screen::height - vertex.pos.y},
+                                   {vertex.uv.x, vertex.uv.y},
+                                   vertex.col});
     }
     for (const ImDrawCmd& command : list.CmdBuffer) {
         const ImVec4& clip = command.ClipRect;
-        overlay.Use(*static_cast<Texture*>(command.TextureId), {clip.x, Screen::height - clip.w, clip.z - clip.x, clip.w - clip.y});
-        for (const ImDrawIdx index : std::span(list.IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
+        overlay.Use(*static_cast<Texture*>(command.TextureId),
+                    {clip.x, Screen::height - clip.w, clip.z - clip.x, clip.w - clip.y});
+        for (const ImDrawIdx index :
+             std::span(list.IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
             overlay.indices.push_back(first + index);
         }
     }
@@ -87,7 +97,8 @@ void DebugGuiHost::Draw(Overlay& overlay) {
     if (!isInUse) return;
     ImGui::Render();
     const ImDrawData& data = *ImGui::GetDrawData();
-    for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) AppendList(*list, overlay);
+    for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount))
+        AppendList(*list, overlay);
 }
 
 }  // namespace quib

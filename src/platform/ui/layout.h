@@ -10,12 +10,12 @@ namespace quib {
 /// anchor owns its node's position: what is to be tweened or dragged goes on a child.
 class UIAnchor final : public Component {
 public:
-    Vector2 side;                     ///< -1 left or bottom, 0 centre, 1 right or top.
-    Vector2 offset;                   ///< From there to the node, design units.
-    bool stretchesWidth = false;      ///< The node's own rectangle is as wide as the one above.
-    bool stretchesHeight = false;     ///< The same for the height.
-    Vector2 margin;                   ///< What stretching leaves free at each end, design units.
-    bool ignoresSafeArea = false;     ///< Follows the whole window instead.
+    Vector2 side;                  ///< -1 left or bottom, 0 centre, 1 right or top.
+    Vector2 offset;                ///< From there to the node, design units.
+    bool stretchesWidth = false;   ///< The node's own rectangle is as wide as the one above.
+    bool stretchesHeight = false;  ///< The same for the height.
+    Vector2 margin;                ///< What stretching leaves free at each end, design units.
+    bool ignoresSafeArea = false;  ///< Follows the whole window instead.
 
     void Apply();
 

@@ -15,9 +15,9 @@ public:
 private:
     struct Finger {
         int id = 0;
-        Vector2 start;         ///< Screen pixels.
-        Vector2 position;      ///< As far as listeners have been told, screen pixels.
-        float slack = 0;       ///< Pixels that it may stray and still be a tap.
+        Vector2 start;     ///< Screen pixels.
+        Vector2 position;  ///< As far as listeners have been told, screen pixels.
+        float slack = 0;   ///< Pixels that it may stray and still be a tap.
         Handle<Node> pressed;
         Handle<Node> dragged;  ///< Empty until a drag has started.
         bool hasStrayed = false;

@@ -43,7 +43,8 @@ public:
 class UIRoot final : public UIPanel {
 public:
     float manualHeight = 720;  ///< Design units from the bottom of the window to the top.
-    float minimumWidth = 960;  ///< A window too narrow for this many units shows everything smaller.
+    float minimumWidth =
+        960;  ///< A window too narrow for this many units shows everything smaller.
 
     /// The root at or above a node. Throws when there is none.
     static UIRoot& Of(const Node& node);

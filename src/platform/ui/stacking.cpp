@@ -36,7 +36,9 @@ void StackRects(std::vector<StackedRect>& stack) {
     for (const UIRoot* root : UIRoot::Shown()) {
         StackTree(root->GetNode(), {.root = root, .clip = root->ScreenRect()}, stack);
     }
-    std::ranges::sort(stack, {}, [](const StackedRect& entry) { return std::pair(entry.depth, entry.treeOrder); });
+    std::ranges::sort(stack, {}, [](const StackedRect& entry) {
+        return std::pair(entry.depth, entry.treeOrder);
+    });
 }
 
 }  // namespace quib

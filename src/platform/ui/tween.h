@@ -18,8 +18,8 @@ public:
     float delay = 0;        ///< Seconds before it leaves its beginning.
     Easing easing = Easing::Out;
     Style style = Style::Once;
-    int group = 0;                ///< Tells the tweens of one node apart.
-    bool ignoresTimeScale = true;  ///< Runs in real time, so also while the game is paused.
+    int group = 0;                  ///< Tells the tweens of one node apart.
+    bool ignoresTimeScale = true;   ///< Runs in real time, so also while the game is paused.
     bool playsWhenEnabled = false;  ///< Restarts each time that its node appears.
     Event<> onFinished;             ///< At whichever end a single run arrives.
 

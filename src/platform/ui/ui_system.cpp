@@ -38,7 +38,8 @@ void UiSystem::DrawScreens() {
     for (const auto& [rect, root, depth, treeOrder, alpha, clip] : stack) {
         const Matrix4& toWorld = rect->GetNode().LocalToWorld();
         const float scale = root->PixelsPerUnit();
-        canvas.Place({root->ToScreen(toWorld[3]), Vector2(toWorld[0]) * scale, Vector2(toWorld[1]) * scale, alpha, clip});
+        canvas.Place({root->ToScreen(toWorld[3]), Vector2(toWorld[0]) * scale,
+                      Vector2(toWorld[1]) * scale, alpha, clip});
         rect->Draw(canvas);
     }
 }

@@ -23,8 +23,10 @@ Image Letter(std::string_view text, Typeface typeface, float aspect) {
     const Rect box{1, 0, image.width - 2.0f, kPictureHeight};
     const TextLayout layout = LayOutText(text, {typeface, kPictureHeight * kEmShare}, box);
     for (const auto& [glyph, pen] : layout.glyphs) {
-        const GlyphBitmap bitmap = Font::Of(typeface).Rasterize(glyph, layout.fontSize, glm::fract(pen.x));
-        bitmap.PaintInto(image, glm::ivec2(pen) + glm::ivec2(bitmap.left, bitmap.top - bitmap.height));
+        const GlyphBitmap bitmap =
+            Font::Of(typeface).Rasterize(glyph, layout.fontSize, glm::fract(pen.x));
+        bitmap.PaintInto(image,
+                         glm::ivec2(pen) + glm::ivec2(bitmap.left, bitmap.top - bitmap.height));
     }
     return image;
 }
@@ -32,7 +34,8 @@ Image Letter(std::string_view text, Typeface typeface, float aspect) {
 }  // namespace
 
 void WorldLabel::Awake() {
-    renderer = MeshRenderer::Add(GetNode(), MakeSign(size), Material::Make(shader, {{"_Color", kClear}}, Blend::Alpha));
+    renderer = MeshRenderer::Add(GetNode(), MakeSign(size),
+                                 Material::Make(shader, {{"_Color", kClear}}, Blend::Alpha));
     renderer->castsShadows = false;
 }
 
@@ -49,7 +52,8 @@ void WorldLabel::LateUpdate() {
     shownText = text;
     Material& material = renderer->GetMaterial();
     material.Set("_Color", color);
-    material.Set("_MainTex", std::make_shared<Texture>(Letter(text, typeface, size.x / size.y), Texture::Kind::Surface));
+    material.Set("_MainTex", std::make_shared<Texture>(Letter(text, typeface, size.x / size.y),
+                                                       Texture::Kind::Surface));
 }
 
 }  // namespace quib

@@ -1,12 +1,12 @@
 #include "shell/menu/main_menu_items.h"
 
+#include "controls/menu_cameras/menu_camera_element.h"
 #include "garage/cart/purchase_manager.h"
 #include "garage/paint/color_main_menu_parts.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "shell/menu/selected_menu_item.h"
 #include "shell/menu/ui_on_screen_controls.h"
-#include "controls/menu_cameras/menu_camera_element.h"
 
 namespace quib {
 namespace {

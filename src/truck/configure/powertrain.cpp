@@ -63,7 +63,8 @@ void TruckMainMaster::Traction(TruckMainSlave& truck, int increment, bool isFrom
     }
     for (const Handle<Wheel>& wheel : truck.axles->rearAxle.wheels) {
         const bool isFull = wheel->getsFullTraction;
-        SetGrip(*wheel, grip * (isFull ? kFullRearGrip : kRearForwardGrip), grip * (isFull ? kFullRearGrip : kRearSidewaysGrip));
+        SetGrip(*wheel, grip * (isFull ? kFullRearGrip : kRearForwardGrip),
+                grip * (isFull ? kFullRearGrip : kRearSidewaysGrip));
     }
     if (!isFromSave) Offer(CartPurchaseType::Traction, level, range.tractionTotalCost);
 }

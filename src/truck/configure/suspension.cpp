@@ -30,8 +30,12 @@ struct CartKinds {
     CartPurchaseType lift;
     CartPurchaseType width;
 };
-constexpr CartKinds kFrontKinds{CartPurchaseType::SuspensionFrontType, CartPurchaseType::SuspensionFrontHeight, CartPurchaseType::SuspensionFrontWidth};
-constexpr CartKinds kRearKinds{CartPurchaseType::SuspensionRearType, CartPurchaseType::SuspensionRearHeight, CartPurchaseType::SuspensionRearWidth};
+constexpr CartKinds kFrontKinds{CartPurchaseType::SuspensionFrontType,
+                                CartPurchaseType::SuspensionFrontHeight,
+                                CartPurchaseType::SuspensionFrontWidth};
+constexpr CartKinds kRearKinds{CartPurchaseType::SuspensionRearType,
+                               CartPurchaseType::SuspensionRearHeight,
+                               CartPurchaseType::SuspensionRearWidth};
 
 void ReplaceStrayIndices(TruckMainSlave& truck, FrontOrRear side) {
     const End end(truck.suspensionOption, side);
@@ -44,7 +48,8 @@ void ReplaceStrayIndices(TruckMainSlave& truck, FrontOrRear side) {
 /// What was pending for this end belonged to the old type.
 void OfferType(const TruckMainSlave& truck, FrontOrRear side) {
     PurchaseManager::shoppingCart.RemoveCategoryFromCart(PurchaseCategory::Suspension, true, side);
-    PurchaseManager::SelectUpgrade(OfEnd(side, kFrontKinds, kRearKinds).type, End(truck.suspensionOption, side).type, kTypeCost);
+    PurchaseManager::SelectUpgrade(OfEnd(side, kFrontKinds, kRearKinds).type,
+                                   End(truck.suspensionOption, side).type, kTypeCost);
 }
 
 }  // namespace
@@ -56,7 +61,8 @@ void TruckMainMaster::SetSuspensionOption(TruckMainSlave& truck, CurrentSuspensi
     if (const auto screen = ScreenFor<SuspensionSelectionGUI>(truck)) screen->SetSliders();
 }
 
-void TruckMainMaster::SuspensionSelect(TruckMainSlave& truck, int increment, FrontOrRear side, bool isFromSave) {
+void TruckMainMaster::SuspensionSelect(TruckMainSlave& truck, int increment, FrontOrRear side,
+                                       bool isFromSave) {
     CurrentSuspensionTuning& tuning = truck.suspensionTuning;
     float& spring = OfEnd(side, tuning.frontSuspSpringAmount, tuning.rearSuspSpringAmount);
     float& damper = OfEnd(side, tuning.frontSuspDampAmount, tuning.rearSuspDampAmount);
@@ -73,20 +79,26 @@ void TruckMainMaster::SuspensionSelect(TruckMainSlave& truck, int increment, Fro
     if (IsCharged(truck, isFromSave)) OfferType(truck, side);
 }
 
-void TruckMainMaster::SuspensionLift(TruckMainSlave& truck, int increment, FrontOrRear side, bool isFromSave) {
+void TruckMainMaster::SuspensionLift(TruckMainSlave& truck, int increment, FrontOrRear side,
+                                     bool isFromSave) {
     const End end(truck.suspensionOption, side);
-    end.lift = StepWithin(end.lift, increment, truck.ActiveSuspension(side).suspensionOptions.lifts);
+    end.lift =
+        StepWithin(end.lift, increment, truck.ActiveSuspension(side).suspensionOptions.lifts);
     FitSuspension(truck, side, layerMask);
     if (increment == 0 || !IsCharged(truck, isFromSave)) return;
-    PurchaseManager::SelectUpgrade(OfEnd(side, kFrontKinds, kRearKinds).lift, end.type, end.lift * kCostPerStep, end.lift);
+    PurchaseManager::SelectUpgrade(OfEnd(side, kFrontKinds, kRearKinds).lift, end.type,
+                                   end.lift * kCostPerStep, end.lift);
 }
 
-void TruckMainMaster::SuspensionWidth(TruckMainSlave& truck, int increment, FrontOrRear side, bool isFromSave) {
+void TruckMainMaster::SuspensionWidth(TruckMainSlave& truck, int increment, FrontOrRear side,
+                                      bool isFromSave) {
     const End end(truck.suspensionOption, side);
-    end.width = StepWithin(end.width, increment, truck.ActiveSuspension(side).suspensionOptions.widths);
+    end.width =
+        StepWithin(end.width, increment, truck.ActiveSuspension(side).suspensionOptions.widths);
     FitSuspension(truck, side, layerMask);
     if (increment == 0 || !IsCharged(truck, isFromSave)) return;
-    PurchaseManager::SelectUpgrade(OfEnd(side, kFrontKinds, kRearKinds).width, end.type, end.width * kCostPerStep, end.width);
+    PurchaseManager::SelectUpgrade(OfEnd(side, kFrontKinds, kRearKinds).width, end.type,
+                                   end.width * kCostPerStep, end.width);
 }
 
 bool TruckMainMaster::SuspensionLiftAtBeginning(const TruckMainSlave& truck, FrontOrRear side) {
@@ -108,8 +120,10 @@ bool TruckMainMaster::SuspensionWidthAtEnd(const TruckMainSlave& truck, FrontOrR
 }
 
 std::string TruckMainMaster::GetSuspensionOption(const TruckMainSlave& truck) {
-    const auto& [frontType, rearType, frontLift, rearLift, frontWidth, rearWidth] = truck.suspensionOption;
-    return fmt::format("{},{},{},{},{},{}", frontType, rearType, frontLift, rearLift, frontWidth, rearWidth);
+    const auto& [frontType, rearType, frontLift, rearLift, frontWidth, rearWidth] =
+        truck.suspensionOption;
+    return fmt::format("{},{},{},{},{},{}", frontType, rearType, frontLift, rearLift, frontWidth,
+                       rearWidth);
 }
 
 Node& TruckMainMaster::GetCurrentSuspensionNode(const TruckMainSlave& truck, FrontOrRear end) {

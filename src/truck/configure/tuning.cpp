@@ -32,7 +32,8 @@ void TruckMainMaster::SuspensionSpring(TruckMainSlave& truck, float amount, Fron
     for (const SuspensionJoint& record : model.suspensionJoints) {
         ConfigurableJoint& joint = *record.configurableJoint;
         joint.linearLimitSpring.spring = Lerp(softest, hardest, amount);
-        joint.angularXLimitSpring.spring = Lerp(SuspensionModel::kSpringMultiplier * softest, hardest, amount);
+        joint.angularXLimitSpring.spring =
+            Lerp(SuspensionModel::kSpringMultiplier * softest, hardest, amount);
     }
     truck.body->WakeUp();
 }
@@ -43,7 +44,8 @@ void TruckMainMaster::SuspensionDamp(TruckMainSlave& truck, float amount, FrontO
 
     const SuspensionModel& model = truck.ActiveSuspension(side);
     const SuspensionOptions& range = model.suspensionOptions;
-    const float damper = SuspensionModel::kDampeningMultiplier * kGravityAdjustment * Lerp(range.DampMin(), range.DampMax(), amount);
+    const float damper = SuspensionModel::kDampeningMultiplier * kGravityAdjustment *
+                         Lerp(range.DampMin(), range.DampMax(), amount);
     for (const SuspensionJoint& record : model.suspensionJoints) {
         ConfigurableJoint& joint = *record.configurableJoint;
         joint.linearLimitSpring.damper = joint.angularXLimitSpring.damper = damper;
@@ -57,7 +59,9 @@ std::string TruckMainMaster::GetTuningPercent(float min, float max, float amount
 
 std::string TruckMainMaster::GetSuspensionTuning(const TruckMainSlave& truck) {
     const auto& [frontSpring, rearSpring, frontDamp, rearDamp] = truck.suspensionTuning;
-    return Join({FloatText(frontSpring), FloatText(rearSpring), FloatText(frontDamp), FloatText(rearDamp)}, ",");
+    return Join(
+        {FloatText(frontSpring), FloatText(rearSpring), FloatText(frontDamp), FloatText(rearDamp)},
+        ",");
 }
 
 }  // namespace quib

@@ -24,7 +24,8 @@ void VisitBytes(auto& truck, auto index, auto channel, auto amount, auto flag) {
 
 }  // namespace
 
-std::optional<MultiplayerTruckAttributes> MultiplayerTruckAttributes::Read(std::span<const uint8_t> bytes, std::span<const int16_t> partNumbers) {
+std::optional<MultiplayerTruckAttributes> MultiplayerTruckAttributes::Read(
+    std::span<const uint8_t> bytes, std::span<const int16_t> partNumbers) {
     if (bytes.size() < kByteCount) return {};
     MultiplayerTruckAttributes truck{.parts = {partNumbers.begin(), partNumbers.end()}};
     auto next = bytes.begin();

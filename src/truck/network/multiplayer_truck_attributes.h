@@ -31,7 +31,8 @@ struct MultiplayerTruckAttributes {
     std::vector<int> parts;  ///< The numbers of the fitted body parts.
 
     /// Nothing for too few bytes; any beyond the last are ignored. Indices are as they were sent.
-    static std::optional<MultiplayerTruckAttributes> Read(std::span<const uint8_t> bytes, std::span<const int16_t> partNumbers);
+    static std::optional<MultiplayerTruckAttributes> Read(std::span<const uint8_t> bytes,
+                                                          std::span<const int16_t> partNumbers);
     std::vector<uint8_t> GetByteArray() const;
     std::vector<int16_t> GetShortArray() const { return {parts.begin(), parts.end()}; }
 };

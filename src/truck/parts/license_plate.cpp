@@ -9,7 +9,8 @@
 namespace quib {
 
 void LicensePlate::SetName() {
-    const std::string name = Realtime::InRoom() ? GetComponentInParent<TruckMainSlave>()->playerName : BackendAuthentication::UserName();
+    const std::string name = Realtime::InRoom() ? GetComponentInParent<TruckMainSlave>()->playerName
+                                                : BackendAuthentication::UserName();
     if (!name.empty()) plate->text = ToUpper(name);
 }
 

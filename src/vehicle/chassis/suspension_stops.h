@@ -18,8 +18,9 @@ public:
     float multiplierBump = 10;            ///< On the body, at the bump stop.
     float multiplierBumpParent = -0.01f;  ///< On the chassis, at the bump stop.
 
-    /// Takes the place where the body is, at rest, as the droop stop, and switches the stops on. They do
-    /// this by themselves at their start, and need it again whenever the suspension is moved.
+    /// Takes the place where the body is, at rest, as the droop stop, and switches the stops on.
+    /// They do this by themselves at their start, and need it again whenever the suspension is
+    /// moved.
     void SetStarting();
     void TurnOff() { isOn = false; }
 

@@ -2,13 +2,13 @@
 #include "vehicle/winch/winch.h"
 
 #include "controls/buttons/winch_button.h"
+#include "garage/screens/parts_category_gui.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/tutorial_gui.h"
-#include "garage/screens/parts_category_gui.h"
 
 namespace quib {
 namespace {

@@ -23,15 +23,19 @@ void FlyCamera::OnDisable() {
 
 void FlyCamera::Update() {
     Node& node = GetNode();
-    const Vector3 move(Input::GetAxis("Horizontal"), Input::GetAxis("Throttle") - Input::GetAxis("Brake"), Input::GetAxis("Vertical"));
-    const Vector3 turn(-Input::GetAxis("rightstickupdown"), Input::GetAxis("rightstickleftright"), 0);
+    const Vector3 move(Input::GetAxis("Horizontal"),
+                       Input::GetAxis("Throttle") - Input::GetAxis("Brake"),
+                       Input::GetAxis("Vertical"));
+    const Vector3 turn(-Input::GetAxis("rightstickupdown"), Input::GetAxis("rightstickleftright"),
+                       0);
     // In real time, so that a frozen world can be flown through.
     node.Translate(move * forwardSpeed * Time::RealDelta());
     node.SetEulerAngles(node.EulerAngles() + turn * turnSpeed * Time::RealDelta());
     if (Input::GetButtonDown("NextCamera")) Time::scale = Time::scale == 1 ? 0 : 1;
 
     if (!followGround) return;
-    const auto hit = Physics::Raycast(node.Position() + kUp * kProbeHeight, -kUp, 100 * kProbeHeight, layerMask);
+    const auto hit =
+        Physics::Raycast(node.Position() + kUp * kProbeHeight, -kUp, 100 * kProbeHeight, layerMask);
     if (hit) node.SetPosition(hit->point + kUp * height);
 }
 

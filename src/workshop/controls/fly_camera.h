@@ -8,9 +8,9 @@ namespace quib {
 class FlyCamera final : public Component {
 public:
     bool followGround = false;
-    float height = 3;          ///< Above the ground when it follows that, m.
-    float forwardSpeed = 10;   ///< m/s.
-    float turnSpeed = 60;      ///< Degrees per second.
+    float height = 3;         ///< Above the ground when it follows that, m.
+    float forwardSpeed = 10;  ///< m/s.
+    float turnSpeed = 60;     ///< Degrees per second.
     LayerMask layerMask = MaskOf(Layer::Default, Layer::Ground);
 
     void OnEnable() override;

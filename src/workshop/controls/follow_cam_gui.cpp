@@ -8,7 +8,8 @@
 namespace quib {
 
 void FollowCamGui::Start() {
-    const auto camera = OwnTruckPart<TruckCameras>()->offboardCameras->Find("Follow")->GetComponent<CameraFollow>();
+    const auto camera =
+        OwnTruckPart<TruckCameras>()->offboardCameras->Find("Follow")->GetComponent<CameraFollow>();
     for (const Row& row : rows) {
         const auto apply = [row, camera] {
             (*camera).*row.field = row.slider->Value() * row.max;

@@ -18,7 +18,9 @@ float KeysOrAxis(std::string_view more, std::string_view less, std::string_view 
 }
 
 /// Of a turn about X alone. Euler angles would fold back at 90 degrees.
-float PitchOf(const Node& node) { return SignedAngle(kForward, node.LocalRotation() * kForward, kRight); }
+float PitchOf(const Node& node) {
+    return SignedAngle(kForward, node.LocalRotation() * kForward, kRight);
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void MenuCameraTool::Load() {
 }
 
 void MenuCameraTool::Save(bool addNew) {
-    if (!viewsCount) throw std::runtime_error(file.string() + " could not be read, so it is left as it is");
+    if (!viewsCount)
+        throw std::runtime_error(file.string() + " could not be read, so it is left as it is");
     if (addNew) {
         const auto same = std::ranges::find(views, viewName, &MenuView::ViewName);
         (same == views.end() ? views.emplace_back() : *same) = {
@@ -38,7 +41,8 @@ void MenuCameraTool::Save(bool addNew) {
     }
     viewsCount = views.size();
     std::filesystem::create_directories(file.parent_path());
-    if (!Files::Write(file, MenuViewsText(truckName, views))) throw std::runtime_error(file.string() + " could not be written");
+    if (!Files::Write(file, MenuViewsText(truckName, views)))
+        throw std::runtime_error(file.string() + " could not be written");
 }
 
 void MenuCameraTool::Update() {
@@ -55,16 +59,22 @@ void MenuCameraTool::Turn() {
     const float step = rotationSpeed * Time::Delta();
     rig->horizRotation->Rotate(kUp * step * KeysOrAxis("a", "d", "rightstickleftright"));
 
-    const float pitch = PitchOf(*rig->vertRotation) + step * KeysOrAxis("w", "s", "rightstickupdown");
-    const bool isByStick = !Input::IsKeyHeld("w") && !Input::IsKeyHeld("s") && Input::GetAxis("rightstickupdown") != 0;
-    rig->vertRotation->SetLocalEulerAngles({isByStick ? Clamp(pitch, -kStickTiltLimit, kStickTiltLimit) : pitch, 0, 0});
+    const float pitch =
+        PitchOf(*rig->vertRotation) + step * KeysOrAxis("w", "s", "rightstickupdown");
+    const bool isByStick =
+        !Input::IsKeyHeld("w") && !Input::IsKeyHeld("s") && Input::GetAxis("rightstickupdown") != 0;
+    rig->vertRotation->SetLocalEulerAngles(
+        {isByStick ? Clamp(pitch, -kStickTiltLimit, kStickTiltLimit) : pitch, 0, 0});
 }
 
 void MenuCameraTool::MoveTarget() {
     const float step = zoomSpeed * Time::Delta();
     rig->zoom->Translate(kForward * step * KeysOrAxis("q", "z", "Zoom"));
-    const Vector3 move(Input::GetAxis("Horizontal"), Input::GetButton("MoveUp") - Input::GetButton("MoveDown"), Input::GetAxis("Vertical"));
-    rig->target->SetPosition(rig->target->Position() + rig->horizRotation->TransformDirection(move) * step);
+    const Vector3 move(Input::GetAxis("Horizontal"),
+                       Input::GetButton("MoveUp") - Input::GetButton("MoveDown"),
+                       Input::GetAxis("Vertical"));
+    rig->target->SetPosition(rig->target->Position() +
+                             rig->horizRotation->TransformDirection(move) * step);
 }
 
 void MenuCameraTool::ShowNextView() {
@@ -77,7 +87,9 @@ void MenuCameraTool::ShowNextView() {
 
 void MenuCameraTool::OnGUI() {
     DebugGui::Window(truckName + "'s views", {-1, 1}, [this] {
-        DebugGui::Label("A D turn, W S tilt, Q Z zoom\nArrows, Page Up and Down move the target\nC next view, X save");
+        DebugGui::Label(
+            "A D turn, W S tilt, Q Z zoom\nArrows, Page Up and Down move the target\nC next view, "
+            "X save");
         DebugGui::Label("View: " + viewName);
     });
     if (!showSaveDialog) return;

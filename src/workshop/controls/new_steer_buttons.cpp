@@ -35,10 +35,13 @@ void NewSteerButtons::ToggleNewSteer(bool isOn) {
 void NewSteerButtons::Update() {
     const bool isNew = newSteerToggle->Value();
     std::string& text = readout->text;
-    text = fmt::format("Left {}, right {}, value {}\n", isNew ? steerLeft->IsPressed() : IsDown(ControlButtons::ControlType::Left),
-                       isNew ? steerRight->IsPressed() : IsDown(ControlButtons::ControlType::Right), steerValue);
+    text = fmt::format("Left {}, right {}, value {}\n",
+                       isNew ? steerLeft->IsPressed() : IsDown(ControlButtons::ControlType::Left),
+                       isNew ? steerRight->IsPressed() : IsDown(ControlButtons::ControlType::Right),
+                       steerValue);
     if (const auto controller = OwnTruckPart<CarController>()) {
-        text += fmt::format("Input {:.2f}, steering {:.2f}\n", controller->steerInput, controller->steering);
+        text += fmt::format("Input {:.2f}, steering {:.2f}\n", controller->steerInput,
+                            controller->steering);
     }
     text += fmt::format("Touches {}", Input::Touches().size());
     for (int index = 0; const Touch& touch : Input::Touches()) {

@@ -22,7 +22,8 @@ class Bay final : public Component {
 public:
     void Start() override {
         const std::string& name = GetNode().name;
-        TruckMainSlave& truck = *Resources::Instantiate(name + "/" + name, GetNode(), kUp)->GetComponent<TruckMainSlave>();
+        TruckMainSlave& truck = *Resources::Instantiate(name + "/" + name, GetNode(), kUp)
+                                     ->GetComponent<TruckMainSlave>();
         truck.Init();
         truck.carController->SetEnabled(false);
         TruckMainMaster::Instance()->SetSuspensionOption(truck, truck.suspensionOption);
@@ -35,7 +36,8 @@ Node& AddBay(Node& scene, const std::string& truckName, float x) {
     Node& floor = bay.AddChild("Floor", -kUp * kBaySize.y / 2.0f);
     floor.SetLayer(Layer::Ground);
     floor.AddComponent<BoxCollider>().SetSize(kBaySize);
-    MeshRenderer::Add(floor, Box(kBaySize, 0.08f).Paint(Color::Hex(0x8b9199)).ToMesh(), Material::Make("lit"));
+    MeshRenderer::Add(floor, Box(kBaySize, 0.08f).Paint(Color::Hex(0x8b9199)).ToMesh(),
+                      Material::Make("lit"));
     bay.AddComponent<Bay>();
     return bay;
 }
@@ -43,16 +45,20 @@ Node& AddBay(Node& scene, const std::string& truckName, float x) {
 void BuildBays(Node& scene) {
     AddDaylight(scene);
     scene.AddChild("Configurator").AddComponent<TruckMainMaster>();
-    auto& drag = kit::Cover(kit::Screen(scene, "UI"), "Row", kClear).GetNode().AddComponent<GarageDragCamera>();
+    auto& drag = kit::Cover(kit::Screen(scene, "UI"), "Row", kClear)
+                     .GetNode()
+                     .AddComponent<GarageDragCamera>();
     drag.draggableCamera = scene.AddChild("Camera", {0, 2.6f, 8}, Euler(12, 180, 0));
     drag.draggableCamera->AddComponent<Camera>();
     drag.endsBuffer = 1;
     for (const TruckOffer& offer : TruckOffers()) {
-        drag.centerOfBays.push_back(AddBay(scene, offer.name, -kBaySize.x * drag.centerOfBays.size()));
+        drag.centerOfBays.push_back(
+            AddBay(scene, offer.name, -kBaySize.x * drag.centerOfBays.size()));
     }
 }
 
-const WorkshopScene kScene("bays", "The trucks in a row of bays, for a camera that is dragged", BuildBays);
+const WorkshopScene kScene("bays", "The trucks in a row of bays, for a camera that is dragged",
+                           BuildBays);
 
 }  // namespace
 }  // namespace quib

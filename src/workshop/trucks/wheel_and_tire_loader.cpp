@@ -1,4 +1,5 @@
-// Tries the way in which tyres are changed: a wheel takes the material of a model that is then let go.
+// Tries the way in which tyres are changed: a wheel takes the material of a model that is then let
+// go.
 #include "content/outdoors.h"
 #include "content/trucks/wheels/wheel_renderer.h"
 #include "platform/render.h"
@@ -31,7 +32,9 @@ private:
 
 void BuildTireLoader(Node& scene) {
     Resources::RegisterPrefab(kTestTire, [] {
-        return [tire = WheelRenderer::TireMaterial(2)](Node& node) { MeshRenderer::Add(node, nullptr, tire); };
+        return [tire = WheelRenderer::TireMaterial(2)](Node& node) {
+            MeshRenderer::Add(node, nullptr, tire);
+        };
     });
     AddDaylight(scene);
     scene.AddChild("Assets").AddComponent<UnloadAssetsManager>();

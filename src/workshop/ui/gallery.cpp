@@ -22,7 +22,12 @@ void AddBackdrop(Node& scene) {
 }
 
 void AddTabs(Node& screen) {
-    constexpr std::array<std::array<const char*, 2>, 6> kTabs = {{{"Home", "home"}, {"Trucks", "local_shipping"}, {"Parts", "build"}, {"Paint", "format_paint"}, {"Travel", "public"}, {"Settings", "settings"}}};
+    constexpr std::array<std::array<const char*, 2>, 6> kTabs = {{{"Home", "home"},
+                                                                  {"Trucks", "local_shipping"},
+                                                                  {"Parts", "build"},
+                                                                  {"Paint", "format_paint"},
+                                                                  {"Travel", "public"},
+                                                                  {"Settings", "settings"}}};
     const Slot bar = kit::Card(kit::Dock(screen, "Tabs", kit::kBottom, {600, 88}), "Bar", 8);
     const std::vector<Slot> cells = bar.Columns(kTabs.size());
     for (size_t i = 0; i < kTabs.size(); ++i) {
@@ -37,13 +42,15 @@ void AddTabs(Node& screen) {
 }
 
 void AddSettings(Node& screen) {
-    Slot card = kit::Card(kit::Dock(screen, "Settings", kit::kTopLeft, kCardSize, kCardShift), "Card");
+    Slot card =
+        kit::Card(kit::Dock(screen, "Settings", kit::kTopLeft, kCardSize, kCardShift), "Card");
     kit::Title(card.Row(44), "Suspension", "height");
     const kit::StepperParts lift = kit::Stepper(card.Row(), "Lift", "Lift");
     UISlider& spring = kit::SliderRow(card.Row(), "Spring", "Spring");
     kit::ToggleRow(card.Row(), "Winch", "Winch").SetValue(true);
     kit::Choice(card.Row(), "Axle", {"Front", "Rear", "Both"});
-    kit::PopupList(card.Row(), "Bumper", "Bumper", {"Stock", "Stinger", "Bull bar", "Tube", "Plate", "Stubby", "None"});
+    kit::PopupList(card.Row(), "Bumper", "Bumper",
+                   {"Stock", "Stinger", "Bull bar", "Tube", "Plate", "Stubby", "None"});
     UILabel& amount = kit::ValueRow(card.Row(36), "Amount", "Stiffness");
     UIProgressBar& bar = kit::ProgressBar(card.Row(12), "Progress");
 
@@ -63,7 +70,9 @@ void AddSettings(Node& screen) {
 Node& AddDialog(Node& screen) {
     kit::DialogParts dialog = kit::Dialog(screen, "Question", "Travel to the dunes?", {500, 270});
     const std::vector<Slot> answers = dialog.body.BottomRow().Columns(2);
-    kit::Text(dialog.body, "Message", "Your friends are waiting there. The gate run that you have begun will be stopped.", GetTheme().paragraph);
+    kit::Text(dialog.body, "Message",
+              "Your friends are waiting there. The gate run that you have begun will be stopped.",
+              GetTheme().paragraph);
     const auto close = [&node = dialog.node] { node.SetActive(false); };
     kit::Button(answers[0], "Stay", "Stay").onClick.Subscribe(close);
     kit::Button(answers[1], "Go", "Travel", Look::Primary, "public").onClick.Subscribe(close);
@@ -76,33 +85,41 @@ void AddForm(Node& screen) {
     kit::TextField(card.Row(), "Email", "E-mail address");
     kit::TextField(card.Row(), "Password", "Password").isPassword = true;
     Node& dialog = AddDialog(screen);
-    kit::Button(card.Row(), "Open", "Open dialog", Look::Primary, "open_in_new").onClick.Subscribe([&dialog] { dialog.SetActive(true); });
+    kit::Button(card.Row(), "Open", "Open dialog", Look::Primary, "open_in_new")
+        .onClick.Subscribe([&dialog] { dialog.SetActive(true); });
     const std::vector<Slot> pair = card.Row().Columns(2);
     kit::Button(pair[0], "Remove", "Remove", Look::Danger);
     kit::Button(pair[1], "Locked", "Locked").SetEnabled(false);
-    kit::Text(card.Row(84), "Wrapped", "Long texts wrap: déjà vu, Ωμέγα, Привет. Missing: \xff 山", GetTheme().paragraph);
-    kit::Text(card, "Cut", "A text that is far too long first shrinks and then ends in an ellipsis", GetTheme().body);
+    kit::Text(card.Row(84), "Wrapped", "Long texts wrap: déjà vu, Ωμέγα, Привет. Missing: \xff 山",
+              GetTheme().paragraph);
+    kit::Text(card, "Cut", "A text that is far too long first shrinks and then ends in an ellipsis",
+              GetTheme().body);
 }
 
 void AddList(Node& screen) {
-    Slot card = kit::Card(kit::Dock(screen, "Courses", kit::kTopRight, kCardSize, kCardShift), "Card");
+    Slot card =
+        kit::Card(kit::Dock(screen, "Courses", kit::kTopRight, kCardSize, kCardShift), "Card");
     kit::Title(card.Row(44), "Races", "sports_score");
     const kit::ListParts list = kit::List(card, "List");
     for (int race = 1; race <= 20; ++race) {
-        kit::ListRow(list.row, fmt::format("Race{}", race), race % 3 ? "flag" : "timer", fmt::format("Race {}", race), fmt::format("Best 1:{:02}", 7 * race % 60), fmt::format("{},500", race));
+        kit::ListRow(list.row, fmt::format("Race{}", race), race % 3 ? "flag" : "timer",
+                     fmt::format("Race {}", race), fmt::format("Best 1:{:02}", 7 * race % 60),
+                     fmt::format("{},500", race));
     }
 }
 
 void AddOverlays(Node& screen) {
     const Theme& theme = GetTheme();
-    kit::FloatingText(kit::Dock(screen, "Logo", kit::kTopLeft, {300, 72}), "Label", "QUIB", theme.hero, Align::Start);
+    kit::FloatingText(kit::Dock(screen, "Logo", kit::kTopLeft, {300, 72}), "Label", "QUIB",
+                      theme.hero, Align::Start);
 
     const Slot loose = kit::Dock(screen, "Loose", kit::kTopRight, {72, 72});
     kit::IconButton(loose, "Camera", "videocam", Look::Glass, "Camera");
     loose.GetNode().AddComponent<UIDragObject>();
     kit::Hint(loose.Moved({-44, 0}), "Hint", "Drag me", {1, 0});
 
-    const Slot dial = kit::Box(kit::Dock(screen, "Gauge", kit::kBottomLeft, {88, 88}), "Dial", theme.glass, UISprite::kRound);
+    const Slot dial = kit::Box(kit::Dock(screen, "Gauge", kit::kBottomLeft, {88, 88}), "Dial",
+                               theme.glass, UISprite::kRound);
     UISprite& arc = kit::Box(dial.Inset(6), "Arc", theme.accent, UISprite::kRound);
     arc.lineWidth = 6;
     arc.fill = UISprite::Fill::Clockwise;
@@ -113,7 +130,8 @@ void AddOverlays(Node& screen) {
     Image image(2, 2, theme.accent);
     image.Set(0, 0, theme.danger);
     image.Set(1, 1, theme.good);
-    auto& picture = kit::Dock(screen, "Picture", kit::kBottomRight, {88, 88}).Add<UITexture>("Texture");
+    auto& picture =
+        kit::Dock(screen, "Picture", kit::kBottomRight, {88, 88}).Add<UITexture>("Texture");
     picture.texture = std::make_shared<Texture>(image);
     picture.cornerRadius = theme.panelRadius;
 }

@@ -22,7 +22,8 @@ Routine ReflectionCamera::RenderIE() {
         const TruckMainSlave& truck = *master->selectedTruck;
         GetNode().SetPosition(truck.GetNode().Position() + kUp * height);
         Graphics::RenderCube(*GetComponent<Camera>(), *cubemap);
-        if (const auto& paint = truck.PaintSlot(ColorType::Body).mat) paint->Set("_Skybox", cubemap);
+        if (const auto& paint = truck.PaintSlot(ColorType::Body).mat)
+            paint->Set("_Skybox", cubemap);
     }
 }
 

@@ -35,8 +35,10 @@ TEST(TruckDesign, AMistakeIsReportedWithItsFileAndMember) {
     for (const auto& [member, value, complaint] : mistakes) {
         Json bad = good;
         bad[Json::json_pointer(member)] = value;
-        EXPECT_THAT([&] { TruckDesign::Read("Bad", Description::Parse(bad.dump(), "trucks/Bad.json")); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(std::string("trucks/Bad.json: ") + complaint)));
+        EXPECT_THAT(
+            [&] { TruckDesign::Read("Bad", Description::Parse(bad.dump(), "trucks/Bad.json")); },
+            testing::ThrowsMessage<std::runtime_error>(
+                testing::HasSubstr(std::string("trucks/Bad.json: ") + complaint)));
     }
 }
 
@@ -55,19 +57,25 @@ TEST_P(EveryTruck, SettlesOnItsTyresAndDrivesWithTheSmallestAndTheLargestOfEvery
         float smallestHeight = 0;
         for (const bool isLargest : {false, true}) {
             SCOPED_TRACE(fmt::format("suspension {}, largest {}", type, isLargest));
-            const auto pick = [&](const auto& list) { return isLargest ? static_cast<int>(list.size()) - 1 : 0; };
-            const int lift = pick(rig.suspensions[type].lifts), width = pick(rig.suspensions[type].widths);
+            const auto pick = [&](const auto& list) {
+                return isLargest ? static_cast<int>(list.size()) - 1 : 0;
+            };
+            const int lift = pick(rig.suspensions[type].lifts),
+                      width = pick(rig.suspensions[type].widths);
             TestDriver driver(*application, kUp, kIdentity, GetParam());
- TruckMainSlave& truck = driver.truck;
- master.SetSuspensionOption(truck, {type, type, lift, lift, width, width});
-            master.SetWheelOption(truck, {pick(rig.wheels.widths), pick(rig.wheels.heights), pick(rig.wheels.rims)});
-            
+            TruckMainSlave& truck = driver.truck;
+            master.SetSuspensionOption(truck, {type, type, lift, lift, width, width});
+            master.SetWheelOption(
+                truck, {pick(rig.wheels.widths), pick(rig.wheels.heights), pick(rig.wheels.rims)});
 
             driver.Hold({}, 5);
             EXPECT_LT(Length(driver.body.Velocity()), 0.1f);
             EXPECT_LT(Angle(driver.node.Up(), kUp), 1.5f);
             for (const Handle<WheelModel>& wheel : truck.wheels) {
-                const Vector3 seen = wheel->GetNode().GetComponentInChildren<MeshRenderer>()->mesh->GetBounds().Size();
+                const Vector3 seen = wheel->GetNode()
+                                         .GetComponentInChildren<MeshRenderer>()
+                                         ->mesh->GetBounds()
+                                         .Size();
                 const float treadBottom = wheel->GetNode().Position().y - seen.y / 2;
                 EXPECT_THAT(treadBottom, testing::AllOf(testing::Gt(-0.05f), testing::Lt(0)));
                 EXPECT_NEAR(seen.x, wheel->wheel->width, 0.08f);
@@ -84,7 +92,8 @@ TEST_P(EveryTruck, SettlesOnItsTyresAndDrivesWithTheSmallestAndTheLargestOfEvery
 TEST_P(EveryTruck, OffersPricedPartsWithAViewOfEachCategory) {
     TruckMainSlave& truck = LoadStandaloneTruck(GetParam());
     const UpgradePricesJson prices = UpgradePricesJson::Load(GetParam());
-    const std::vector<MenuView> views = ParseMenuViews(*Resources::Load<std::string>(GetParam() + "/views"));
+    const std::vector<MenuView> views =
+        ParseMenuViews(*Resources::Load<std::string>(GetParam() + "/views"));
     const PartsCatalogue catalogue = LoadPartsCatalogue(truck.GetNode());
     EXPECT_GE(catalogue.size(), 6u);
 
@@ -106,18 +115,22 @@ TEST_P(EveryTruck, OffersPricedPartsWithAViewOfEachCategory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryTruck, testing::ValuesIn(Description::NamesIn("trucks")), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryTruck, testing::ValuesIn(Description::NamesIn("trucks")),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(Trucks, EachTyreAndRimHasItsOwnShapeOnTheWheelsAndOnTheSpare) {
     TruckMainSlave& truck = LoadStandaloneTruck("Tarn");
-    const auto corners = [](Node& wheel) { return wheel.GetComponentInChildren<MeshRenderer>()->mesh->Data().indices.size(); };
+    const auto corners = [](Node& wheel) {
+        return wheel.GetComponentInChildren<MeshRenderer>()->mesh->Data().indices.size();
+    };
     std::set<size_t> shapes;
     for (int type = 0; type < 6; ++type) {
         for (const auto select : {&TruckMainMaster::TireSelect, &TruckMainMaster::WheelSelect}) {
             (master.*select)(truck, type, true);
             RunFrames();
             const size_t shape = corners(truck.wheels[0]->GetNode());
-            EXPECT_EQ(corners(truck.GetNode().GetComponentInChildren<SpareTire>()->GetNode()), shape);
+            EXPECT_EQ(corners(truck.GetNode().GetComponentInChildren<SpareTire>()->GetNode()),
+                      shape);
             shapes.insert(shape);
         }
     }

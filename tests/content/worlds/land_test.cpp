@@ -14,9 +14,12 @@ TEST_P(EveryLand, TrailsAreGentleClearAndFordable) {
     float deepest = 0;
     for (const Route& trail : plan.trails) {
         for (const Vector2& place : trail.points) {
-            const auto isOnFeature = [&](const Feature& feature) { return Distance(place, feature.place) < 1.3f * feature.radius; };
+            const auto isOnFeature = [&](const Feature& feature) {
+                return Distance(place, feature.place) < 1.3f * feature.radius;
+            };
             if (std::ranges::any_of(plan.features, isOnFeature)) continue;
-            ASSERT_LT(Angle(land.NormalAt(place), kUp), 24) << trail.name << " at " << place.x << ", " << place.y;
+            ASSERT_LT(Angle(land.NormalAt(place), kUp), 24)
+                << trail.name << " at " << place.x << ", " << place.y;
             deepest = std::max(deepest, -land.GroundAt(place).y);
         }
     }
@@ -30,10 +33,13 @@ TEST_P(EveryLand, TrailsAreGentleClearAndFordable) {
     }
     EXPECT_LT(std::ranges::min(plan.features | std::views::transform([&](const Feature& feature) {
                                    return Distance(feature.place, plan.StartPlace());
-                               })), 100);
+                               })),
+              100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, EveryLand, testing::Values("Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7"));
+INSTANTIATE_TEST_SUITE_P(Worlds, EveryLand,
+                         testing::Values("Level1", "Level2", "Level3", "Level4", "Level5", "Level6",
+                                         "Level7"));
 
 TEST(Ground, TheSkirtsOfCoarseAndDetailedCellsCloseTheGapBetweenThem) {
     const Land land(WorldPlan::Load("Level2"));
@@ -42,8 +48,11 @@ TEST(Ground, TheSkirtsOfCoarseAndDetailedCellsCloseTheGapBetweenThem) {
     for (int border = 0; border < land.Side(); border += 64) {
         for (int along = 0; along < land.Side() - 1; ++along) {
             for (const bool isRow : {false, true}) {
-                const auto heightAt = [&](int i) { return land.Height(isRow ? glm::ivec2(i, border) : glm::ivec2(border, i)); };
-                const float coarse = Lerp(heightAt(along / 4 * 4), heightAt(along / 4 * 4 + 4), along % 4 / 4.0f);
+                const auto heightAt = [&](int i) {
+                    return land.Height(isRow ? glm::ivec2(i, border) : glm::ivec2(border, i));
+                };
+                const float coarse =
+                    Lerp(heightAt(along / 4 * 4), heightAt(along / 4 * 4 + 4), along % 4 / 4.0f);
                 ASSERT_LT(std::abs(coarse - heightAt(along)), skirt);
             }
         }
@@ -54,7 +63,8 @@ TEST(WorldPlan, ABadDescriptionIsReportedWithItsFileAndMember) {
     const std::string text = ReplaceAll(Files::Read(Files::Resource("worlds/Level1.json")).value(),
                                         R"("trail": "Home Loop")", R"("trail": "Lost Loop")");
     EXPECT_THAT([&] { WorldPlan("Bad", Description::Parse(text, "worlds/Bad.json")); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("worlds/Bad.json: features[0].trail")));
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr("worlds/Bad.json: features[0].trail")));
 }
 
 }  // namespace

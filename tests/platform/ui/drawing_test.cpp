@@ -44,7 +44,8 @@ TEST_F(DrawnUi, ARingIsFilledClippedAndFadedInOneDrawCall) {
     for (const Vector2 shown : {Vector2(110, 110), {110, -110}, {-110, -110}, {0, -140}}) {
         EXPECT_NEAR(RedAt(shown), 0.5f, 0.02f) << shown.x << " " << shown.y;
     }
-    for (const Vector2 unfilledHollowCornerClipped : {Vector2(-110, 110), {20, -20}, {190, 150}, {0, -180}}) {
+    for (const Vector2 unfilledHollowCornerClipped :
+         {Vector2(-110, 110), {20, -20}, {190, 150}, {0, -180}}) {
         EXPECT_EQ(RedAt(unfilledHollowCornerClipped), 0);
     }
     EXPECT_EQ(Graphics::LastFrame().overlayDrawCalls, 1);

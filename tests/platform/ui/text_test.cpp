@@ -9,8 +9,10 @@ namespace {
 TEST(Utf8, ValidTextSurvivesAndEachBadByteIsReplaced) {
     EXPECT_EQ(DecodeUtf8("aé€😀"), U"aé€😀");
     EXPECT_EQ(EncodeUtf8(U"aé€😀"), "aé€😀");
-    for (const std::string_view bad : {"\x80", "\xff", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
-        EXPECT_EQ(DecodeUtf8("a" + std::string(bad)), U"a" + std::u32string(bad.size(), kReplacementCharacter));
+    for (const std::string_view bad :
+         {"\x80", "\xff", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"}) {
+        EXPECT_EQ(DecodeUtf8("a" + std::string(bad)),
+                  U"a" + std::u32string(bad.size(), kReplacementCharacter));
     }
 }
 

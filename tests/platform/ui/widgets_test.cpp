@@ -18,10 +18,13 @@ protected:
         const std::string name = button.GetNode().name;
         button.onPress.Subscribe([=, this] { log.push_back(name + " down"); });
         button.onRelease.Subscribe([=, this] { log.push_back(name + " up"); });
-        button.onClick.Subscribe([this] { log.push_back(UIPointer::PressedNode()->name + " click"); });
+        button.onClick.Subscribe(
+            [this] { log.push_back(UIPointer::PressedNode()->name + " click"); });
         return button;
     }
-    UIButton& AddButton(const std::string& name) { return Logged(kit::Button(card.Row(), name, name)); }
+    UIButton& AddButton(const std::string& name) {
+        return Logged(kit::Button(card.Row(), name, name));
+    }
     std::vector<std::string> Heard() { return std::exchange(log, {}); }
 
     Node& screen = kit::Screen(Scenes::CreateNode("Scene"), "Screen");
@@ -69,7 +72,8 @@ TEST_F(Widgets, OneFingerSteersWhileOthersHoldAPedal) {
 
 TEST_F(Widgets, WhatIsCoveredHiddenOrDisabledTakesNoTouch) {
     Node& dialog = kit::Dialog(screen, "Dialog", "Title", {200, 100}).node;
-    UIButton& button = Logged(kit::Button(kit::Dock(screen, "Later", kit::kTop, {200, 60}), "A", "A"));
+    UIButton& button =
+        Logged(kit::Button(kit::Dock(screen, "Later", kit::kTop, {200, 60}), "A", "A"));
     UIRect& parent = *button.GetNode().Parent()->GetComponent<UIRect>();
     const std::map<std::string, std::function<void(bool)>> obstacles = {
         {"dialog", [&](bool on) { dialog.SetActive(on); }},
@@ -107,7 +111,8 @@ TEST_F(Widgets, AButtonHiddenOrDestroyedUnderTheFingerLetsGo) {
 TEST_F(Widgets, AListScrollsByDragAndWheelWithoutClickingItsRows) {
     const kit::ListParts list = kit::List(card.Row(200), "List");
     std::vector<Handle<UIButton>> rows;
-    for (int i = 0; i < 10; ++i) rows.push_back(Logged(kit::ListRow(list.row, std::to_string(i), "", "Row").button));
+    for (int i = 0; i < 10; ++i)
+        rows.push_back(Logged(kit::ListRow(list.row, std::to_string(i), "", "Row").button));
     RunFrames();
     Tap(*rows[4]);
     EXPECT_THAT(Heard(), IsEmpty()) << "it is clipped";
@@ -126,7 +131,8 @@ TEST_F(Widgets, AListScrollsByDragAndWheelWithoutClickingItsRows) {
     for (int i = 0; i < 9; ++i) rows[i]->GetNode().SetActive(false);
     list.grid.Reposition();
     RunFrames();
-    EXPECT_NEAR(rows[9]->GetComponent<UIRect>()->ScreenRect().Max().y, list.view.GetComponent<UIRect>()->ScreenRect().Max().y, 0.1f);
+    EXPECT_NEAR(rows[9]->GetComponent<UIRect>()->ScreenRect().Max().y,
+                list.view.GetComponent<UIRect>()->ScreenRect().Max().y, 0.1f);
 }
 
 TEST_F(Widgets, TogglesChoicesAndPopupsReportRealChanges) {
@@ -162,7 +168,8 @@ TEST_F(Widgets, AFormIsFilledInFromTheKeyboard) {
     Type("unheard");
     Tap(name);
     Type("xmüd\nrat");
-    for (const char* key : {"leftArrow", "leftArrow", "leftArrow", "leftArrow", "backspace"}) Strike(key);
+    for (const char* key : {"leftArrow", "leftArrow", "leftArrow", "leftArrow", "backspace"})
+        Strike(key);
     Type("u");
     for (const char* key : {"home", "delete", "backspace", "tab"}) Strike(key);
     Type("sécret");
@@ -185,7 +192,8 @@ TEST_F(Widgets, DockedAndDraggedThingsKeepToTheSafeArea) {
         Screen::width = width;
         Screen::insets = {0, 0, 80, 20};
         RunFrames();
-        const Vector2 expected = Screen::SafeArea().Max() - (GetTheme().margin + 50) * pixelsPerUnit;
+        const Vector2 expected =
+            Screen::SafeArea().Max() - (GetTheme().margin + 50) * pixelsPerUnit;
         EXPECT_THAT(At(button), IsNear(expected, 0.1f)) << width;
     }
 

@@ -37,8 +37,11 @@ void AddSpeedometer(DashBoard& dash, const Slot& slot, const Scale& scale) {
         const float angle = kSweep * (static_cast<float>(speed) / scale.top - 0.5f);
         const bool isMajor = speed % scale.numberEvery == 0;
         const float length = isMajor ? 10 : 5;
-        Hud::Tick(dial, angle, kDialRadius - 5 - length / 2, {isMajor ? 2.5f : 1.5f, length}, isMajor ? theme.text : theme.mutedText);
-        if (isMajor) Hud::Label(Hud::Around(dial, angle, kDialRadius - 27, {26, 14}), "Number", std::to_string(speed), 11, theme.mutedText);
+        Hud::Tick(dial, angle, kDialRadius - 5 - length / 2, {isMajor ? 2.5f : 1.5f, length},
+                  isMajor ? theme.text : theme.mutedText);
+        if (isMajor)
+            Hud::Label(Hud::Around(dial, angle, kDialRadius - 27, {26, 14}), "Number",
+                       std::to_string(speed), 11, theme.mutedText);
     }
     const Slot needle = dial.Group("Needle");
     Hud::Tick(needle, 0, kDialRadius - 18, {9, 32}, theme.accent.WithAlpha(0.35f)).softness = 6;
@@ -46,7 +49,8 @@ void AddSpeedometer(DashBoard& dash, const Slot& slot, const Scale& scale) {
 
     dash.digitalSpeedo = Hud::Label(dial.Aligned({66, 44}), "Speed", "0", 36);
     dash.digitalSpeedo->style.typeface = theme.hero.style.typeface;
-    Hud::Label(dial.Aligned({50, 14}).Moved({0, -27}), "Unit", scale.speedName, 11, theme.mutedText);
+    Hud::Label(dial.Aligned({50, 14}).Moved({0, -27}), "Unit", scale.speedName, 11,
+               theme.mutedText);
     dash.speedoMeterNeedle = needle.GetNode();
     dash.speedoMeterNeedleAngle = -kSweep / 2;
     dash.speedoMeterSweep = kSweep;
@@ -104,7 +108,8 @@ void AddCompass(const Slot& slot) {
     const Slot dial = AddSmallDial(slot, "Compass");
     const Slot card = AddTurningCard<Compass>(dial, Euler(90, 0, 0));
     for (const auto& [angle, letter] : {std::pair(0.0f, "N"), {90, "E"}, {180, "S"}, {270, "W"}}) {
-        UILabel& label = Hud::Label(Hud::Around(card, angle, 22, Vector2(16)), letter, letter, 12, angle == 0 ? theme.accent : theme.text);
+        UILabel& label = Hud::Label(Hud::Around(card, angle, 22, Vector2(16)), letter, letter, 12,
+                                    angle == 0 ? theme.accent : theme.text);
         label.GetNode().SetLocalEulerAngles({0, 0, -angle});
         Hud::Tick(card, angle + 45, 25, {1.5f, 5}, theme.mutedText);
     }
@@ -116,7 +121,8 @@ void AddInclinometer(const Slot& slot) {
     const Slot dial = AddSmallDial(slot, "Inclinometer");
     // A mark for every 15 degrees of slope.
     for (int mark = -3; mark <= 3; ++mark) {
-        Hud::Tick(dial, 90 + 30 * mark, 27, {1.5f, 5}, std::abs(mark) == 3 ? theme.danger : theme.mutedText);
+        Hud::Tick(dial, 90 + 30 * mark, 27, {1.5f, 5},
+                  std::abs(mark) == 3 ? theme.danger : theme.mutedText);
     }
     const Slot card = AddTurningCard<Inclinometer>(dial, Euler(0, 90, 0));
     kit::Icon(card.Aligned(Vector2(26)).Moved({0, 8}), "Truck", "local_shipping");
@@ -127,13 +133,16 @@ void AddInclinometer(const Slot& slot) {
 
 void AddDashboard(const Hud& hud) {
     const Theme& theme = GetTheme();
-    const bool isMetric = SaveManager::LoadSettings().systemOfUnits == UnitsOfMeasure::SystemOfUnits::Metric;
+    const bool isMetric =
+        SaveManager::LoadSettings().systemOfUnits == UnitsOfMeasure::SystemOfUnits::Metric;
     const Scale& scale = isMetric ? kMetric : kImperial;
     const Slot dock = hud.MovableDock("Dashboard", kit::kBottom, kDashSize, {0, -Hud::kGap});
     auto& dash = dock.GetNode().AddComponent<DashBoard>();
     dash.lerpSpeed = 8;
 
-    UISprite& plate = kit::Box(dock.Aligned({kDashSize.x, kWingSize.y}, kit::kBottom).Moved({0, Hud::kGap}), "Plate", theme.glass, theme.panelRadius);
+    UISprite& plate =
+        kit::Box(dock.Aligned({kDashSize.x, kWingSize.y}, kit::kBottom).Moved({0, Hud::kGap}),
+                 "Plate", theme.glass, theme.panelRadius);
     plate.edge = theme.edge;
     Slot left = Slot(plate).Aligned(kWingSize, kit::kLeft).Inset(10, 6);
     const std::vector<Slot> lamps = left.Left(32, 0).Cells(1, 3, 2);
@@ -141,17 +150,20 @@ void AddDashboard(const Hud& hud) {
     dash.TCS = AddLamp(lamps[1], "TCS", theme.accent);
     dash.ESP = AddLamp(lamps[2], "ESP", theme.accent);
     dash.digitalGear = AddReading(left, "Gear", "gear", 28, theme.accent);
-    dash.odometer = AddReading(Slot(plate).Aligned(kWingSize, kit::kRightSide).Inset(12, 6), "Odometer", scale.distanceName, 20, theme.text);
+    dash.odometer = AddReading(Slot(plate).Aligned(kWingSize, kit::kRightSide).Inset(12, 6),
+                               "Odometer", scale.distanceName, 20, theme.text);
 
     const Slot dial = dock.Aligned(Vector2(kDialSize), kit::kBottom);
     AddSpeedometer(dash, dial, scale);
     dash.tachoMeterNeedleSprite = AddRevCounter(dial);
-    EBrakebutton::Instance()->indicator = AddLamp(Hud::Around(dial, 180, 52, {44, 15}), "PARK", theme.danger);
+    EBrakebutton::Instance()->indicator =
+        AddLamp(Hud::Around(dial, 180, 52, {44, 15}), "PARK", theme.danger);
 }
 
 void AddAttitudeDials(const Hud& hud) {
     const Vector2 size(2 * Hud::kButtonSize + Hud::kGap, Hud::kButtonSize);
-    const Slot dock = hud.MovableDock("Dials", kit::kTopRight, size, {0, -Hud::kButtonSize - 2 * Hud::kGap});
+    const Slot dock =
+        hud.MovableDock("Dials", kit::kTopRight, size, {0, -Hud::kButtonSize - 2 * Hud::kGap});
     const std::vector<Slot> cells = dock.Cells(2, 1, Hud::kGap);
     AddInclinometer(cells[0]);
     AddCompass(cells[1]);

@@ -23,20 +23,25 @@ void AddWheel(const Slot& slot) {
     Hud::Ring(wheel, "Rim", kRubber, kRimWidth).edge = theme.text.WithAlpha(0.35f);
     Hud::Ring(wheel.Inset(kRimWidth), "InnerEdge", theme.text.WithAlpha(0.25f), 1);
     Hud::Tick(wheel, 0, rimRadius, {12, kRimWidth}, theme.accent).cornerRadius = 2;
-    const Slot hub = kit::Box(wheel.Aligned(Vector2(68)), "Hub", kRubber.WithAlpha(1), UISprite::kRound);
+    const Slot hub =
+        kit::Box(wheel.Aligned(Vector2(68)), "Hub", kRubber.WithAlpha(1), UISprite::kRound);
     Hud::Ring(hub, "Trim", theme.text.WithAlpha(0.3f), 2);
     kit::Icon(hub.Inset(17), "Emblem", "terrain", theme.accent);
 
     Hud::MakeControl(area.GetNode(), Hud::ControlType::Wheel);
     auto& steering = area.GetNode().AddComponent<WheelSteering>();
     steering.controlPath = "<Gamepad>/leftStick/x";
-    // A thumb at the rim's side is about 40 degrees off the pivot: gentle before that, full lock there.
-    steering.steeringCurve = Curve::Linear({{-0.3f, -1}, {-0.12f, -0.3f}, {0.12f, 0.3f}, {0.3f, 1}});
+    // A thumb at the rim's side is about 40 degrees off the pivot: gentle before that, full lock
+    // there.
+    steering.steeringCurve =
+        Curve::Linear({{-0.3f, -1}, {-0.12f, -0.3f}, {0.12f, 0.3f}, {0.3f, 1}});
 }
 
 void AddArrows(const Slot& slot) {
-    const std::vector<Slot> halves = slot.Aligned({kWheelSize + 24, 124}, kit::kBottomLeft).Columns(2);
-    const auto add = [](const Slot& half, const char* name, const char* icon, Hud::ControlType type, const char* control) {
+    const std::vector<Slot> halves =
+        slot.Aligned({kWheelSize + 24, 124}, kit::kBottomLeft).Columns(2);
+    const auto add = [](const Slot& half, const char* name, const char* icon, Hud::ControlType type,
+                        const char* control) {
         UIButton& button = Hud::Button(half, name, icon, "");
         Hud::MakeControl(button.GetNode(), type);
         Hud::Bind(button, control);
@@ -54,12 +59,15 @@ void AddTiltReminder(const Slot& slot) {
 
 /// What has no button left to be written on.
 Node& AddKeyLegend(const Slot& slot) {
-    constexpr std::pair<const char*, const char*> kKeys[] = {{"WASD", "Drive"}, {"Space", "Handbrake"}};
-    UISprite& plate = kit::Box(slot.Aligned({150, 58}, kit::kBottomLeft), "KeyLegend", GetTheme().glass);
+    constexpr std::pair<const char*, const char*> kKeys[] = {{"WASD", "Drive"},
+                                                             {"Space", "Handbrake"}};
+    UISprite& plate =
+        kit::Box(slot.Aligned({150, 58}, kit::kBottomLeft), "KeyLegend", GetTheme().glass);
     Slot rows = Slot(plate).Inset(Hud::kGap);
     for (const auto& [key, action] : kKeys) {
         Slot row = rows.Row(18, 6);
-        Hud::Label(kit::Box(row.Left(46), "Key", GetTheme().field, 4), "Label", key, 11, GetTheme().popup);
+        Hud::Label(kit::Box(row.Left(46), "Key", GetTheme().field, 4), "Label", key, 11,
+                   GetTheme().popup);
         Hud::Label(row, "Action", action, 13).style.align = Align::Start;
     }
     plate.GetNode().SetActive(false);

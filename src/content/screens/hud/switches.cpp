@@ -11,7 +11,8 @@ struct Switch {
     Slot picture;
 
     Switch(const Slot& slot, const char* name)
-        : button(Hud::Button(slot, name, "", name)), picture(*button.GetNode().Find("Icon")->GetComponent<UIRect>()) {
+        : button(Hud::Button(slot, name, "", name)),
+          picture(*button.GetNode().Find("Icon")->GetComponent<UIRect>()) {
         picture.GetNode().GetComponent<UISprite>()->color = kClear;
     }
 };
@@ -26,7 +27,8 @@ Node& AddChassis(const Slot& slot, const char* name, bool isFrontLit, bool isRea
         const Color color = isLit ? theme.accent : theme.mutedText;
         kit::Box(end.Aligned({20, 2}), "Axle", color, 0);
         kit::Box(end.Aligned(Vector2(isLit ? 8 : 5)), "Differential", color, UISprite::kRound);
-        for (const float x : {-11, 11}) kit::Box(end.Aligned({6, 12}).Moved({x, 0}), "Tire", color, 2);
+        for (const float x : {-11, 11})
+            kit::Box(end.Aligned({6, 12}).Moved({x, 0}), "Tire", color, 2);
     }
     return picture.GetNode();
 }
@@ -37,7 +39,8 @@ Node& AddWord(const Slot& slot, const char* name, const char* word, Color color)
 
 void AddRange(const Hud& hud, const Slot& slot) {
     const Switch range(slot, "Range");
-    auto& control = Hud::MakeControl<GearRangeButton>(range.button.GetNode(), Hud::ControlType::GearRange);
+    auto& control =
+        Hud::MakeControl<GearRangeButton>(range.button.GetNode(), Hud::ControlType::GearRange);
     control.high = AddWord(range.picture, "High", "HIGH", GetTheme().text);
     control.low = AddWord(range.picture, "Low", "LOW", GetTheme().accent);
     Hud::Bind(range.button, "dpad/up");
@@ -46,7 +49,8 @@ void AddRange(const Hud& hud, const Slot& slot) {
 
 void AddLocks(const Hud& hud, const Slot& slot) {
     const Switch locks(slot, "Locks");
-    auto& control = Hud::MakeControl<DiffLockerButton>(locks.button.GetNode(), Hud::ControlType::DiffLocker);
+    auto& control =
+        Hud::MakeControl<DiffLockerButton>(locks.button.GetNode(), Hud::ControlType::DiffLocker);
     control.none = AddChassis(locks.picture, "None", false, false);
     control.both = AddChassis(locks.picture, "Both", true, true);
     control.front = AddChassis(locks.picture, "Front", true, false);
@@ -57,7 +61,8 @@ void AddLocks(const Hud& hud, const Slot& slot) {
 
 void AddDriveWheels(const Slot& slot) {
     const Switch wheels(slot, "Wheels");
-    auto& control = Hud::MakeControl<DriveWheelsButton>(wheels.button.GetNode(), Hud::ControlType::DriveWheels);
+    auto& control =
+        Hud::MakeControl<DriveWheelsButton>(wheels.button.GetNode(), Hud::ControlType::DriveWheels);
     control.awd = AddWord(wheels.picture, "AWD", "4WD", GetTheme().text);
     control.rwd = AddWord(wheels.picture, "RWD", "2WD", GetTheme().accent);
 }
@@ -73,7 +78,8 @@ void AddWinch(const Hud& hud, const Slot& slot) {
 void AddDrivetrainSwitches(const Hud& hud) {
     constexpr int kCount = 4;
     const Vector2 size(Hud::kButtonSize, kCount * (Hud::kButtonSize + Hud::kGap) - Hud::kGap);
-    const Slot dock = hud.MovableDock("Switches", kit::kTopLeft, size, {0, -Hud::kButtonSize - 3 * Hud::kGap});
+    const Slot dock =
+        hud.MovableDock("Switches", kit::kTopLeft, size, {0, -Hud::kButtonSize - 3 * Hud::kGap});
     const std::vector<Slot> cells = dock.Cells(1, kCount, Hud::kGap);
     AddRange(hud, cells[0]);
     AddLocks(hud, cells[1]);

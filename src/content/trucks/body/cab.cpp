@@ -222,12 +222,24 @@ Cab Cage(const Hull& hull) {
     const float rail = design.sill + 0.1f, flank = hull.HalfWidth() + 0.035f;
     const Vector3 shoulder(low.half - 0.06f, low.y + 0.1f, hoop);
 
-    Shape tubes = Tube({{hull.HalfWidth(nose) - 0.06f, hull.Belt(nose) - 0.08f, nose}, {hull.HalfWidth(nose - 0.2f) - 0.05f, hull.Belt(nose - 0.2f) + 0.03f, nose - 0.2f}, cowl, brow, crown},
-                       kCageRadius, 0.15f);
+    Shape tubes =
+        Tube({{hull.HalfWidth(nose) - 0.06f, hull.Belt(nose) - 0.08f, nose},
+              {hull.HalfWidth(nose - 0.2f) - 0.05f, hull.Belt(nose - 0.2f) + 0.03f, nose - 0.2f},
+              cowl,
+              brow,
+              crown},
+             kCageRadius, 0.15f);
     tubes += Tube({{0, high.y, high.front - 0.06f}, brow - kForward * 0.06f}, kCageRadius);
     tubes += Tube({crown, {-low.half + 0.08f, low.y, hoop}}, 0.024f);
-    tubes += Tube({cowl, {flank, low.y - 0.14f, low.front - 0.1f}, {flank, rail, low.front - 0.22f}, {flank, rail, hoop + 0.2f}, {flank, low.y - 0.1f, hoop + 0.06f}, shoulder}, 0.027f, 0.1f);
-    tubes += Tube({{flank, low.y - 0.16f, hoop + 0.08f}, {flank, low.y - 0.2f, low.front - 0.12f}}, 0.024f);
+    tubes += Tube({cowl,
+                   {flank, low.y - 0.14f, low.front - 0.1f},
+                   {flank, rail, low.front - 0.22f},
+                   {flank, rail, hoop + 0.2f},
+                   {flank, low.y - 0.1f, hoop + 0.06f},
+                   shoulder},
+                  0.027f, 0.1f);
+    tubes += Tube({{flank, low.y - 0.16f, hoop + 0.08f}, {flank, low.y - 0.2f, low.front - 0.12f}},
+                  0.024f);
     return {(tubes.Mirror() += RollBar(hull, hoop)).Paint(kTubePaint), {}};
 }
 
@@ -244,7 +256,9 @@ Shape ClosedRoof(const Hull& hull) {
         rings.push_back(Lift(Rounded(edge, 0.1f + step.x / 2, 4), Axis::Y, top.y + step.y));
     }
     const float rib = top.y + Cab::kRoofRise;
-    Shape ribs = Block({0.27f, rib - 0.02f, top.back + 0.26f}, {0.32f, rib + 0.012f, top.front - 0.38f}, 0.012f).Repeat(2, {0.13f, -0.002f, 0});
+    Shape ribs = Block({0.27f, rib - 0.02f, top.back + 0.26f},
+                       {0.32f, rib + 0.012f, top.front - 0.38f}, 0.012f)
+                     .Repeat(2, {0.13f, -0.002f, 0});
     return Cab::OnScreen(hull, Loft(rings)) += ribs.Mirror();
 }
 

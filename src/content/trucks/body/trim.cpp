@@ -102,13 +102,21 @@ Shape TailTrim(const Hull& hull) {
 
     const Vector2 min(0.03f - lamp.x, design.chin + 0.07f), max(lamp.x - 0.03f, top);
     trim += Plaque(min - Hull::kSeamWidth, max + Vector2(Hull::kSeamWidth, 0), 0.04f, tail + 0.02f,
-                   tail - 0.003f).Paint(kSeam);
+                   tail - 0.003f)
+                .Paint(kSeam);
     trim += Plaque(min, max, 0.035f, tail + 0.02f, tail - 0.01f).Paint(kBodyPaint);
     if (max.y - min.y > 0.4f) {
-        trim += Plaque({min.x + 0.02f, top - 0.15f}, max - Vector2(0.02f, 0.03f), 0.02f, tail, tail - 0.018f).Paint(kMetalPaint);
-        trim += Plaque({-0.13f, top - 0.125f}, {0.13f, top - 0.055f}, 0.02f, tail, tail - 0.021f).Paint(kGap);
-        trim += Box({0.2f, 0.03f, 0.04f}, 0.008f).Move({0, top - 0.08f, tail - 0.02f}).Paint(kChrome);
-        trim += Bezel({0.29f, min.y + 0.06f}, {max.x - 0.05f, top - 0.2f}, 0.05f, 0.03f, tail, tail - 0.022f).Mirror().Paint(kBodyPaint);
+        trim += Plaque({min.x + 0.02f, top - 0.15f}, max - Vector2(0.02f, 0.03f), 0.02f, tail,
+                       tail - 0.018f)
+                    .Paint(kMetalPaint);
+        trim += Plaque({-0.13f, top - 0.125f}, {0.13f, top - 0.055f}, 0.02f, tail, tail - 0.021f)
+                    .Paint(kGap);
+        trim +=
+            Box({0.2f, 0.03f, 0.04f}, 0.008f).Move({0, top - 0.08f, tail - 0.02f}).Paint(kChrome);
+        trim += Bezel({0.29f, min.y + 0.06f}, {max.x - 0.05f, top - 0.2f}, 0.05f, 0.03f, tail,
+                      tail - 0.022f)
+                    .Mirror()
+                    .Paint(kBodyPaint);
     }
 
     const Vector3 plate = PlatePosition(hull);

@@ -10,7 +10,9 @@ namespace {
 constexpr int kMountCount = static_cast<int>(Mount::RightHub) + 1;
 constexpr float kCradleDrop = 0.6f;  // Of the lift.
 
-float BoneOf(Mount mount) { return static_cast<float>(mount); }
+float BoneOf(Mount mount) {
+    return static_cast<float>(mount);
+}
 
 /// By Mount. Those that this kind of suspension lacks are the chassis.
 std::vector<Handle<Node>> MakeMounts(SuspensionModel& suspension, float track) {
@@ -21,7 +23,8 @@ std::vector<Handle<Node>> MakeMounts(SuspensionModel& suspension, float track) {
     suspension.RecordStockState();
 
     Node& node = suspension.GetNode();
-    if (suspension.isIFS) return {chassis, cradle, chassis, chassis, node.Find("Left"), node.Find("Right")};
+    if (suspension.isIFS)
+        return {chassis, cradle, chassis, chassis, node.Find("Left"), node.Find("Right")};
     suspension.axle = node.AddChild("Tubes", kZero, Inverse(node.LocalRotation()));
     suspension.widthRatio = 1 / track;
     return {chassis, cradle, node, suspension.axle, chassis, chassis};
@@ -33,12 +36,17 @@ void GearModel::Add(Mount mount, const Shape& shape) {
     AddWeighted(shape, [&](Vector3) { return BoneWeights{{BoneOf(mount), 0, 0, 0}}; });
 }
 
-void GearModel::AddBent(Mount first, Mount second, const Shape& shape, const std::function<float(Vector3)>& share) {
-    AddWeighted(shape, [&](Vector3 point) { return BoneWeights{{BoneOf(first), BoneOf(second), 0, 0}, {1 - share(point), share(point), 0, 0}}; });
+void GearModel::AddBent(Mount first, Mount second, const Shape& shape,
+                        const std::function<float(Vector3)>& share) {
+    AddWeighted(shape, [&](Vector3 point) {
+        return BoneWeights{{BoneOf(first), BoneOf(second), 0, 0},
+                           {1 - share(point), share(point), 0, 0}};
+    });
 }
 
 void GearModel::AddStrut(Anchor from, Anchor to, const Shape& shape) {
-    AddWeighted(shape, [&](Vector3) { return BoneWeights{{kMountCount + struts.size(), 0, 0, 0}}; });
+    AddWeighted(shape,
+                [&](Vector3) { return BoneWeights{{kMountCount + struts.size(), 0, 0, 0}}; });
     struts.emplace_back(from, to);
 }
 
@@ -48,7 +56,8 @@ void GearModel::AddWeighted(const Shape& shape, const std::function<BoneWeights(
     for (const Vertex& vertex : shape.data.vertices) data.skin.push_back(weigh(vertex.position));
 }
 
-void GearModel::Dress(SuspensionModel& suspension, Node& truck, const std::shared_ptr<Material>& material) const {
+void GearModel::Dress(SuspensionModel& suspension, Node& truck,
+                      const std::shared_ptr<Material>& material) const {
     Node& model = *suspension.model;
     std::vector<Handle<Node>> bones = MakeMounts(suspension, track);
     const auto pin = [&](const Anchor& anchor) -> Node& {

@@ -1,7 +1,8 @@
 /// What is seen of one suspension: a single mesh that bends with the truck's physical parts.
 ///
 /// It is drawn in the body's frame with the springs fully out. A piece either rides on a mount, or
-/// is a strut with a bone of its own that points from one mount to another and stretches between them.
+/// is a strut with a bone of its own that points from one mount to another and stretches between
+/// them.
 #pragma once
 
 #include "content/trucks/body/hull.h"
@@ -34,11 +35,13 @@ public:
 
     void Add(Mount mount, const Shape& shape);
     /// `share` says how much a point follows the second mount.
-    void AddBent(Mount first, Mount second, const Shape& shape, const std::function<float(Vector3)>& share);
+    void AddBent(Mount first, Mount second, const Shape& shape,
+                 const std::function<float(Vector3)>& share);
     void AddStrut(Anchor from, Anchor to, const Shape& shape);
 
     /// Hangs the mesh on a suspension whose truck is still asleep.
-    void Dress(SuspensionModel& suspension, Node& truck, const std::shared_ptr<Material>& material) const;
+    void Dress(SuspensionModel& suspension, Node& truck,
+               const std::shared_ptr<Material>& material) const;
 
 private:
     void AddWeighted(const Shape& shape, const std::function<BoneWeights(Vector3)>& weigh);

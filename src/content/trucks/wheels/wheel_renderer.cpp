@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view kStyleProperty = "_Style";
 /// The wheel for which both bones have a scale of one. A loaded tyre squashes by a tenth of its
 /// radius; it is drawn half of that smaller, so that only its tread sinks into the ground.
-constexpr WheelSize kUnitWheel{22 * kInchesToUnits / 1.95f, 12 * kInchesToUnits / 2, 7 * kInchesToUnits};
+constexpr WheelSize kUnitWheel{22 * kInchesToUnits / 1.95f, 12 * kInchesToUnits / 2,
+                               7 * kInchesToUnits};
 
 std::shared_ptr<Material> StyleMaterial(const char* name, int style) {
     std::shared_ptr<Material> material = MakeTruckMaterial(name);
@@ -21,15 +22,23 @@ std::shared_ptr<Material> StyleMaterial(const char* name, int style) {
 
 }  // namespace
 
-std::shared_ptr<Material> WheelRenderer::TireMaterial(int style) { return StyleMaterial("TireBase", style); }
+std::shared_ptr<Material> WheelRenderer::TireMaterial(int style) {
+    return StyleMaterial("TireBase", style);
+}
 
-std::shared_ptr<Material> WheelRenderer::RimMaterial(int style) { return StyleMaterial("WheelBase", style); }
+std::shared_ptr<Material> WheelRenderer::RimMaterial(int style) {
+    return StyleMaterial("WheelBase", style);
+}
 
 void WheelRenderer::LateUpdate() {
     if (tireBone && rimBone) {
-        size = {kUnitWheel.radius * tireBone->LocalScale().y, kUnitWheel.rimRadius * rimBone->LocalScale().y, kUnitWheel.width * tireBone->LocalScale().x};
+        size = {kUnitWheel.radius * tireBone->LocalScale().y,
+                kUnitWheel.rimRadius * rimBone->LocalScale().y,
+                kUnitWheel.width * tireBone->LocalScale().x};
     }
-    const auto style = [&](int slot) { return RoundToInt(materials.at(slot)->Get<float>(kStyleProperty)); };
+    const auto style = [&](int slot) {
+        return RoundToInt(materials.at(slot)->Get<float>(kStyleProperty));
+    };
     const Look wanted{style(0), style(1), size};
     if (std::exchange(shown, wanted) != wanted) mesh = MeshOf(wanted);
 }
@@ -41,7 +50,8 @@ std::shared_ptr<Mesh> WheelRenderer::MeshOf(const Look& look) {
 
     Shape wheel = WheelStyles::All().tires.at(look.tire).Build(look.size);
     wheel.data.partStarts = {static_cast<uint32_t>(wheel.data.indices.size())};
-    std::shared_ptr<Mesh> mesh = (wheel += WheelStyles::All().rims.at(look.rim).Build(look.size)).ToMesh();
+    std::shared_ptr<Mesh> mesh =
+        (wheel += WheelStyles::All().rims.at(look.rim).Build(look.size)).ToMesh();
     inUse[look] = mesh;
     return mesh;
 }
@@ -49,7 +59,9 @@ std::shared_ptr<Mesh> WheelRenderer::MeshOf(const Look& look) {
 void RegisterWheels() {
     for (int style = 0; style < std::ssize(WheelStyles::All().tires); ++style) {
         Resources::RegisterPrefab(fmt::format("WheelsAndTires/Tires/{}", style), [style] {
-            return [tire = WheelRenderer::TireMaterial(style)](Node& node) { MeshRenderer::Add(node, nullptr, tire); };
+            return [tire = WheelRenderer::TireMaterial(style)](Node& node) {
+                MeshRenderer::Add(node, nullptr, tire);
+            };
         });
     }
     for (int style = 0; style < std::ssize(WheelStyles::All().rims); ++style) {

@@ -96,7 +96,8 @@ Shape Spoke(const RimStyle& style, const WheelSize& size, float sweep) {
         const float middle = sweep * t / style.spokes,
                     half = Lerp(style.hubShare, style.rimShare, t) / (2 * style.spokes);
         rings.push_back(
-            {OnWheel(radius, x - 0.03f, middle - half), OnWheel(radius, x, middle - 0.92f * half), OnWheel(radius, x, middle + 0.92f * half), OnWheel(radius, x - 0.03f, middle + half)});
+            {OnWheel(radius, x - 0.03f, middle - half), OnWheel(radius, x, middle - 0.92f * half),
+             OnWheel(radius, x, middle + 0.92f * half), OnWheel(radius, x - 0.03f, middle + half)});
     }
     return std::move(Sheet(rings).Face(kRight));
 }
@@ -110,8 +111,9 @@ Shape Bolts(int count, float circle, float x, float radius) {
 }  // namespace
 
 TireStyle TireStyle::Read(const Description& from) {
-    TireStyle style{from.Get<std::string>("name"), from.Get<int>("pitches"), from.Get<float>("depth"),
-                    from.Get("directional", false), from.Get("lettering", kClear)};
+    TireStyle style{from.Get<std::string>("name"), from.Get<int>("pitches"),
+                    from.Get<float>("depth"), from.Get("directional", false),
+                    from.Get("lettering", kClear)};
     for (const Description& lug : from["lugs"].Items()) {
         Path& stations = style.lugs.emplace_back();
         for (const Description& station : lug.Items()) stations.push_back(station.As<Vector3>());
@@ -137,9 +139,9 @@ Shape TireStyle::Build(const WheelSize& size) const {
 }
 
 RimStyle RimStyle::Read(const Description& from) {
-    return {from.Get<std::string>("name"), from.Get<int>("spokes"), from.Get<float>("hubShare"), from.Get<float>("rimShare"),
-            from.Get("fork", 0.0f),  from.Get("twist", 0.0f),     from.Get<float>("dish"),
-            from.Get("ringBolts", 0)};
+    return {from.Get<std::string>("name"), from.Get<int>("spokes"), from.Get<float>("hubShare"),
+            from.Get<float>("rimShare"),   from.Get("fork", 0.0f),  from.Get("twist", 0.0f),
+            from.Get<float>("dish"),       from.Get("ringBolts", 0)};
 }
 
 Shape RimStyle::Build(const WheelSize& size) const {

@@ -22,7 +22,8 @@ UISprite& Icon(const Slot& slot, std::string name, std::string icon, Color color
     return sprite;
 }
 
-UILabel& Text(const Slot& slot, std::string name, std::string text, const TextRole& role, Align align) {
+UILabel& Text(const Slot& slot, std::string name, std::string text, const TextRole& role,
+              Align align) {
     auto& label = slot.Add<UILabel>(std::move(name));
     label.text = std::move(text);
     label.color = role.color;
@@ -31,7 +32,8 @@ UILabel& Text(const Slot& slot, std::string name, std::string text, const TextRo
     return label;
 }
 
-UILabel& FloatingText(const Slot& slot, std::string name, std::string text, const TextRole& role, Align align) {
+UILabel& FloatingText(const Slot& slot, std::string name, std::string text, const TextRole& role,
+                      Align align) {
     UILabel& label = Text(slot, std::move(name), std::move(text), role, align);
     label.shadow = kTextShadow;
     return label;

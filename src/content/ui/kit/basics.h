@@ -8,12 +8,15 @@
 
 namespace quib::kit {
 
-UISprite& Box(const Slot& slot, std::string name, Color color, float cornerRadius = GetTheme().controlRadius);
+UISprite& Box(const Slot& slot, std::string name, Color color,
+              float cornerRadius = GetTheme().controlRadius);
 /// `icon` is a Material icon's name. It is as large as the slot's shorter side.
 UISprite& Icon(const Slot& slot, std::string name, std::string icon, Color color = GetTheme().text);
-UILabel& Text(const Slot& slot, std::string name, std::string text, const TextRole& role = GetTheme().body, Align align = Align::Start);
+UILabel& Text(const Slot& slot, std::string name, std::string text,
+              const TextRole& role = GetTheme().body, Align align = Align::Start);
 /// Text with a shadow, for where there is no panel behind it.
-UILabel& FloatingText(const Slot& slot, std::string name, std::string text, const TextRole& role = GetTheme().body, Align align = Align::Center);
+UILabel& FloatingText(const Slot& slot, std::string name, std::string text,
+                      const TextRole& role = GetTheme().body, Align align = Align::Center);
 /// The heading of a card, on a node named "Title".
 UILabel& Title(Slot slot, std::string text, std::string icon = {});
 /// A caption at the left and a value at the right. Returns the value.

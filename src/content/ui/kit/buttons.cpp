@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kDisabledAlpha = 0.35f;
 constexpr float kIconSize = 26;
-constexpr float kIconShare = 0.56f;           ///< Of an icon button's shorter side.
+constexpr float kIconShare = 0.56f;  ///< Of an icon button's shorter side.
 constexpr float kCaptionedIconShare = 0.44f;
 constexpr float kCaptionSize = 13;
 constexpr float kTextMargin = 12;
@@ -47,7 +47,8 @@ UIButton& BlankButton(const Slot& slot, std::string name, Look look) {
     return button;
 }
 
-UIButton& Button(const Slot& slot, std::string name, std::string text, Look look, std::string icon) {
+UIButton& Button(const Slot& slot, std::string name, std::string text, Look look,
+                 std::string icon) {
     const Theme& theme = GetTheme();
     UIButton& button = BlankButton(slot, std::move(name), look);
     Slot face = FaceOf(button).Inset(kTextMargin, 0);
@@ -64,7 +65,8 @@ UIButton& Button(const Slot& slot, std::string name, std::string text, Look look
     return button;
 }
 
-UIButton& IconButton(const Slot& slot, std::string name, std::string icon, Look look, std::string caption) {
+UIButton& IconButton(const Slot& slot, std::string name, std::string icon, Look look,
+                     std::string caption) {
     UIButton& button = BlankButton(slot, std::move(name), look);
     const Slot face = FaceOf(button);
     const float side = std::min(slot.Size().x, slot.Size().y);
@@ -84,7 +86,8 @@ UIButton& IconButton(const Slot& slot, std::string name, std::string icon, Look 
 }
 
 UIButton& Tab(const Slot& slot, std::string name, std::string icon, std::string caption) {
-    UIButton& tab = IconButton(slot, std::move(name), std::move(icon), Look::Normal, std::move(caption));
+    UIButton& tab =
+        IconButton(slot, std::move(name), std::move(icon), Look::Normal, std::move(caption));
     const Slot foot = FaceOf(tab).Aligned({slot.Size().x / 2, kTabMarkThickness}, {0, -1});
     Node& mark = Box(foot, "Mark", GetTheme().accent, UISprite::kRound).GetNode();
     auto& grow = mark.AddComponent<TweenScale>();
@@ -98,24 +101,30 @@ StepperParts Stepper(const Slot& slot, std::string name, std::string caption) {
     Slot face = Box(slot, std::move(name), theme.well);
     UIButton& previous = IconButton(face.Left(theme.rowHeight), "Previous", "chevron_left");
     UIButton& next = IconButton(face.Right(theme.rowHeight), "Next", "chevron_right");
-    Slot texts = face.Aligned({face.Size().x, theme.caption.style.size + theme.value.style.size + theme.gap});
+    Slot texts = face.Aligned(
+        {face.Size().x, theme.caption.style.size + theme.value.style.size + theme.gap});
     const Slot upper = texts.Row(theme.caption.style.size + theme.gap / 2, 0);
-    return {previous, next, Text(upper, "Caption", std::move(caption), theme.caption, Align::Center),
+    return {previous, next,
+            Text(upper, "Caption", std::move(caption), theme.caption, Align::Center),
             Text(texts, "Value", "", theme.value, Align::Center)};
 }
 
-ListRowParts ListRow(const Slot& slot, std::string name, std::string icon, std::string title, std::string detail, std::string value) {
+ListRowParts ListRow(const Slot& slot, std::string name, std::string icon, std::string title,
+                     std::string detail, std::string value) {
     const Theme& theme = GetTheme();
     UIButton& button = BlankButton(slot, std::move(name));
     Slot face = FaceOf(button).Inset(kTextMargin, theme.gap / 2);
     const bool hasIcon = !icon.empty();
-    UISprite& sprite = Icon(face.Left(hasIcon ? kIconSize : 0, hasIcon ? kTextMargin : 0), "Icon", std::move(icon), theme.mutedText);
-    UILabel& amount = Text(face.Right(face.Size().x / 3), "Value", std::move(value), theme.button, Align::End);
+    UISprite& sprite = Icon(face.Left(hasIcon ? kIconSize : 0, hasIcon ? kTextMargin : 0), "Icon",
+                            std::move(icon), theme.mutedText);
+    UILabel& amount =
+        Text(face.Right(face.Size().x / 3), "Value", std::move(value), theme.button, Align::End);
     amount.color = theme.accent;
 
     const std::vector<Slot> lines = face.Cells(1, 2, 0);
     UILabel& heading = Text(detail.empty() ? face : lines[0], "Label", std::move(title));
-    return {button, sprite, heading, Text(lines[1], "Detail", std::move(detail), theme.caption), amount};
+    return {button, sprite, heading, Text(lines[1], "Detail", std::move(detail), theme.caption),
+            amount};
 }
 
 }  // namespace quib::kit

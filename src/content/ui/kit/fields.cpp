@@ -17,7 +17,8 @@ constexpr Vector2 kCaretSize{2, 24};
 constexpr float kFocusRingWidth = 3;
 
 UISprite& Thumb(const Slot& slot) {
-    UISprite& thumb = Box(slot.Aligned(Vector2(kThumbSize)), "Thumb", GetTheme().text, UISprite::kRound);
+    UISprite& thumb =
+        Box(slot.Aligned(Vector2(kThumbSize)), "Thumb", GetTheme().text, UISprite::kRound);
     thumb.shadow = kThumbShadow;
     return thumb;
 }
@@ -56,7 +57,8 @@ UIToggle& ToggleRow(const Slot& slot, std::string name, std::string caption) {
     const Theme& theme = GetTheme();
     Slot face = slot.Group(std::move(name));
     auto& toggle = face.GetNode().AddComponent<UIToggle>();
-    const Slot track = Box(face.Right(kSwitchSize.x).Aligned(kSwitchSize), "Switch", theme.control, UISprite::kRound);
+    const Slot track = Box(face.Right(kSwitchSize.x).Aligned(kSwitchSize), "Switch", theme.control,
+                           UISprite::kRound);
     Text(face, "Label", std::move(caption));
 
     const Vector3 travel = kRight * (kSwitchSize.x - kSwitchSize.y) / 2.0f;
@@ -65,7 +67,8 @@ UIToggle& ToggleRow(const Slot& slot, std::string name, std::string caption) {
     return toggle;
 }
 
-std::vector<Handle<UIToggle>> Choice(const Slot& slot, std::string name, const std::vector<std::string>& options) {
+std::vector<Handle<UIToggle>> Choice(const Slot& slot, std::string name,
+                                     const std::vector<std::string>& options) {
     const Theme& theme = GetTheme();
     const Slot well = Box(slot, std::move(name), theme.well);
     const std::vector<Slot> cells = well.Cells(options.size(), 1, 0);
@@ -74,8 +77,10 @@ std::vector<Handle<UIToggle>> Choice(const Slot& slot, std::string name, const s
         const Slot face = cells[i].Group(options[i]);
         auto& toggle = face.GetNode().AddComponent<UIToggle>();
         toggle.isExclusive = true;
-        UISprite& plate = Box(face.Inset(kSegmentInset), "Plate", theme.accent, theme.controlRadius - kSegmentInset / 2);
-        UILabel& label = Text(face.Inset(2 * kSegmentInset), "Label", options[i], theme.button, Align::Center);
+        UISprite& plate = Box(face.Inset(kSegmentInset), "Plate", theme.accent,
+                              theme.controlRadius - kSegmentInset / 2);
+        UILabel& label =
+            Text(face.Inset(2 * kSegmentInset), "Label", options[i], theme.button, Align::Center);
         Follow<TweenAlpha>(toggle, plate.GetNode(), 0.0f, 1.0f);
         Follow<TweenColor>(toggle, label.GetNode(), theme.mutedText, theme.onAccent);
         toggles.emplace_back(toggle);
@@ -100,7 +105,8 @@ UIInput& TextField(const Slot& slot, std::string name, std::string placeholder) 
     });
 }
 
-UIPopupList& PopupList(const Slot& slot, std::string name, std::string prompt, std::vector<std::string> items) {
+UIPopupList& PopupList(const Slot& slot, std::string name, std::string prompt,
+                       std::vector<std::string> items) {
     const Theme& theme = GetTheme();
     UIButton& button = BlankButton(slot, std::move(name));
     Slot face = Slot(*button.GetComponent<UIRect>()).Inset(kTextMargin, 0);

@@ -2,7 +2,8 @@
 
 namespace quib {
 
-Slot::Slot(Node& parent, Vector2 size) : Slot(parent, Rect{-size.x / 2, -size.y / 2, size.x, size.y}) {}
+Slot::Slot(Node& parent, Vector2 size)
+    : Slot(parent, Rect{-size.x / 2, -size.y / 2, size.x, size.y}) {}
 
 Slot Slot::Row(float height, float gap) {
     const Slot strip = Aligned({area.width, height}, {0, 1});

@@ -9,19 +9,21 @@ template <class T>
 using Members = std::initializer_list<std::pair<std::string_view, T Theme::*>>;
 
 constexpr Members<Color> kColors = {
-    {"accent", &Theme::accent}, {"onAccent", &Theme::onAccent}, {"text", &Theme::text},
-    {"mutedText", &Theme::mutedText}, {"good", &Theme::good}, {"danger", &Theme::danger},
-    {"panel", &Theme::panel}, {"glass", &Theme::glass}, {"veil", &Theme::veil},
-    {"control", &Theme::control}, {"well", &Theme::well}, {"edge", &Theme::edge},
-    {"field", &Theme::field}, {"popup", &Theme::popup}};
-constexpr Members<float> kMeasures = {
-    {"gap", &Theme::gap}, {"padding", &Theme::padding}, {"margin", &Theme::margin},
-    {"rowHeight", &Theme::rowHeight}, {"panelRadius", &Theme::panelRadius},
-    {"controlRadius", &Theme::controlRadius}};
-constexpr Members<TextRole> kRoles = {
-    {"hero", &Theme::hero}, {"title", &Theme::title}, {"value", &Theme::value},
-    {"button", &Theme::button}, {"body", &Theme::body}, {"paragraph", &Theme::paragraph},
-    {"caption", &Theme::caption}};
+    {"accent", &Theme::accent},       {"onAccent", &Theme::onAccent}, {"text", &Theme::text},
+    {"mutedText", &Theme::mutedText}, {"good", &Theme::good},         {"danger", &Theme::danger},
+    {"panel", &Theme::panel},         {"glass", &Theme::glass},       {"veil", &Theme::veil},
+    {"control", &Theme::control},     {"well", &Theme::well},         {"edge", &Theme::edge},
+    {"field", &Theme::field},         {"popup", &Theme::popup}};
+constexpr Members<float> kMeasures = {{"gap", &Theme::gap},
+                                      {"padding", &Theme::padding},
+                                      {"margin", &Theme::margin},
+                                      {"rowHeight", &Theme::rowHeight},
+                                      {"panelRadius", &Theme::panelRadius},
+                                      {"controlRadius", &Theme::controlRadius}};
+constexpr Members<TextRole> kRoles = {{"hero", &Theme::hero},      {"title", &Theme::title},
+                                      {"value", &Theme::value},    {"button", &Theme::button},
+                                      {"body", &Theme::body},      {"paragraph", &Theme::paragraph},
+                                      {"caption", &Theme::caption}};
 
 TextRole ReadRole(const Description& role, const Theme& theme) {
     TextStyle style;

@@ -12,19 +12,19 @@ struct TextRole {
 };
 
 struct Theme {
-    Color accent;     ///< The one colour that draws the eye.
-    Color onAccent;   ///< Text and icons on it.
+    Color accent;    ///< The one colour that draws the eye.
+    Color onAccent;  ///< Text and icons on it.
     Color text;
     Color mutedText;
     Color good;
     Color danger;
-    Color panel;      ///< Cards and dialogs.
-    Color glass;      ///< What lies over the world while driving.
-    Color veil;       ///< Dims what is behind a dialog.
-    Color control;    ///< Buttons and rows on a panel.
-    Color well;       ///< Tracks and other hollows.
-    Color edge;       ///< Hairlines.
-    Color field;      ///< Text inputs, whose ink is black.
+    Color panel;    ///< Cards and dialogs.
+    Color glass;    ///< What lies over the world while driving.
+    Color veil;     ///< Dims what is behind a dialog.
+    Color control;  ///< Buttons and rows on a panel.
+    Color well;     ///< Tracks and other hollows.
+    Color edge;     ///< Hairlines.
+    Color field;    ///< Text inputs, whose ink is black.
     Color popup;
 
     // In design units.

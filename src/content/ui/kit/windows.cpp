@@ -104,7 +104,8 @@ ListParts List(const Slot& slot, std::string name, float rowHeight) {
 
     auto& scrolling = view.GetNode().AddComponent<UIScrollView>();
     scrolling.content = rows;
-    scrolling.scrollBar = Box(view.Aligned(Vector2(kScrollBarWidth), kRightSide), "ScrollBar", theme.mutedText.WithAlpha(0.5f), UISprite::kRound);
+    scrolling.scrollBar = Box(view.Aligned(Vector2(kScrollBarWidth), kRightSide), "ScrollBar",
+                              theme.mutedText.WithAlpha(0.5f), UISprite::kRound);
     return {scrolling, grid, Slot(rows, Vector2(slot.Size().x, rowHeight))};
 }
 
@@ -123,7 +124,8 @@ Node& Hint(const Slot& slot, std::string name, std::string text, Vector2 directi
     const Slot arrow = tip.Aligned(Vector2(kHintArrowSize)).Moved(-direction * reach);
     Box(arrow, "Arrow", theme.accent, 3).GetNode().SetLocalEulerAngles({0, 0, 45});
 
-    const Vector2 size(LayOutText(text, theme.button.style, {}).size.x + 2 * theme.padding, kHintHeight);
+    const Vector2 size(LayOutText(text, theme.button.style, {}).size.x + 2 * theme.padding,
+                       kHintHeight);
     const Slot place = tip.Aligned(size).Moved(-direction * (size / 2.0f + reach * 0.7f));
     const Slot bubble = Box(place, "Bubble", theme.accent);
     Text(bubble, "Label", std::move(text), theme.button, Align::Center).color = theme.onAccent;

@@ -1,5 +1,7 @@
 #include "platform/render/gl/assets.h"
 
+#include <glm/gtc/packing.hpp>
+
 #include "platform/render/settings.h"
 
 namespace quib {
@@ -15,7 +17,7 @@ struct GlTexture {
 
 struct PackedVertex {
     Vector3 position;
-    Vector3 normal;
+    uint32_t normal;
     Vector2 uv;
     uint32_t color;
 };
@@ -25,12 +27,14 @@ void UploadVertices(const GlMesh& objects, const MeshData& data) {
     static std::vector<PackedVertex> packed;
     packed.resize(data.vertices.size());
     std::ranges::transform(data.vertices, packed.begin(), [](const Vertex& vertex) {
-        return PackedVertex{vertex.position, vertex.normal, vertex.uv, Pack(vertex.color)};
+        return PackedVertex{vertex.position, glm::packSnorm3x10_1x2(Vector4(vertex.normal, 0)),
+                            vertex.uv, Pack(vertex.color)};
     });
     Upload(GL_ARRAY_BUFFER, objects.vertices, std::span(packed), GL_STATIC_DRAW);
     constexpr size_t kStride = sizeof(PackedVertex);
     SetAttribute(kPositionAttribute, 3, GL_FLOAT, kStride, offsetof(PackedVertex, position));
-    SetAttribute(kNormalAttribute, 3, GL_FLOAT, kStride, offsetof(PackedVertex, normal));
+    SetAttribute(kNormalAttribute, 4, GL_INT_2_10_10_10_REV, kStride,
+                 offsetof(PackedVertex, normal));
     SetAttribute(kUvAttribute, 2, GL_FLOAT, kStride, offsetof(PackedVertex, uv));
     SetAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, kStride, offsetof(PackedVertex, color));
     if (data.skin.empty()) return;

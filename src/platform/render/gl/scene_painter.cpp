@@ -7,9 +7,8 @@
 namespace quib {
 namespace {
 
-constexpr int kTrianglesPerFlush = 15'000;
+constexpr int kMinTrianglesPerFlush = 9'000;
 constexpr int kShadowMapSize = 1024;
-constexpr float kUnseenPixels = 0.8f;    // How far a coarser level may stray on the screen.
 constexpr float kShadowDepth = 80;       // To either side of the shaded area, m.
 constexpr float kHazeDensity = 0.0003f;  // Per metre.
 
@@ -98,12 +97,14 @@ void ScenePainter::Paint(const SceneView& view, const GlTarget& target) {
     }
     std::ranges::sort(items, {}, &Item::order);
     isUpsideDown = view.projection[1][1] < 0;
+    // The more pixels, the longer the batches wait to be filled, and each holds memory meanwhile.
+    const int trianglesPerFlush = std::max(kMinTrianglesPerFlush, size.x * size.y / 25);
     int64_t flushedAt = statistics.triangles;
     for (const Item& item : items) {
         Draw(item, hasShadows ? kShadows : 0);
         // A software device places triangles on this thread and fills them on the others, which
         // stand idle until they are handed some.
-        if (isSoftware && statistics.triangles - flushedAt > kTrianglesPerFlush) {
+        if (isSoftware && statistics.triangles - flushedAt > trianglesPerFlush) {
             glFlush();
             flushedAt = statistics.triangles;
         }
@@ -146,7 +147,8 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
     frustum = Frustum(view.WorldToClip());
     eye = view.from.position;
     // With perspective, this is the error at a distance of one metre.
-    const float unseenError = kUnseenPixels * 2 / (std::abs(view.projection[1][1]) * lines);
+    const float unseenError =
+        qualitySettings.detailError * 2 / (std::abs(view.projection[1][1]) * lines);
     const bool hasPerspective = view.projection[3][3] == 0;
     items.clear();
     for (Renderer* renderer : Renderer::All()) {

@@ -49,7 +49,8 @@ void Canvas::DrawBox(const Box& box, std::span<const Cut> cuts) {
     EmitPolygon(box.texture ? *box.texture : atlas.GetTexture());
 }
 
-void Canvas::DrawGlyph(Typeface typeface, uint32_t glyph, Vector2 pen, float fontSize, Color color) {
+void Canvas::DrawGlyph(Typeface typeface, uint32_t glyph, Vector2 pen, float fontSize,
+                       Color color) {
     const float pixelsPerEm = fontSize * Length(placement.yAxis);
     Vector2 origin = ToScreen(pen);
     const Vector2 nearest = glm::clamp(origin, placement.clip.Min(), placement.clip.Max());

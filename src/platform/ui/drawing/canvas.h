@@ -26,14 +26,14 @@ public:
         Color top;
         Color bottom;
         float cornerRadius = 0;
-        float lineWidth = 0;  ///< Of the outline; 0 fills the box.
-        float softness = 0;   ///< Width of the blur of the edge.
+        float lineWidth = 0;         ///< Of the outline; 0 fills the box.
+        float softness = 0;          ///< Width of the blur of the edge.
         Texture* texture = nullptr;  ///< Must outlive the frame.
         Rect uv{0, 0, 1, 1};
     };
     /// How what is drawn next gets to the screen.
     struct Placement {
-        Vector2 origin;  ///< Screen pixels.
+        Vector2 origin;       ///< Screen pixels.
         Vector2 xAxis{1, 0};  ///< Pixels per unit.
         Vector2 yAxis{0, 1};
         float alpha = 1;

@@ -5,9 +5,9 @@
 namespace quib {
 namespace {
 
-constexpr int kSolidSize = 4;   ///< The opaque square in the corner, pixels.
-constexpr int kBorder = 1;      ///< Clear pixels around a glyph, which keep a turned edge smooth.
-constexpr int kShelfStep = 8;   ///< Shelves are a multiple of this high, pixels.
+constexpr int kSolidSize = 4;  ///< The opaque square in the corner, pixels.
+constexpr int kBorder = 1;     ///< Clear pixels around a glyph, which keep a turned edge smooth.
+constexpr int kShelfStep = 8;  ///< Shelves are a multiple of this high, pixels.
 constexpr float kSizesPerPixel = 2;
 constexpr float kLargestFineSize = 64;
 constexpr float kCoarseSizesPerOctave = 6;
@@ -16,7 +16,8 @@ constexpr float kLargestSize = 384;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int size)
-    : texture(Image(size, size, kWhite.WithAlpha(0))), shelves{{.height = kShelfStep, .used = kShelfStep}} {
+    : texture(Image(size, size, kWhite.WithAlpha(0))),
+      shelves{{.height = kShelfStep, .used = kShelfStep}} {
     for (int y = 0; y < kSolidSize; ++y) {
         for (int x = 0; x < kSolidSize; ++x) texture.Edit().Set(x, y, kWhite);
     }
@@ -34,7 +35,8 @@ Vector2 GlyphAtlas::SolidUv() const {
     return Vector2(kSolidSize / 2.0f / Size());
 }
 
-GlyphAtlas::Entry GlyphAtlas::Find(Typeface typeface, uint32_t glyph, float pixelsPerEm, int shift) {
+GlyphAtlas::Entry GlyphAtlas::Find(Typeface typeface, uint32_t glyph, float pixelsPerEm,
+                                   int shift) {
     const uint64_t key = uint64_t{glyph} << 32 | RoundToInt(pixelsPerEm * kSizesPerPixel) << 16 |
                          static_cast<int>(typeface) << 8 | shift;
     if (const auto known = entries.find(key); known != entries.end()) return known->second;

@@ -13,7 +13,7 @@ namespace quib {
 
 class GlyphAtlas {
 public:
-    static constexpr int kShifts = 4;   ///< Places within a pixel at which a glyph may start.
+    static constexpr int kShifts = 4;  ///< Places within a pixel at which a glyph may start.
 
     struct Entry {
         Rect area;  ///< Around the pen, pixels; empty for a glyph that shows nothing.

@@ -52,10 +52,12 @@ std::map<std::string, char32_t, std::less<>> ReadIconNames() {
 
 void GlyphBitmap::PaintInto(Image& image, glm::ivec2 corner) const {
     const glm::ivec2 min = glm::max(corner, 0);
-    const glm::ivec2 end = glm::min(corner + glm::ivec2(width, height), {image.width, image.height});
+    const glm::ivec2 end =
+        glm::min(corner + glm::ivec2(width, height), {image.width, image.height});
     for (int y = min.y; y < end.y; ++y) {
         for (int x = min.x; x < end.x; ++x) {
-            const float alpha = coverage[(corner.y + height - 1 - y) * width + x - corner.x] / 255.0f;
+            const float alpha =
+                coverage[(corner.y + height - 1 - y) * width + x - corner.x] / 255.0f;
             image.Set(x, y, kWhite.WithAlpha(std::max(alpha, image.At(x, y).a)));
         }
     }

@@ -24,7 +24,8 @@ Line Measure(std::u32string_view text, const TextStyle& style) {
         if (character == U'\r') continue;
         const uint32_t glyph = font.GlyphOf(character < U' ' ? U' ' : character);
         if (!letters.empty()) {
-            letters.back().advance += font.Kerning(letters.back().glyph, glyph) + style.letterSpacing;
+            letters.back().advance +=
+                font.Kerning(letters.back().glyph, glyph) + style.letterSpacing;
         }
         letters.push_back({character, glyph, font.Advance(glyph)});
     }
@@ -84,7 +85,8 @@ struct Setting {
 
     Setting(const Line& letters, const TextStyle& style, Vector2 boxInEms) {
         if (boxInEms.x > 0) maxWidth = boxInEms.x;
-        if (boxInEms.y > 0) maxLines = std::max(1, 1 + FloorToInt((boxInEms.y - 1) / style.lineSpacing));
+        if (boxInEms.y > 0)
+            maxLines = std::max(1, 1 + FloorToInt((boxInEms.y - 1) / style.lineSpacing));
         lines = BreakLines(letters, style.wraps ? maxWidth : kInfinity);
     }
 

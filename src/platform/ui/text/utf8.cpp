@@ -42,7 +42,8 @@ std::u32string DecodeUtf8(std::string_view text) {
 std::string EncodeUtf8(std::u32string_view text) {
     std::string bytes;
     for (const char32_t character : text) {
-        const int length = std::ranges::upper_bound(kFirstOfLength, character) - kFirstOfLength.begin();
+        const int length =
+            std::ranges::upper_bound(kFirstOfLength, character) - kFirstOfLength.begin();
         const int lead = length == 1 ? 0 : 0xff00 >> length;
         bytes += static_cast<char>(lead | character >> 6 * (length - 1));
         for (int i = length - 2; i >= 0; --i) {

@@ -120,7 +120,8 @@ void UIInput::Raise(const Event<>& event) {
 }
 
 std::string UIInput::Shown(size_t count) const {
-    return EncodeUtf8(isPassword ? std::u32string(count, kPasswordDot) : characters.substr(0, count));
+    return EncodeUtf8(isPassword ? std::u32string(count, kPasswordDot)
+                                 : characters.substr(0, count));
 }
 
 float UIInput::WidthOfFirst(size_t count) const {

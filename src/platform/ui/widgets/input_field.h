@@ -62,8 +62,8 @@ private:
     static inline Handle<UIInput> current;
 
     std::u32string characters;
-    int caretIndex = 0;      ///< Characters before the caret.
-    float slide = 0;         ///< How far the text has moved to the left, design units.
+    int caretIndex = 0;       ///< Characters before the caret.
+    float slide = 0;          ///< How far the text has moved to the left, design units.
     double lastEditTime = 0;  ///< Real seconds; the caret's blinking starts from here.
 };
 

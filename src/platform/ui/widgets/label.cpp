@@ -25,7 +25,8 @@ void UILabel::Draw(Canvas& canvas) const {
             canvas.DrawGlyph(style.typeface, glyph.index, glyph.pen + shift, layout.fontSize, ink);
         }
     };
-    drawText({0, -std::max(1.0f, kShadowDrop * layout.fontSize)}, shadow.WithAlpha(shadow.a * color.a));
+    drawText({0, -std::max(1.0f, kShadowDrop * layout.fontSize)},
+             shadow.WithAlpha(shadow.a * color.a));
     drawText({0, 0}, color);
 }
 

@@ -39,7 +39,8 @@ void UIPopupList::Close() {
 void UIPopupList::OnClick() {
     if (IsOpen() || items.empty()) return;
     // Under the root, so that no panel above the control clips the list.
-    popup = UIRoot::Of(GetNode()).GetNode().AddChild("Popup", [this](Node& node) { BuildPopup(node); });
+    popup =
+        UIRoot::Of(GetNode()).GetNode().AddChild("Popup", [this](Node& node) { BuildPopup(node); });
 }
 
 void UIPopupList::BuildPopup(Node& node) {
@@ -49,7 +50,8 @@ void UIPopupList::BuildPopup(Node& node) {
     cover.depth = kPopupDepth;
     node.AddComponent<UIButton>().onClick.Subscribe(this, &UIPopupList::Close);
 
-    const Rect control = EnclosingRect(GetComponent<UIRect>()->LocalRect(), GetNode().LocalToWorld());
+    const Rect control =
+        EnclosingRect(GetComponent<UIRect>()->LocalRect(), GetNode().LocalToWorld());
     const Vector2 size = control.Size() * Vector2(1, std::min<float>(items.size(), kMostRows));
     Node& frame = node.AddChild("Frame", {PlaceList(control, size.y, root.SafeArea()), 0});
     auto& plate = frame.AddComponent<UISprite>();

@@ -5,10 +5,10 @@
 namespace quib {
 namespace {
 
-constexpr float kGlideTime = 0.25f;     ///< A flung view slows to a third in this many seconds.
-constexpr float kFollowRate = 25;       ///< How fast the speed follows the finger's, per second.
-constexpr float kNotchDistance = 90;    ///< Design units per notch of the wheel.
-constexpr float kRestingSpeed = 5;      ///< Design units per second.
+constexpr float kGlideTime = 0.25f;   ///< A flung view slows to a third in this many seconds.
+constexpr float kFollowRate = 25;     ///< How fast the speed follows the finger's, per second.
+constexpr float kNotchDistance = 90;  ///< Design units per notch of the wheel.
+constexpr float kRestingSpeed = 5;    ///< Design units per second.
 constexpr float kShortestScrollBar = 32;
 
 }  // namespace

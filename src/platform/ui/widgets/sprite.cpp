@@ -36,7 +36,8 @@ void UISprite::Draw(Canvas& canvas) const {
         DrawSector(canvas, box, fillStart, fillAmount * 360);
     } else {
         const Vector2 direction = fill == Fill::Right ? Vector2(1, 0) : Vector2(0, 1);
-        canvas.DrawBox(box, std::array{Canvas::Cut{direction, Dot(direction, size) * (fillAmount - 0.5f)}});
+        canvas.DrawBox(
+            box, std::array{Canvas::Cut{direction, Dot(direction, size) * (fillAmount - 0.5f)}});
     }
     canvas.DrawBox({LocalRect(), edge, edge, cornerRadius, kHairline});
 }

@@ -18,10 +18,10 @@ public:
 
     enum class Fill { Right, Up, Clockwise };
 
-    std::string icon;        ///< A Material icon's name; when set, it is shown in place of the box.
+    std::string icon;  ///< A Material icon's name; when set, it is shown in place of the box.
     float cornerRadius = 0;
-    float lineWidth = 0;     ///< Draws only an outline this wide; 0 fills the box.
-    float softness = 0;      ///< Blurs the edge over this width, for a glow.
+    float lineWidth = 0;      ///< Draws only an outline this wide; 0 fills the box.
+    float softness = 0;       ///< Blurs the edge over this width, for a glow.
     Color gradient = kWhite;  ///< Multiplies the colour at the bottom edge.
     Color edge = kClear;      ///< A hairline just inside the outline.
     float shadow = 0;         ///< How far a soft shadow spreads around and below.
