@@ -43,6 +43,8 @@ void FitSuspension(TruckMainSlave& truck, FrontOrRear side, LayerMask ground) {
                                 truck.wheelOptions.widths.at(truck.wheelOption.widthIndex));
     const float formerHeight = HubHeight(root, shape);
     shape.Apply();
+    for (const Handle<WheelModel>& wheel : {shape.left, shape.right})
+        wheel->wheel->verticalTireStiffness = model.tireStiffness;
     model.SetSuspensionStopsStarting();
     truck.NoteRestPoses(side);
     const bool wasLoaded = std::exchange(
