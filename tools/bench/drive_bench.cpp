@@ -4,6 +4,8 @@
 #include "bench/bench.h"
 #include "bots/test_driver.h"
 #include "content/content.h"
+#include "objectives/statistics_manager.h"
+#include "persistence/save_manager.h"
 #include "platform/scene.h"
 #include "workshop/driving/obstacles.h"
 
@@ -59,14 +61,27 @@ void MeasureStep(Application& application) {
     Trial trial(application, 0);
     trial.driver.Hold(kCircling, 30);
 
-    const int64_t allocations = AllocationCount();
+    const double steps = kSeconds / Time::fixedStep;
     const std::clock_t start = std::clock();
     trial.driver.Hold(kCircling, kSeconds);
-    const double microseconds = 1e6 * (std::clock() - start) / CLOCKS_PER_SEC;
-    const double allocated = AllocationCount() - allocations;
-    const double steps = kSeconds / Time::fixedStep;
-    Report("drive.step_us", microseconds / steps);
-    Report("drive.step_allocations", allocated / steps);
+    Report("drive.step_us", 1e6 * (std::clock() - start) / CLOCKS_PER_SEC / steps);
+
+    // The game saves itself every tenth of a mile. Those frames are counted apart.
+    const auto savedTime = [] { return SaveManager::GetTruckStatistics("ZEre").timePlayed; };
+    float lastSavedTime = savedTime();
+    double inSteps = 0, inSaves = 0, saves = 0;
+    std::optional<int64_t> before;
+    const auto countFrame = [&] {
+        const int64_t made = before ? AllocationCount() - *before : 0;
+        const bool hasSaved = std::exchange(lastSavedTime, savedTime()) != savedTime();
+        (hasSaved ? inSaves : inSteps) += made;
+        saves += hasSaved;
+        before = AllocationCount();
+        return false;
+    };
+    trial.driver.HoldUntil(kCircling, countFrame, kSeconds);
+    Report("drive.step_allocations", inSteps / steps);
+    Report("drive.autosave_allocations", inSaves / saves);
 }
 
 void MeasureDriving() {
