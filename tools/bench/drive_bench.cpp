@@ -1,4 +1,5 @@
 #include <ctime>
+#include <thread>
 
 #include "bench/allocations.h"
 #include "bench/bench.h"
@@ -76,6 +77,8 @@ void MeasureStep(Application& application) {
         const bool hasSaved = std::exchange(lastSavedTime, savedTime()) != savedTime();
         (hasSaved ? inSaves : inSteps) += made;
         saves += hasSaved;
+        // The disk keeps up as it does in play, or a save would be handed to it frames later.
+        if (hasSaved) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         before = AllocationCount();
         return false;
     };
