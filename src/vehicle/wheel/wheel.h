@@ -94,6 +94,8 @@ public:
     bool IsFront() const { return wheelPos <= WheelPos::FRONT_RIGHT; }
     bool IsRight() const { return static_cast<int>(wheelPos) % 2 == 1; }
     Corner GetCorner() const;
+    /// What a critically damped stop would push with, N, when passed by this many metres.
+    float BumpStopForce(float overtravel) const;
 
     int UpdateOrder() const override { return VehicleOrder::Wheels; }
     void OnEnable() override { FindParts(); }

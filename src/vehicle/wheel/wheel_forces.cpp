@@ -60,6 +60,22 @@ float Wheel::TireForce(const Hub& hub) {
     return std::max(body->Mass() * perKilogram, 0.0f);
 }
 
+float Wheel::BumpStopForce(float overtravel) const {
+    constexpr float kPreload = 0.01f, kWeightsPerMetre = 32, kSteepGround = 0.8f;
+    const Axles& axles = *chassis->axles;
+    const float wheels = (IsFront() ? axles.frontAxle : axles.rearAxle).wheels.size();
+    const float share = body->Mass() / (axles.otherAxles.size() + 2) / wheels;
+    const float stiffness =
+        -Physics::kGravity.y * share * kWeightsPerMetre * Clamp01(2 / RelativeStep()) * wheels;
+
+    const Hub hub = ReadHub();
+    const float cos = Dot(groundNormal, hub.up);
+    const float rising =
+        cos < kSteepGround ? Dot(hub.velocity, hub.up) : Dot(hub.velocity, groundNormal) * cos;
+    return (overtravel + kPreload) * stiffness -
+           rising * 2 * std::sqrt(share * stiffness) / RelativeStep();
+}
+
 Vector3 Wheel::RoadForce(const Hub& hub, Vector3 across) {
     const Vector3 along = Cross(across, groundNormal);
     const float lean = std::asin(ClampSize(Dot(hub.steeredRight, groundNormal), 1)) * kRadToDeg;
