@@ -228,6 +228,25 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
     EXPECT_EQ(TruckCount(), 1u);
 }
 
+// The main journey: a new player's first hour, from his first truck to Ada's room and back. He
+// plays it with the mouse alone in a game of his own; set JOURNEY_PICTURES to a folder to see it.
+TEST_F(RoomTest, ANewPlayerWorksUpToAFriendsRoomAndComesBack) {
+    HostAsAda();
+    std::vector<std::string> arguments = {
+        Files::Resource("../tests/journeys/online/new_player.play"), "--server",
+        server.Address().Text()};
+    if (const char* pictures = std::getenv("JOURNEY_PICTURES")) {
+        arguments.insert(arguments.end(), {"--pictures", pictures});
+    } else {
+        arguments.emplace_back("--no-draw");
+    }
+    ChildProcess bob("quib-playtest", arguments);
+    auto outcome = std::async(std::launch::async, [&] { return bob.Finish(); });
+    while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) RunFrames();
+    EXPECT_EQ(outcome.get(), 0);
+    EXPECT_EQ(TruckCount(), 1u) << "Bob's copy leaves with him";
+}
+
 TEST_F(RoomTest, AddingNobodyFlashesTheField) {
     GoOnlineAsAda();
     const Node& field = Find("AddFriend/FriendId");

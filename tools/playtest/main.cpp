@@ -39,9 +39,9 @@ struct Playtest {
     }
 
     /// A room does not wait, so a paced game plays on until its next line comes.
-    std::optional<std::string> NextLine(int file, ScriptRunner& player) const {
+    static std::optional<std::string> NextLine(int file, ScriptRunner& player) {
         pollfd script{file, POLLIN};
-        while (runner.isPaced && poll(&script, 1, 0) == 0) player.Run("wait 0.01");
+        while (player.IsPaced() && poll(&script, 1, 0) == 0) player.Run("wait 0.01");
         return ReadLine(file);
     }
 

@@ -99,6 +99,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"screen", "Print what can be read and what can be tapped.", 0, &ScriptRunner::ListScreen},
     {"truck", "Print the truck's figures.", 0, &ScriptRunner::Truck},
     {"shot FILE", "Save a PNG of the next frame.", 1, &ScriptRunner::Shot},
+    {"pace on|off", "Keep to the wall clock from here, as playing in a room needs, or stop.", 1,
+     &ScriptRunner::Pace},
     {"echo TEXT", "Print a line.", 1, &ScriptRunner::Echo},
     {"include FILE", "Run a script that lies beside this one.", 1, &ScriptRunner::Include},
 };
@@ -365,6 +367,12 @@ void ScriptRunner::Shot(Words words) {
     if (!options.canDraw) return;
     std::filesystem::create_directories(options.pictureFolder);
     picture.SavePng(options.pictureFolder / words[0]);
+}
+
+void ScriptRunner::Pace(Words words) {
+    if (words[0] != "on" && words[0] != "off") throw std::runtime_error("usage: pace on|off");
+    options.isPaced = words[0] == "on";
+    nextFrameAt = std::chrono::steady_clock::now();
 }
 
 void ScriptRunner::Echo(Words words) {

@@ -26,6 +26,7 @@ public:
     ScriptRunner(Application& application, Options options);
 
     static std::string Help();
+    bool IsPaced() const { return options.isPaced; }
     /// Throws when the command fails, or the game does meanwhile.
     void Run(const std::string& line);
 
@@ -59,6 +60,7 @@ private:
     void ListScreen(Words words);
     void Truck(Words words);
     void Shot(Words words);
+    void Pace(Words words);
     void Echo(Words words);
     void Include(Words words);
 

@@ -1,5 +1,6 @@
 #include "controls/buttons/control_buttons.h"
 
+#include "controls/analog/on_screen_controls.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "shell/tutorial_gui.h"
@@ -37,6 +38,8 @@ void ControlButtons::OnPress(bool down) {
     if (!std::exchange(isDown, down) || down || !IsActiveAndEnabled()) return;
     wasPressed = true;
     StartRoutine(ClearWasPressedIE());
+    // Whoever taps a button on the screen drives by touch, whatever he drove with before.
+    if (const auto touchControls = OnScreenControlsToggle::Instance()) touchControls->TurnOn();
     OnWasPressed();
 }
 

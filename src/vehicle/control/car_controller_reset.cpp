@@ -1,4 +1,5 @@
 // The two ways out for a truck that is stuck: the flip and going home.
+#include "multiplayer/multiplayer_matchmaker.h"
 #include "objectives/objective_manager.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
@@ -24,7 +25,9 @@ void PutHome(Node& truck) {
     const LevelManager::StartingPoint start = TruckAndLevelManager::Instance()
                                                   ? LevelManager::GetLevelStartingPoint()
                                                   : LevelManager::StartingPoint();
-    truck.SetPose(start.pos + kUp * kHomeLift, Euler(start.rot));
+    // In a room each player has his own spot on the start grid, so that nobody lands on a friend.
+    const Vector3 spot = Euler(start.rot) * MultiplayerMatchmaker::OwnGridSpot();
+    truck.SetPose(start.pos + spot + kUp * kHomeLift, Euler(start.rot));
     if (const auto grid = GridBaker::Instance()) grid->ReinitializeCells();
 }
 
