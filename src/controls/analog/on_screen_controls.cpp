@@ -32,10 +32,13 @@ void OnScreenStickX::Deflect(Vector2 offset) {
     SendValueToControl(offset / movementRange);
 }
 
-void OnScreenControlsToggle::Show(bool isShown) {
-    if (std::exchange(controlsActive, isShown) == isShown) return;
-    for (const Handle<Node>& control : controls) control->SetActive(isShown);
-    for (const Handle<Node>& hint : keyHints) hint->SetActive(!isShown);
+void OnScreenControlsToggle::ShowFor(InputDevice device) {
+    if (device == InputDevice::DesktopKeys) device = InputDevice::Keyboard;
+    if (std::exchange(shownFor, device) == device) return;
+    for (const Handle<Node>& control : controls)
+        control->SetActive(device == InputDevice::OnScreen);
+    for (const Handle<Node>& hint : keyHints) hint->SetActive(device == InputDevice::Keyboard);
+    for (const Handle<Node>& hint : padHints) hint->SetActive(device == InputDevice::Gamepad);
 }
 
 }  // namespace quib

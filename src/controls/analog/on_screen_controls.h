@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/input_action.h"
 #include "platform/scene/singleton.h"
 #include "platform/ui/pointer.h"
 
@@ -44,19 +45,22 @@ private:
     Vector2 pointerDownPosition;  ///< In the parent's space.
 };
 
-/// Hides the touch controls while a keyboard or a gamepad is driving.
+/// Hides the touch controls while a keyboard or a gamepad is driving, and names in their place the
+/// keys or the gamepad's buttons that do the same.
 class OnScreenControlsToggle final : public Singleton<OnScreenControlsToggle> {
 public:
     std::vector<Handle<Node>> controls;
-    std::vector<Handle<Node>> keyHints;  ///< Shown in their place.
+    std::vector<Handle<Node>> keyHints;  ///< Shown while the keyboard drives.
+    std::vector<Handle<Node>> padHints;  ///< Shown while a gamepad drives.
 
-    void TurnOn() { Show(true); }
-    void TurnOff() { Show(false); }
+    void TurnOn() { ShowFor(InputDevice::OnScreen); }
+    /// For the device that was used last.
+    void TurnOff(InputDevice device) { ShowFor(device); }
 
 private:
-    void Show(bool isShown);
+    void ShowFor(InputDevice device);
 
-    bool controlsActive = true;
+    InputDevice shownFor = InputDevice::OnScreen;
 };
 
 }  // namespace quib

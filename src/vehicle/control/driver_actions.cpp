@@ -26,7 +26,8 @@ using Phase = InputAction::Phase;
 void NoteDevice(const Context& context) {
     const auto touchControls = OnScreenControlsToggle::Instance();
     if (!touchControls) return;
-    context.device == InputDevice::OnScreen ? touchControls->TurnOn() : touchControls->TurnOff();
+    context.device == InputDevice::OnScreen ? touchControls->TurnOn()
+                                            : touchControls->TurnOff(context.device);
 }
 
 float ValueOf(const Context& context) {

@@ -30,11 +30,12 @@ UIPanCamera& AddDragAreas(Node& hud) {
 }
 
 UIButton& AddBoundButton(const Hud& hud, const Slot& slot, const char* name, const char* icon,
-                         Hud::ControlType type, const char* control, const char* key) {
+                         Hud::ControlType type, const char* control, const char* key,
+                         const char* pad) {
     UIButton& button = Hud::Button(slot, name, icon, name);
     Hud::MakeControl(button.GetNode(), type);
     Hud::Bind(button, control);
-    hud.AddKeyCap(button, key);
+    hud.AddKeyCap(button, key, pad);
     return button;
 }
 
@@ -71,10 +72,11 @@ void AddTopButtons(const Hud& hud, UIPanCamera& pan) {
     const Vector2 size(kCount * (Hud::kButtonSize + Hud::kGap) - Hud::kGap, Hud::kButtonSize);
     const std::vector<Slot> cells =
         kit::Dock(hud.main.hud, "Tools", kit::kTopRight, size).Cells(kCount, 1, Hud::kGap);
-    AddBoundButton(hud, cells[0], "Flip", "screen_rotation", Reset, "rightShoulder", "Bksp");
-    AddBoundButton(hud, cells[1], "Map", "map", Minimap, "select", "M");
+    AddBoundButton(hud, cells[0], "Flip", "screen_rotation", Reset, "rightShoulder", "Bksp", "RB");
+    AddBoundButton(hud, cells[1], "Map", "map", Minimap, "select", "M", "Select");
     AddCameraBadge(
-        hud, AddBoundButton(hud, cells[2], "Camera", "videocam", Camera, "leftShoulder", "C"), pan);
+        hud, AddBoundButton(hud, cells[2], "Camera", "videocam", Camera, "leftShoulder", "C", "LB"),
+        pan);
     AddPhotoMode(hud, cells[3]);
 }
 
@@ -84,10 +86,11 @@ void AddMenuButtons(const Hud& hud) {
         kit::Dock(hud.main.hud, "GarageDock", kit::kTopLeft, Vector2(Hud::kButtonSize));
     UIButton& garage = Hud::Button(corner, "Garage", "home", "Garage");
     Hud::MakeControl(garage.GetNode(), Hud::ControlType::MainMenu);
-    hud.AddKeyCap(garage, "Esc");
+    hud.AddKeyCap(garage, "Esc", "Start");
     garage.onClick.Subscribe(&hud.main.modes, &MainMenuButtons::MainMenu);
     hud.main.modes.mainMenu = garage;
-    AddBoundButton(hud, corner, "Pause", "pause", Hud::ControlType::EndChallenge, "start", "Esc")
+    AddBoundButton(hud, corner, "Pause", "pause", Hud::ControlType::EndChallenge, "start", "Esc",
+                   "Start")
         .GetNode()
         .SetActive(false);
 }
@@ -128,13 +131,18 @@ Slot Hud::MovableDock(std::string name, Vector2 side, Vector2 size, Vector2 shif
     return dock;
 }
 
-void Hud::AddKeyCap(const UIButton& button, std::string key) const {
-    const Vector2 size(11 + 6 * key.size(), 17);
-    const Slot cap = kit::Box(FaceOf(button).Aligned(size, kit::kTopLeft).Moved({-3, 3}), "Key",
-                              GetTheme().field, 4);
-    Label(cap, "Label", std::move(key), 11, GetTheme().popup);
-    cap.GetNode().SetActive(false);
-    touchControls.keyHints.push_back(cap.GetNode());
+void Hud::AddKeyCap(const UIButton& button, std::string key, std::string pad) const {
+    const auto add = [&](std::string name, const char* nodeName, std::vector<Handle<Node>>& hints) {
+        if (name.empty()) return;
+        const Vector2 size(11 + 6 * name.size(), 17);
+        const Slot cap = kit::Box(FaceOf(button).Aligned(size, kit::kTopLeft).Moved({-3, 3}),
+                                  nodeName, GetTheme().field, 4);
+        Label(cap, "Label", std::move(name), 11, GetTheme().popup);
+        cap.GetNode().SetActive(false);
+        hints.push_back(cap.GetNode());
+    };
+    add(std::move(key), "Key", touchControls.keyHints);
+    add(std::move(pad), "Pad", touchControls.padHints);
 }
 
 void Hud::Bind(const UIButton& button, const std::string& control) {

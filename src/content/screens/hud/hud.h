@@ -25,8 +25,9 @@ struct Hud {
 
     /// A dock that the player may move in the layout editor.
     Slot MovableDock(std::string name, Vector2 side, Vector2 size, Vector2 shift = {}) const;
-    /// Names the key that does the same as a button, for as long as the touch controls are hidden.
-    void AddKeyCap(const UIButton& button, std::string key) const;
+    /// Names the key and the gamepad's button that do the same as a button, for as long as that
+    /// device hides the touch controls. An empty name gets no cap.
+    void AddKeyCap(const UIButton& button, std::string key, std::string pad = "") const;
 
     /// Makes a button the control of a kind.
     template <class T = ControlButtons>

@@ -159,7 +159,7 @@ void AddObjectivePanels(const Hud& hud) {
     AddRunStats(main.hud);
     AddObjectiveArrow(main);
     AddRaceFlow(main.hud, messages);
-    hud.AddKeyCap(*messages.startRace, "Enter");
+    hud.AddKeyCap(*messages.startRace, "Enter", "Y");
     AddMultiplierDialog(main.overlay, messages);
 }
 

@@ -94,7 +94,7 @@ void AddShifters(const Hud& hud, const Slot& slot) {
         Hud::MakeControl(button.GetNode(), type);
         Hud::Bind(button, "rightStick/y");
         button.GetComponent<OnScreenButton>()->sign = sign;
-        hud.AddKeyCap(button, sign > 0 ? "E" : "Q");
+        hud.AddKeyCap(button, sign > 0 ? "E" : "Q", sign > 0 ? "RS up" : "RS down");
     };
     add(halves[0], "ShiftUp", "add", "Shift up", Hud::ControlType::ShiftUp, 1);
     add(halves[1], "ShiftDown", "remove", "Shift down", Hud::ControlType::ShiftDown, -1);

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "content/screens/hud/hud.h"
 #include "controls/analog/wheel_steering.h"
 #include "controls/settings/selection_guis.h"
@@ -57,16 +59,16 @@ void AddTiltReminder(const Slot& slot) {
     kit::FloatingText(reminder, "Label", "Tilt to steer", GetTheme().body, Align::Start);
 }
 
-/// What has no button left to be written on.
-Node& AddKeyLegend(const Slot& slot) {
-    constexpr std::pair<const char*, const char*> kKeys[] = {{"WASD", "Drive"},
-                                                             {"Space", "Handbrake"}};
+/// What has no button left to be written on, in the words of one device.
+Node& AddKeyLegend(const Slot& slot, std::span<const std::pair<const char*, const char*>> keys) {
+    constexpr float kRow = 18, kRowGap = 6, kKeyWidth = 52;
+    const float height = 2 * Hud::kGap + keys.size() * (kRow + kRowGap) - kRowGap;
     UISprite& plate =
-        kit::Box(slot.Aligned({150, 58}, kit::kBottomLeft), "KeyLegend", GetTheme().glass);
+        kit::Box(slot.Aligned({160, height}, kit::kBottomLeft), "KeyLegend", GetTheme().glass);
     Slot rows = Slot(plate).Inset(Hud::kGap);
-    for (const auto& [key, action] : kKeys) {
-        Slot row = rows.Row(18, 6);
-        Hud::Label(kit::Box(row.Left(46), "Key", GetTheme().field, 4), "Label", key, 11,
+    for (const auto& [key, action] : keys) {
+        Slot row = rows.Row(kRow, kRowGap);
+        Hud::Label(kit::Box(row.Left(kKeyWidth), "Key", GetTheme().field, 4), "Label", key, 11,
                    GetTheme().popup);
         Hud::Label(row, "Action", action, 13).style.align = Align::Start;
     }
@@ -80,7 +82,12 @@ void AddSteeringControls(const Hud& hud) {
     const Slot dock = hud.MovableDock("Steering", kit::kBottomLeft, Vector2(kWheelSize));
     const Slot touch = dock.Group("Touch");
     hud.touchControls.controls.push_back(touch.GetNode());
-    hud.touchControls.keyHints.push_back(AddKeyLegend(dock));
+    constexpr std::pair<const char*, const char*> kKeys[] = {{"WASD", "Drive"},
+                                                             {"Space", "Handbrake"}};
+    constexpr std::pair<const char*, const char*> kPad[] = {
+        {"L stick", "Steer"}, {"RT, LT", "Gas, brake"}, {"B", "Handbrake"}};
+    hud.touchControls.keyHints.push_back(AddKeyLegend(dock, kKeys));
+    hud.touchControls.padHints.push_back(AddKeyLegend(dock, kPad));
 
     auto& schemes = hud.main.AddManager<SteeringSelectionGUI>("SteeringScheme");
     for (const auto add : {AddWheel, AddArrows, AddTiltReminder}) {

@@ -44,7 +44,7 @@ void AddRange(const Hud& hud, const Slot& slot) {
     control.high = AddWord(range.picture, "High", "HIGH", GetTheme().text);
     control.low = AddWord(range.picture, "Low", "LOW", GetTheme().accent);
     Hud::Bind(range.button, "dpad/up");
-    hud.AddKeyCap(range.button, "R");
+    hud.AddKeyCap(range.button, "R", "Up");
 }
 
 void AddLocks(const Hud& hud, const Slot& slot) {
@@ -56,7 +56,7 @@ void AddLocks(const Hud& hud, const Slot& slot) {
     control.front = AddChassis(locks.picture, "Front", true, false);
     control.rear = AddChassis(locks.picture, "Rear", false, true);
     Hud::Bind(locks.button, "dpad/down");
-    hud.AddKeyCap(locks.button, "G");
+    hud.AddKeyCap(locks.button, "G", "Down");
 }
 
 void AddDriveWheels(const Slot& slot) {
@@ -70,7 +70,7 @@ void AddDriveWheels(const Slot& slot) {
 void AddWinch(const Hud& hud, const Slot& slot) {
     UIButton& button = Hud::Button(slot, "Winch", "link", "Winch");
     Hud::MakeControl<WinchButton>(button.GetNode(), Hud::ControlType::Winch);
-    hud.AddKeyCap(button, "F");
+    hud.AddKeyCap(button, "F", "R3");
 }
 
 }  // namespace
