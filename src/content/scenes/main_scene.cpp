@@ -50,8 +50,10 @@ void AddDrivingHints(MainScene& main) {
         hint.SetActive(false);
         return hint;
     };
-    main.hints.winchTutorial = add("WinchHint", "Tap something solid to hook on");
-    main.hints.winchTutorial->SetLocalPosition(kUp * kAboveWinchCursor);
+    // The driving screen words it for the device in use.
+    Node& winch = middle.GetNode().AddChild("WinchHint", kUp * kAboveWinchCursor);
+    winch.SetActive(false);
+    main.hints.winchTutorial = winch;
     main.hints.wheelTutorial = add("WheelHint", "Drag, or use WASD");
     main.hints.throttleTutorial = add("ThrottleHint", "Slide up");
 }

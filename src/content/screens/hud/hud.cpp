@@ -105,6 +105,20 @@ void AddWinchCursor(Node& hud) {
     WinchButton::Instance()->uiPanel = area.GetComponent<UIPanel>();
 }
 
+/// How to hook on, in the words of each way of driving.
+void AddWinchHints(const Hud& hud) {
+    const Slot middle(*hud.main.hints.winchTutorial, Vector2());
+    OnScreenControlsToggle& devices = hud.touchControls;
+    const auto add = [&](const char* name, const char* text, std::vector<Handle<Node>>& shownBy) {
+        Node& hint = kit::Hint(middle, name, text, kit::kBottom);
+        hint.SetActive(&shownBy == &devices.controls);
+        shownBy.push_back(hint);
+    };
+    add("Touch", "Tap something solid to hook on", devices.controls);
+    add("Keys", "Aim with I, J, K and L, and hook on with F", devices.keyHints);
+    add("Pad", "Aim with the right stick, and press it to hook on", devices.padHints);
+}
+
 void AddFrameRate(const Hud& hud) {
     const float margin = GetTheme().margin;
     const Slot corner =
@@ -185,6 +199,7 @@ void AddHud(MainScene& main) {
     AddMenuButtons(hud);
     AddDrivetrainSwitches(hud);
     AddWinchCursor(main.hud);
+    AddWinchHints(hud);
     AddSteeringControls(hud);
     AddPedals(hud);
     AddDashboard(hud);
