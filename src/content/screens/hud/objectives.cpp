@@ -160,7 +160,9 @@ void AddObjectivePanels(const Hud& hud) {
     AddObjectiveArrow(main);
     AddRaceFlow(main.hud, messages);
     hud.AddKeyCap(*messages.startRace, "Enter", "Y");
+    hud.AddKeyCap(*messages.resumeRace, "Esc", "Start");
     AddMultiplierDialog(main.overlay, messages);
+    hud.AddKeyCap(*messages.multiplierMessageClose, "Enter", "Y");
 }
 
 }  // namespace quib
