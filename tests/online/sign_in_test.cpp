@@ -116,6 +116,7 @@ TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerWithTheDialog) 
         void Authenticate(Answer) override {}
     };
     struct WillingFacebook : FacebookClient {
+        bool IsAvailable() const override { return true; }
         bool IsInitialized() const override { return true; }
         bool IsLoggedIn() const override { return true; }
         void LogIn(const std::vector<std::string>&,

@@ -155,6 +155,7 @@ void AddFacebookForms(CloudSaveDialogUI& ui) {
     login.Say(FacebookNote(), 1);
     login.ErrorLine();
     login.Footer(ui.loginFacebookBackButton, ui.loginFacebookButton, "Log in");
+    ui.loginFacebookButton->SetEnabled(FacebookClient::current->IsAvailable());
 
     Form signup(ui, ui.signupFacebookPanel, "FacebookSignup", "Sign up with Facebook", 306);
     signup.Say(FacebookNote(), 1);
