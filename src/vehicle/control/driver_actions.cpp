@@ -10,6 +10,7 @@
 #include "objectives/objective_manager.h"
 #include "objectives/on_screen_message_manager.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/sound/gameplay_sounds.h"
 #include "vehicle/control/car_controller.h"
@@ -169,6 +170,13 @@ void DriverActions::OnFlip(const Context& context) {
 }
 
 void DriverActions::OnMenu(const Context& context) {
+    // The same key leads back from the garage, so that keys and a gamepad can always drive on;
+    // while the player types, Escape only leaves the field.
+    const bool isInGarage = context.phase == Phase::Started && MainMenuButtons::IsGarageOpen();
+    if (isInGarage && !UIInput::Selected()) {
+        if (const auto modes = MainMenuButtons::Instance()) modes->Drive();
+        return;
+    }
     if (!Acts(context)) return;
     const Handle<OnScreenMessageManager> race = OnScreenMessageManager::Instance();
     if (race && (race->isRacePaused || ObjectiveManager::isGateObjectiveActive)) {
