@@ -107,6 +107,7 @@ void AddWinchCursor(Node& hud) {
 
 /// How to hook on, in the words of each way of driving.
 void AddWinchHints(const Hud& hud) {
+    if (!hud.main.hints.winchTutorial) return;  // A bench without the tutorials.
     const Slot middle(*hud.main.hints.winchTutorial, Vector2());
     OnScreenControlsToggle& devices = hud.touchControls;
     const auto add = [&](const char* name, const char* text, std::vector<Handle<Node>>& shownBy) {
