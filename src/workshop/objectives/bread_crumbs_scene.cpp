@@ -70,7 +70,7 @@ void BuildBreadCrumbs(Node& scene) {
 
     auto& surveyor = scene.AddChild("Surveyor").AddComponent<Surveyor>();
     Slot card =
-        kit::Card(kit::Dock(kit::Screen(scene, "UI"), "Dock", kit::kTopLeft, {320, 330}), "Card");
+        kit::Card(kit::Dock(kit::Screen(scene, "UI"), "Dock", kit::kTopLeft, {360, 330}), "Card");
     kit::Title(card.Row(44), "Place objectives", "place");
     for (const auto& [caption, kind] : {std::pair("Coin (key ;)", &BreadCrumbs::collectables),
                                         {"Goat (key L)", &BreadCrumbs::secrets},

@@ -108,10 +108,11 @@ void AddCategories(TruckMainSlave&, Slot card) {
             kTruck, *Resources::Load<std::string>(fmt::format("{}/setup", kTruck)));
     }
     kit::Title(card.Row(44), "Categories", "list");
+    UILabel& summary = kit::Text(card.BottomRow(28), "Summary", "Tap a category");
     Node& holder = *AddColumn(card).Parent();
-    holder.AddComponent<FillPartsScrollView>().ListItem = [](Node& node) {
-        kit::Button(Slot(node, kRowSize), "Entry", "Category");
-    };
+    auto& list = holder.AddComponent<FillPartsScrollView>();
+    list.ListItem = [](Node& node) { kit::Button(Slot(node, kRowSize), "Entry", "Category"); };
+    list.summary = summary;
 }
 
 const WorkshopScene kLists("part-lists",
