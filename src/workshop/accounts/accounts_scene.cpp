@@ -59,6 +59,7 @@ void ShowOutcomes(UILabel& status) {
         for (size_t i = 0; i < std::size(kRefusals); ++i) show(*events[i], kRefusals[i]);
         show(*events.back(), otherwise);
     }
+    show(Login::OnShowBackendSplash, "Nothing is saved: log in or sign up");
     show(Login::OnLoginSuccessful, "Logged in");
     show(Login::OnLoginEmailRecoverySuccess, "The recovery mail is sent");
     show(Login::OnLoginEmailRecoveryError, "No recovery mail was sent");
@@ -129,7 +130,7 @@ void AddDataCard(Slot card) {
     screen.incrementButton = kit::Button(card.Row(), "Increment", "");
     screen.incrementText = screen.incrementButton->GetNode().GetComponentInChildren<UILabel>();
     screen.pullFromCloudButton = kit::Button(card.Row(), "Pull", "Pull from the cloud");
-    screen.statusText = kit::Text(card, "DataStatus", "", GetTheme().paragraph);
+    screen.statusText = kit::Text(card.Row(56), "DataStatus", "", GetTheme().paragraph);
 }
 
 void BuildScreen(Node& scene) {

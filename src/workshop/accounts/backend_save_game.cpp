@@ -76,8 +76,10 @@ void BackendSaveGame::SyncData() {
     Backend::Send(
         this, backend::GetUserData{BackendLogin::Instance()->userLoginResult.playerId},
         [this](const backend::Data& cloud) { Pull(cloud.data); },
-        [](const backend::Error& error) {
-            Log::Error("Got error retrieving user data: {}", error.message);
+        [this](const backend::Error& error) {
+            const std::string status = "Got error retrieving user data: " + error.message;
+            Log::Error("{}", status);
+            statusText->text = status;
         });
 }
 
