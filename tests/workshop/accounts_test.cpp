@@ -43,6 +43,42 @@ TEST_F(OlderLoginTest, ASignUpIsRememberedForTheNextStart) {
     EXPECT_TRUE(!Backend::IsLoggedIn() && HasStarted());
 }
 
+TEST_F(OlderLoginTest, EveryAnswerReachesTheStatusLine) {
+    OpenOn("desk");
+    Node& screen = *Scenes::FindNode("Accounts");
+    const auto field = [&](const char* name) -> UIInput& {
+        return *screen.FindDeep(name)->GetComponent<UIInput>();
+    };
+    struct Case {
+        const char* email;
+        const char* username;
+        const char* password;
+        const char* button;
+        const char* status;
+    };
+    const Case kCases[] = {
+        {"not-an-address", "Ada", kPassword, "Sign up", "That is no e-mail address"},
+        {kEmail, "Ada", "abc", "Sign up", "That password is too short or too long"},
+        {kEmail, "Ada", kPassword, "Sign up", "Logged in"},
+        {kEmail, "Bea", kPassword, "Sign up", "That e-mail address is in use"},
+        {"bea@example.org", "Ada", kPassword, "Sign up", "That user name is taken"},
+        {kEmail, "Ada", "wrong horse", "Log in", "The log-in failed"},
+        {kEmail, "Cyrus", kPassword, "Add the name", "The name was not added"},
+        {kEmail, "Ada", kPassword, "Facebook log-in", "Facebook did not log anyone in"},
+        {kEmail, "Ada", kPassword, "Invite", "Inviting needs Facebook, which is not attached"},
+        {kEmail, "Ada", kPassword, "Share", "Sharing needs a Facebook app id"},
+        {kEmail, "Ada", kPassword, "Recover", "No recovery mail was sent"},
+    };
+    for (const auto& [email, username, password, button, status] : kCases) {
+        Fill(field("Email"), email);
+        Fill(field("Username"), username);
+        Fill(field("Password"), password);
+        Press(*screen.FindDeep(button)->GetComponent<UIButton>());
+        EXPECT_EQ(screen.FindDeep("LoginStatus")->GetComponent<UILabel>()->text, status)
+            << button << " with " << email << ", " << username;
+    }
+}
+
 TEST_F(OlderLoginTest, APullKeepsTheSideWithTheHigherCounter) {
     OpenOn("desk");
     SignUp(kPassword);

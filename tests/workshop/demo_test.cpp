@@ -91,6 +91,20 @@ TEST_F(Demo, TheCameraKeyGoesRoundWithoutTheMap) {
     EXPECT_EQ(game->mapCameraController->i, CarCamerasController::kMapPreset);
 }
 
+TEST_F(Demo, EachChasePresetFramesTheCarFromItsOwnPlace) {
+    Open("tuning");
+    CarCamerasController& cameras = *Camera::Main()->GetComponent<CarCamerasController>();
+    const Node& car = *game->selectedCar;
+    const std::pair<int, Vector3> kPlaces[] = {
+        {0, {0, 1.5f, -6}}, {2, {0, 6, -12}}, {5, {-6, 3, 0}}};
+    for (const auto& [preset, place] : kPlaces) {
+        cameras.SetCamera(preset, game->selectedCar, false);
+        RunSeconds(4);
+        EXPECT_THAT(car.InverseTransformPoint(cameras.GetNode().Position()), IsNear(place, 0.3f))
+            << "preset " << preset;
+    }
+}
+
 TEST_F(Demo, AidsThatWereOnComeBackAfterALaunchAndAHandbrakeTurn) {
     Open("tuning");
     CarController& driver = Part<CarController>();

@@ -19,16 +19,19 @@ TEST_F(Experiments, AReplayBeginsAtTheOldestKeptStepAndThenRecordingGoesOn) {
     node.AddComponent<Animation>();
     ReplaySystem& replay = node.AddComponent<ReplaySystem>();
     replay.maxKeyframesCount = 50;
-    for (int step = 0; step < 200; ++step) {
-        node.SetPose(kRight * static_cast<float>(step), Euler(0, 5 * step, 0));
-        RunFrames();
+    int step = 0;
+    for (const int lastStep : {200, 260}) {
+        for (; step < lastStep; ++step) {
+            node.SetPose(kRight * static_cast<float>(step), Euler(0, 5 * step, 0));
+            RunFrames();
+        }
+        replay.shouldRecord = false;
+        RunFrames(20);
+        EXPECT_NEAR(node.Position().x, lastStep - 30, 1.1f) << "the replay after " << lastStep;
+        EXPECT_LT(Angle(node.Rotation(), Euler(0, 5 * node.Position().x, 0)), 1);
+        EXPECT_TRUE(RunUntil([&] { return replay.shouldRecord; }, 1));
+        EXPECT_NEAR(node.Position().x, lastStep - 1, 0.01f);
     }
-    replay.shouldRecord = false;
-    RunFrames(20);
-    EXPECT_NEAR(node.Position().x, 170, 1.1f);
-    EXPECT_LT(Angle(node.Rotation(), Euler(0, 5 * node.Position().x, 0)), 1);
-    EXPECT_TRUE(RunUntil([&] { return replay.shouldRecord; }, 1));
-    EXPECT_NEAR(node.Position().x, 199, 0.01f);
 }
 
 TEST_F(Experiments, VoxelLinesCoverEachColumnOnceFromTheBottomToTheHighestGround) {

@@ -4,6 +4,8 @@
 #include "online/messaging_auth.h"
 #include "online/save_game_state_manager.h"
 #include "platform/backend.h"
+#include "platform/http.h"
+#include "platform/identity.h"
 #include "platform/scene.h"
 #include "workshop/accounts/backend_login.h"
 #include "workshop/accounts/backend_save_game.h"
@@ -18,24 +20,51 @@ namespace {
 
 constexpr Vector2 kCardSize{455, 640};
 
+/// The events with which one kind of request is refused, in the order of `kRefusals`.
+struct Refusals {
+    std::array<Event<>*, 7> events;
+    const char* otherwise;
+};
+
+constexpr const char* kRefusals[] = {
+    "That is no e-mail address", "That e-mail address is in use",
+    "That is no user name",      "That password is too short or too long",
+    "That user name is taken",   "That name is not allowed",
+};
+
+/// Every answer of the older log-in that reaches the screen at all.
 void ShowOutcomes(UILabel& status) {
     using Login = BackendLogin;
-    const std::pair<Event<>&, const char*> outcomes[] = {
-        {Login::OnLoginSuccessful, "Logged in"},
-        {Login::OnLoginErrorSomethingElse, "The log-in failed"},
-        {Login::OnLoginEmailRecoverySuccess, "The recovery mail is sent"},
-        {Login::OnLoginEmailRecoveryError, "No recovery mail was sent"},
-        {Login::OnSignupEmailAddressNotAvailable, "That e-mail address is in use"},
-        {Login::OnSignupInvalidEmailAddress, "That is no e-mail address"},
-        {Login::OnSignupUsernameNotAvailable, "That user name is taken"},
-        {Login::OnSignupInvalidUsername, "That is no user name"},
-        {Login::OnSignupInvalidPassword, "That password is too short or too long"},
-        {Login::OnSignupErrorSomethingElse, "The sign-up failed"},
-        {FacebookLogin::OnLoginCancelled, "Facebook did not log anyone in"},
-        {MessagingAuth::OnFailedToAuthorize, "Game Center did not answer"},
-    };
-    for (const auto& [event, text] : outcomes)
+    const auto show = [&status](Event<>& event, const char* text) {
         event.Subscribe(&status, [&status, text] { status.text = text; });
+    };
+    const Refusals families[] = {
+        {{&Login::OnLoginInvalidEmailAddress, &Login::OnLoginEmailAddressNotAvailable,
+          &Login::OnLoginInvalidUsername, &Login::OnLoginInvalidPassword,
+          &Login::OnLoginUsernameNotAvailable, &Login::OnLoginProfaneDisplayName,
+          &Login::OnLoginErrorSomethingElse},
+         "The log-in failed"},
+        {{&Login::OnSignupInvalidEmailAddress, &Login::OnSignupEmailAddressNotAvailable,
+          &Login::OnSignupInvalidUsername, &Login::OnSignupInvalidPassword,
+          &Login::OnSignupUsernameNotAvailable, &Login::OnSignupProfaneDisplayName,
+          &Login::OnSignupErrorSomethingElse},
+         "The sign-up failed"},
+        {{&Login::OnLoginFacebookInvalidEmailAddress,
+          &Login::OnLoginFacebookEmailAddressNotAvailable, &Login::OnLoginFacebookInvalidUsername,
+          &Login::OnLoginFacebookInvalidPassword, &Login::OnLoginFacebookUsernameNotAvailable,
+          &Login::OnLoginFacebookProfaneDisplayName, &Login::OnLoginFacebookErrorSomethingElse},
+         "The name was not added"},
+    };
+    for (const auto& [events, otherwise] : families) {
+        for (size_t i = 0; i < std::size(kRefusals); ++i) show(*events[i], kRefusals[i]);
+        show(*events.back(), otherwise);
+    }
+    show(Login::OnShowBackendSplash, "Nothing is saved: log in or sign up");
+    show(Login::OnLoginSuccessful, "Logged in");
+    show(Login::OnLoginEmailRecoverySuccess, "The recovery mail is sent");
+    show(Login::OnLoginEmailRecoveryError, "No recovery mail was sent");
+    show(FacebookLogin::OnLoginCancelled, "Facebook did not log anyone in");
+    show(MessagingAuth::OnFailedToAuthorize, "Game Center did not answer");
 }
 
 void AddLoginCard(Slot card) {
@@ -44,6 +73,11 @@ void AddLoginCard(Slot card) {
     UIInput& password = kit::TextField(card.Row(), "Password", "Password");
     UIInput& name = kit::TextField(card.Row(), "Username", "User name");
     password.isPassword = true;
+    const char* const state = Backend::IsLoggedIn()  ? "Logged in"
+                              : Backend::HasServer() ? "Logged out"
+                                                     : "No server is set; see --server";
+    UILabel& status = kit::Text(card.BottomRow(28), "LoginStatus", state);
+    ShowOutcomes(status);
 
     const std::pair<const char*, std::function<void()>> actions[] = {
         {"Log in",
@@ -58,20 +92,33 @@ void AddLoginCard(Slot card) {
         {"Facebook sign-up", [] { FacebookLogin::Instance()->CreateUser(); }},
         {"Add the name",
          [&] { BackendLogin::Instance()->AddEmailToFacebookAccount(name.Value()); }},
-        {"Invite", [] { FacebookLogin::Instance()->AppRequest(); }},
+        {"Invite",
+         [&status] {
+             FacebookLogin::Instance()->AppRequest();
+             if (!FacebookClient::current->IsAvailable())
+                 status.text = "Inviting needs Facebook, which is not attached";
+         }},
         {"Game Center", [] { Scenes::Find<GameCenterLogin>()->LoginWithGameCenter(); }},
         {"Fetch settings",
-         [] { Scenes::Find<HomeGUI>()->Fetch(HomeGUI::FetchType::Text, "/settings"); }},
+         [&status] {
+             Scenes::Find<HomeGUI>()->Fetch(
+                 HomeGUI::FetchType::Text, "/settings", [&status](const HttpResponse& answer) {
+                     status.text = answer.error.empty() ? fmt::format("The settings came: {} bytes",
+                                                                      answer.body.size())
+                                                        : "No settings came";
+                 });
+         }},
     };
-    const char* const state = Backend::IsLoggedIn()  ? "Logged in"
-                              : Backend::HasServer() ? "Logged out"
-                                                     : "No server is set; see --server";
-    ShowOutcomes(kit::Text(card.BottomRow(28), "LoginStatus", state));
     const std::vector<Slot> cells = card.Cells(2, 5);
     auto cell = cells.begin();
     for (const auto& [caption, action] : actions)
         kit::Button(*cell++, caption, caption).onClick.Subscribe(action);
-    kit::Button(*cell, "Share", "Share").GetNode().AddComponent<FacebookPost>();
+    UIButton& share = kit::Button(*cell, "Share", "Share");
+    const FacebookPost& post = share.GetNode().AddComponent<FacebookPost>();
+    share.onClick.Subscribe([&status, &post] {
+        status.text = post.appId.empty() ? "Sharing needs a Facebook app id"
+                                         : "The feed dialog is opened in the browser";
+    });
 }
 
 void AddDataCard(Slot card) {
@@ -83,7 +130,7 @@ void AddDataCard(Slot card) {
     screen.incrementButton = kit::Button(card.Row(), "Increment", "");
     screen.incrementText = screen.incrementButton->GetNode().GetComponentInChildren<UILabel>();
     screen.pullFromCloudButton = kit::Button(card.Row(), "Pull", "Pull from the cloud");
-    screen.statusText = kit::Text(card, "DataStatus", "", GetTheme().paragraph);
+    screen.statusText = kit::Text(card.Row(56), "DataStatus", "", GetTheme().paragraph);
 }
 
 void BuildScreen(Node& scene) {

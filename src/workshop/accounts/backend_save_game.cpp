@@ -11,8 +11,14 @@ namespace quib {
 namespace {
 
 constexpr const char* kCounterKey = "transactionIndex";
-constexpr std::pair<const char*, const char*> kDefaults[] = {
-    {kCounterKey, "1"}, {"money", "1000000"}, {"mileage", "500"}};
+/// What the screen writes where the store has nothing, and what it sends in place of nothing.
+struct Entry {
+    const char* key;
+    const char* firstValue;
+    const char* sentWhenMissing;
+};
+constexpr Entry kEntries[] = {
+    {kCounterKey, "1", "1"}, {"money", "1000000", "0"}, {"mileage", "500", "0"}};
 
 /// A counter that is no number counts as 0.
 int LocalCounter() {
@@ -22,7 +28,7 @@ int LocalCounter() {
 }  // namespace
 
 void BackendSaveGame::Start() {
-    for (const auto& [key, value] : kDefaults) {
+    for (const auto& [key, value, _] : kEntries) {
         if (!Preferences::HasKey(key)) Preferences::SetString(key, value);
     }
     ShowCounter();
@@ -55,7 +61,8 @@ void BackendSaveGame::SetUserSingleData() {
 
 void BackendSaveGame::SetAllUserData() {
     backend::UpdateUserData request;
-    for (const auto& [key, value] : kDefaults) request.data[key] = Preferences::GetString(key, "0");
+    for (const auto& [key, _, missing] : kEntries)
+        request.data[key] = Preferences::GetString(key, missing);
     const auto onError = [this](const backend::Error& error) {
         Tell("Got error setting user data");
         Log::Error("{}", error.Report());
@@ -69,8 +76,10 @@ void BackendSaveGame::SyncData() {
     Backend::Send(
         this, backend::GetUserData{BackendLogin::Instance()->userLoginResult.playerId},
         [this](const backend::Data& cloud) { Pull(cloud.data); },
-        [](const backend::Error& error) {
-            Log::Error("Got error retrieving user data: {}", error.message);
+        [this](const backend::Error& error) {
+            const std::string status = "Got error retrieving user data: " + error.message;
+            Log::Error("{}", status);
+            statusText->text = status;
         });
 }
 

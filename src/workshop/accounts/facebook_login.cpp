@@ -70,7 +70,7 @@ void FacebookPost::ShareToFacebook(const Story& story) const {
         {"picture", story.picture},
         {"redirect_uri", story.redirect},
     };
-    std::string url = fmt::format("{}dialog/feed?app_id={}", facebookHome, appId);
+    std::string url = fmt::format("{}dialog/feed?app_id={}", facebookHome, EscapeForUrl(appId));
     for (const auto& [name, value] : query) url += fmt::format("&{}={}", name, EscapeForUrl(value));
     Device::OpenLink(url);
 }

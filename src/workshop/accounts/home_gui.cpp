@@ -13,13 +13,15 @@ void HomeGUI::Load() {
     }
 }
 
-void HomeGUI::Fetch(FetchType type, const std::string& url) {
-    Backend::Get(*this, url, [type](const HttpResponse& response) {
+void HomeGUI::Fetch(FetchType type, const std::string& url,
+                    std::function<void(const HttpResponse&)> then) {
+    Backend::Get(*this, url, [type, then = std::move(then)](const HttpResponse& response) {
         if (!response.error.empty()) {
             Log::Error("{}", response.error);
         } else if (type == FetchType::Text) {
             Log::Info("{}", response.body);
         }
+        if (then) then(response);
     });
 }
 

@@ -10,8 +10,6 @@ namespace {
 
 using Mode = CarCameras::Cameras;
 
-constexpr float kChaseDistance = 5;
-constexpr float kChaseHeight = 1.5f;
 constexpr float kChaseMoveRate = 10;
 constexpr float kChaseTurnRate = 5;
 constexpr float kZoomPerUnit = -5;
@@ -81,13 +79,14 @@ void CarCameras::ReadMouse() {
     y = ClampAngle(y - Input::GetAxis("Mouse Y") * ySpeed, yMinLimit, yMaxLimit);
 }
 
+// It looks the way that the car faces, turned by the yaw, and trails behind its own view; so it
+// swings round after the car rather than being fixed to it.
 void CarCameras::Chase() {
     Node& node = GetNode();
-    const Vector3 behind =
-        target->Position() - node.Forward() * kChaseDistance + kUp * kChaseHeight;
-    node.SetPose(
-        Lerp(node.Position(), behind, kChaseMoveRate * Time::Delta()),
-        Lerp(node.Rotation(), LookRotation(target->Forward()), kChaseTurnRate * Time::Delta()));
+    const Vector3 heading = AngleAxis(yawAngle, kUp) * target->Forward();
+    const Vector3 behind = target->Position() - node.Forward() * distance + kUp * height;
+    node.SetPose(Lerp(node.Position(), behind, kChaseMoveRate * Time::Delta()),
+                 Lerp(node.Rotation(), LookRotation(heading), kChaseTurnRate * Time::Delta()));
 }
 
 void CarCameras::Orbit() {

@@ -16,11 +16,10 @@ public:
     Handle<Node> target;
     Handle<Node> mtarget;  ///< The car, of which `target` may be a part.
 
-    // A chase camera keeps its own place, and ignores these four.
-    float distance = 10;       ///< m.
-    float height = 2.5f;       ///< m.
-    float yawAngle = 0;        ///< Degrees.
-    float pitchAngle = -2.5f;  ///< Degrees.
+    float distance = 10;       ///< From the target, m.
+    float height = 2.5f;       ///< Above it, m.
+    float yawAngle = 0;        ///< From the target's heading, degrees.
+    float pitchAngle = -2.5f;  ///< Of a fixed view only, degrees.
 
     bool dampFixedCamera = false;        ///< A fixed view sways as the car speeds up and brakes.
     bool mouseOrbitFixedCamera = false;  ///< And then also follows the mouse.

@@ -33,7 +33,6 @@ struct Demonstrator : Component {
             co_await Seconds(kThrowTime);
             crate->SetKinematic(true);
             replay.shouldRecord = false;
-            replay.Play();
             co_await Until([&] { return replay.shouldRecord; });
         }
     }

@@ -18,7 +18,8 @@ Curve Rewound(const Curve& curve) {
 void ReplaySystem::FixedUpdate() {
     if (shouldRecord) return Record();
     if (GetComponent<Animation>()->IsPlaying()) return;
-    if (playedOnce) {
+    // Each pause in recording plays the recording once, and the next pause plays it again.
+    if (std::exchange(playedOnce, false)) {
         shouldRecord = true;
     } else {
         Play();

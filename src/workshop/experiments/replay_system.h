@@ -8,7 +8,7 @@ namespace quib {
 class ReplaySystem : public Component {
 public:
     size_t maxKeyframesCount = 960;  ///< Older ones give way.
-    /// Clearing this starts the first replay. Recording goes on by itself when a replay ends.
+    /// Clearing this starts a replay. Recording goes on by itself when the replay ends.
     bool shouldRecord = true;
 
     void Play();
@@ -21,7 +21,7 @@ private:
 
     AnimationClip::Track recording;  ///< By real time.
     Quaternion lastRotation = kIdentity;
-    bool playedOnce = false;
+    bool playedOnce = false;  ///< Since recording last stopped.
 };
 
 }  // namespace quib

@@ -62,6 +62,13 @@ public:
     }
 };
 
+/// A count at the right, whose caption may use the room that the short number leaves.
+UILabel& CountRow(const Slot& slot, std::string caption) {
+    const Slot row = slot.Group("Count");
+    kit::Text(row, "Caption", std::move(caption)).color = GetTheme().mutedText;
+    return kit::Text(row, "Value", "0", GetTheme().value, Align::End);
+}
+
 void BuildBreadCrumbs(Node& scene) {
     AddDaylight(scene);
     AddGameplayCamera(scene);
@@ -74,9 +81,9 @@ void BuildBreadCrumbs(Node& scene) {
     kit::Title(card.Row(44), "Place objectives", "place");
     for (const auto& [caption, kind] : {std::pair("Coin (key ;)", &BreadCrumbs::collectables),
                                         {"Goat (key L)", &BreadCrumbs::secrets},
-                                        {"Race (key K)", &BreadCrumbs::timedGates},
-                                        {"Challenge (key J)", &BreadCrumbs::challengeGates}}) {
-        surveyor.counters.emplace_back(kit::ValueRow(card.Row(32), "Count", caption), kind);
+                                        {"Race (key K or E)", &BreadCrumbs::timedGates},
+                                        {"Challenge (key J or Q)", &BreadCrumbs::challengeGates}}) {
+        surveyor.counters.emplace_back(CountRow(card.Row(32), caption), kind);
     }
     kit::Button(card.BottomRow(), "Delete", "Delete all", kit::Look::Danger, "delete")
         .onClick.Subscribe([&surveyor] { surveyor.crumbs->DeleteBreadCrumbs(); });

@@ -10,6 +10,12 @@
 #include "platform/ui.h"
 
 namespace quib {
+namespace {
+
+/// In place of a text that does not decipher, so that the row does not look unfinished.
+constexpr const char* kUnreadable = "\u2014";
+
+}  // namespace
 
 void UpgradeMoneyTest::Start() {
     std::vector<std::string> keys;
@@ -38,12 +44,13 @@ void UpgradeMoneyTest::Update() {
 void TestingCurrencySavesForIos::Start() {
     if (Preferences::HasKey(kOldMoneyKey)) {
         regularString->text = Preferences::GetString(kOldMoneyKey);
-        regularAmount->text = SimplerAES::Decrypt(regularString->text).value_or("");
+        regularAmount->text = SimplerAES::Decrypt(regularString->text).value_or(kUnreadable);
     }
     const std::string storeKey = std::string(kOldStorePrefix) + kOldMoneyKey;
     if (Preferences::HasKey(storeKey)) {
         storeAmount->text = std::to_string(Preferences::GetInt(storeKey));
-        storeString->text = SimplerAES::Decrypt(Preferences::GetString(storeKey)).value_or("");
+        storeString->text =
+            SimplerAES::Decrypt(Preferences::GetString(storeKey)).value_or(kUnreadable);
     }
 }
 

@@ -67,7 +67,13 @@ void FillPartsScrollView::OnEnable() {
 /// The list is for looking only: the truck stays as it is.
 void FillPartsScrollView::SelectCategory(const std::string& name) const {
     const auto category = std::ranges::find(categories, name, &Category::name);
-    if (category != categories.end()) Log::Info("{}: {} groups", name, category->groups.size());
+    if (category == categories.end()) return;
+    size_t parts = 0;
+    for (const Group& group : category->groups) parts += group.parts.size();
+    const std::string text =
+        fmt::format("{}: {} groups, {} parts", name, category->groups.size(), parts);
+    Log::Info("{}", text);
+    if (summary) summary->text = text;
 }
 
 }  // namespace quib

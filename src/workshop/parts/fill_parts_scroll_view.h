@@ -10,9 +10,12 @@
 
 namespace quib {
 
+class UILabel;
+
 class FillPartsScrollView final : public Singleton<FillPartsScrollView> {
 public:
     Prefab ListItem;  ///< Holds a button and a label; the copies go under the child "UIGrid".
+    Handle<UILabel> summary;  ///< When set, says what the chosen category holds.
 
     std::vector<Category> categories;  ///< In the order of the file.
 

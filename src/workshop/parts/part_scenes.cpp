@@ -22,8 +22,8 @@ namespace {
 
 constexpr char kTruck[] = "Brakka";
 constexpr Vector2 kCardSize{300, 660};
-constexpr Vector2 kRowSize{260, 44};
-constexpr float kRowGap = 6;
+constexpr Vector2 kRowSize{260, 40};
+constexpr float kRowGap = 4;
 
 /// Spawns the truck, and then builds the screen that needs it.
 class Stand final : public Component {
@@ -98,6 +98,7 @@ void AddLists(TruckMainSlave& truck, Slot card) {
     kit::Title(card.Row(44), "Body parts", "build");
     auto& screen = card.GetNode().AddComponent<Screen>();
     screen.button = kit::Button(card.BottomRow(), "Save", "Save", kit::Look::Primary, "save");
+    screen.savedText = kit::Text(card.BottomRow(24), "Saved", "", GetTheme().caption);
     screen.uiGrid = AddColumn(card);
     screen.listTemplate = [](Node& node) { kit::PopupList(Slot(node, kRowSize), "List", "", {}); };
 }
@@ -108,10 +109,11 @@ void AddCategories(TruckMainSlave&, Slot card) {
             kTruck, *Resources::Load<std::string>(fmt::format("{}/setup", kTruck)));
     }
     kit::Title(card.Row(44), "Categories", "list");
+    UILabel& summary = kit::Text(card.BottomRow(28), "Summary", "Tap a category");
     Node& holder = *AddColumn(card).Parent();
-    holder.AddComponent<FillPartsScrollView>().ListItem = [](Node& node) {
-        kit::Button(Slot(node, kRowSize), "Entry", "Category");
-    };
+    auto& list = holder.AddComponent<FillPartsScrollView>();
+    list.ListItem = [](Node& node) { kit::Button(Slot(node, kRowSize), "Entry", "Category"); };
+    list.summary = summary;
 }
 
 const WorkshopScene kLists("part-lists",

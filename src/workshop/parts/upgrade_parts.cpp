@@ -94,6 +94,7 @@ void PartListsScreen::ShowChoices() {
 std::string PartListsScreen::SaveSetup(const TaggedTruck& truck) {
     std::string setup = fmt::format("{}", fmt::join(truck.ActiveParts(), ","));
     Preferences::SetString(truck.SetupKey(), setup);
+    if (savedText) savedText->text = "Saved: " + setup;
     return setup;
 }
 

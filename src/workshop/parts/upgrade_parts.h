@@ -8,14 +8,16 @@
 namespace quib {
 
 class UIButton;
+class UILabel;
 class UIPopupList;
 
 /// What the two screens share.
 class PartListsScreen : public Component {
 public:
-    Handle<Node> uiGrid;      ///< The lists go under it.
-    Prefab listTemplate;      ///< Holds a UIPopupList.
-    Handle<UIButton> button;  ///< Saves.
+    Handle<Node> uiGrid;        ///< The lists go under it.
+    Prefab listTemplate;        ///< Holds a UIPopupList.
+    Handle<UIButton> button;    ///< Saves.
+    Handle<UILabel> savedText;  ///< When set, shows what was saved last.
 
     std::vector<TaggedTruck> trucks;
 
