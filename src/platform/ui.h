@@ -6,6 +6,7 @@
 /// Layout and touches work the same with or without a renderer.
 #pragma once
 
+#include "platform/ui/focus.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/rect.h"

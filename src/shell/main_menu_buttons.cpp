@@ -129,6 +129,7 @@ void MainMenuButtons::MainMenu() {
     // The routine's first step saves the truck's place, which works only in the drive mode.
     StartRoutine(MainMenuIE());
     isInMainMenu = true;
+    UIFocus::isEnabled = true;
 }
 
 Routine MainMenuButtons::MainMenuIE() {
@@ -207,6 +208,7 @@ Routine MainMenuButtons::DriveIE() {
     LeaveMenu();
     StopTruck();
     isInMainMenu = false;
+    UIFocus::isEnabled = false;
     Truck().GetComponent<SaveTruckLocation>()->LoadLocation();
     co_await NextFrame();
 

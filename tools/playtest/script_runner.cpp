@@ -120,7 +120,8 @@ std::string ScriptRunner::Help() {
 
 NODE       a name; A/B for B anywhere under A; text:Buy for the label that reads so
 CONTROL    a key (w, upArrow, space, escape) or pad: and a control (pad:start, pad:leftStick/x)
-CONDITION  NODE [shown] | NODE hidden | NODE says TEXT | NODE count N | truck.FIGURE <|>|= NUMBER)";
+CONDITION  NODE [shown] | NODE hidden | NODE focused | NODE says TEXT | NODE count N |
+           truck.FIGURE <|>|= NUMBER)";
 }
 
 void ScriptRunner::Run(const std::string& line) {
@@ -165,9 +166,14 @@ std::string ScriptRunner::Check(Words condition) const {
     const bool isShown = node && IsShown(*node);
     if (verb == "hidden") return isShown ? node->Describe() + " is shown" : "";
     const bool isAboutText = verb == "says" && condition.size() == 3;
-    if (verb != "shown" && !isAboutText)
+    if (verb != "shown" && verb != "focused" && !isAboutText)
         throw std::runtime_error("that is not a condition; see --help");
     if (!isShown) return node ? node->Describe() + " is hidden" : "there is no such node";
+    if (verb == "focused") {
+        const Handle<Node> focused = UIFocus::Focused();
+        if (focused && focused->IsUnder(*node)) return "";
+        return focused ? "the ring is on " + focused->Describe() : "there is no ring";
+    }
     return !isAboutText || Contains(TextOf(*node), condition[2])
                ? ""
                : fmt::format("it says \"{}\"", TextOf(*node));
@@ -349,6 +355,7 @@ void ScriptRunner::Tree(Words words) {
 
 void ScriptRunner::ListScreen(Words) {
     PrintScreen();
+    if (const Handle<Node> focused = UIFocus::Focused()) fmt::print("ring: {}\n", focused->Path());
 }
 
 void ScriptRunner::Truck(Words) {

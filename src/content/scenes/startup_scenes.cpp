@@ -10,6 +10,7 @@
 #include "platform/audio.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 #include "shell/startup/clear_shader_cache.h"
 #include "shell/startup/download_obb_example.h"
 #include "shell/startup/quib_splash_animation.h"
@@ -48,6 +49,18 @@ void BuildFirstScene(Node& scene) {
     screen.AddComponent<DownloadObbExample>();
 }
 
+/// Shows which button the keys or a gamepad would press, over every screen.
+void AddFocusRing(Node& scene) {
+    constexpr int kFocusDepth = 1000;
+    const Theme& theme = GetTheme();
+    Node& screen = kit::Screen(scene, "Focus", kFocusDepth);
+    Scenes::KeepAcrossLoads(*screen.Parent());
+    UISprite& ring = kit::Box(Slot(screen, Vector2(0)), "Ring", theme.accent, theme.panelRadius);
+    ring.lineWidth = 3;
+    ring.GetNode().SetActive(false);
+    UIFocus::ring = ring;
+}
+
 void BuildPreload(Node& scene) {
     auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
     for (const auto& [name, price] : TruckOffers()) {
@@ -57,6 +70,7 @@ void BuildPreload(Node& scene) {
     catalogue.levels = WorldCatalogue();
     AddRewardServices(scene);
     AddAccountServices(scene);
+    AddFocusRing(scene);
 }
 
 void BuildMakerSplash(Node& scene) {

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_system.h"
 
 #include "platform/ui/drawing/canvas.h"
+#include "platform/ui/focus.h"
 #include "platform/ui/widgets/input_field.h"
 
 namespace quib {
@@ -13,6 +14,7 @@ constexpr int kLargestAtlas = 4096;  ///< Pixels.
 void UiSystem::HandleInput() {
     debugGui.HandleInput();
     pointers.Update(debugGui.HasMouse());
+    UIFocus::Update();
     UIInput::ReadKeyboard();
 }
 

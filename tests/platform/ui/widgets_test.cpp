@@ -92,6 +92,57 @@ TEST_F(Widgets, WhatIsCoveredHiddenOrDisabledTakesNoTouch) {
     }
 }
 
+TEST_F(Widgets, ArrowsAndEnterWorkWhatAFingerCouldReach) {
+    UIButton& a = AddButton("A");
+    AddButton("B");
+    UIButton& c = AddButton("C");
+    const auto ring = [] { return UIFocus::Focused() ? UIFocus::Focused()->name : "none"; };
+    const std::pair<const char*, const char*> steps[] = {
+        {"upArrow", "C"},  // The first step goes from the middle of the screen.
+        {"upArrow", "B"}, {"upArrow", "A"}, {"upArrow", "A"}, {"downArrow", "B"},
+    };
+    for (const auto& [key, expected] : steps) {
+        Strike(key);
+        EXPECT_EQ(ring(), expected) << key;
+    }
+    Strike("enter");
+    RunFrames(2);
+    EXPECT_THAT(Heard(), ElementsAre("B down", "B up", "B click"));
+
+    c.SetEnabled(false);
+    Strike("downArrow");
+    EXPECT_EQ(ring(), "B") << "a disabled button is passed over";
+
+    // A dialog takes the ring to itself, and a finger puts it away.
+    kit::DialogParts dialog = kit::Dialog(screen, "Dialog", "Title", {300, 200});
+    UIButton& ok = Logged(kit::Button(dialog.body.BottomRow(), "OK", "OK"));
+    dialog.node.SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(ring(), "none");
+    Strike("downArrow");
+    EXPECT_EQ(ring(), "OK");
+    Tap(ok);
+    EXPECT_EQ(ring(), "none");
+    EXPECT_FALSE(a.IsPressed());
+}
+
+TEST_F(Widgets, AlongASliderTheArrowsMoveItsValue) {
+    UISlider& slider = kit::Slider(card.Row(), "Slider");
+    slider.SetValue(0.5f);
+    AddButton("Below");
+    int finishes = 0;
+    slider.onDragFinished.Subscribe([&] { ++finishes; });
+    for (const char* key : {"upArrow", "upArrow", "upArrow"}) Strike(key);
+    ASSERT_EQ(UIFocus::Focused()->name, "Slider");
+    Strike("rightArrow");
+    Strike("rightArrow");
+    Strike("leftArrow");
+    EXPECT_NEAR(slider.Value(), 0.55f, 1e-4f);
+    EXPECT_EQ(finishes, 3);
+    Strike("downArrow");
+    EXPECT_EQ(UIFocus::Focused()->name, "Below") << "across it, the ring moves on";
+}
+
 TEST_F(Widgets, AButtonHiddenOrDestroyedUnderTheFingerLetsGo) {
     UIButton& hidden = AddButton("A");
     UIButton& destroyed = AddButton("B");
