@@ -150,6 +150,21 @@ protected:
         return holds;
     }
 
+    /// Plays a script of tests/journeys/online in a game of its own, and returns its exit code.
+    int PlayScript(const std::string& name) {
+        std::vector<std::string> arguments = {Files::Resource("../tests/journeys/online/" + name),
+                                              "--server", server.Address().Text()};
+        if (const char* pictures = std::getenv("JOURNEY_PICTURES")) {
+            arguments.insert(arguments.end(), {"--pictures", pictures});
+        } else {
+            arguments.emplace_back("--no-draw");
+        }
+        ChildProcess player("quib-playtest", arguments);
+        auto outcome = std::async(std::launch::async, [&] { return player.Finish(); });
+        while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) RunFrames();
+        return outcome.get();
+    }
+
     static TruckMainSlave& Own() { return *TruckMainMaster::SelectedTruck(); }
     static TruckMainSlave& CopyOf(const std::string& name) {
         const auto& trucks = MultiplayerMatchmaker::Instance()->truckProxies;
@@ -232,19 +247,12 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
 // plays it with the mouse alone in a game of his own; set JOURNEY_PICTURES to a folder to see it.
 TEST_F(RoomTest, ANewPlayerWorksUpToAFriendsRoomAndComesBack) {
     HostAsAda();
-    std::vector<std::string> arguments = {
-        Files::Resource("../tests/journeys/online/new_player.play"), "--server",
-        server.Address().Text()};
-    if (const char* pictures = std::getenv("JOURNEY_PICTURES")) {
-        arguments.insert(arguments.end(), {"--pictures", pictures});
-    } else {
-        arguments.emplace_back("--no-draw");
-    }
-    ChildProcess bob("quib-playtest", arguments);
-    auto outcome = std::async(std::launch::async, [&] { return bob.Finish(); });
-    while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) RunFrames();
-    EXPECT_EQ(outcome.get(), 0);
+    EXPECT_EQ(PlayScript("new_player.play"), 0);
     EXPECT_EQ(TruckCount(), 1u) << "Bob's copy leaves with him";
+}
+
+TEST_F(RoomTest, ANewPlayerSignsUpWithTheKeyboardAlone) {
+    EXPECT_EQ(PlayScript("sign_up_by_keys.play"), 0);
 }
 
 TEST_F(RoomTest, AddingNobodyFlashesTheField) {

@@ -86,6 +86,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"drag NODE DX DY [X Y]", "Drag by pixels, right and up.", 3, &ScriptRunner::Drag},
     {"scroll NODE NOTCHES", "Turn the mouse wheel over it.", 2, &ScriptRunner::Scroll},
     {"type NODE TEXT", "Tap an input and type.", 2, &ScriptRunner::Type},
+    {"write TEXT", "Type into the input that has the keyboard.", 1, &ScriptRunner::Write},
     {"tilt X", "Tilt the device to the right, in g.", 1, &ScriptRunner::Tilt},
     {"monkey SECONDS", "Tap, drag and press at random; fail if the screen stays covered.", 1,
      &ScriptRunner::Monkey},
@@ -272,7 +273,11 @@ void ScriptRunner::Scroll(Words words) {
 
 void ScriptRunner::Type(Words words) {
     Tap(words.first(1));
-    Input::Feed(TextEvent{words[1]});
+    Write(words.subspan(1));
+}
+
+void ScriptRunner::Write(Words words) {
+    Input::Feed(TextEvent{words[0]});
     RunFrame();
 }
 

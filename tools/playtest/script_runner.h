@@ -51,6 +51,7 @@ private:
     void Drag(Words words);
     void Scroll(Words words);
     void Type(Words words);
+    void Write(Words words);
     void Tilt(Words words);
     void Monkey(Words words);
     void Drive(Words words);
