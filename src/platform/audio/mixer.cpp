@@ -95,9 +95,10 @@ void Mixer::Follow(AudioSource& source, float seconds) {
         const bool isNew = !voice.channel;
         if (isNew) voice.channel = std::make_shared<Channel>(BufferOf(voice.clip));
         const ALuint name = static_cast<Channel*>(voice.channel.get())->name;
+        const bool loops = source.loop && &voice == &source.voices.front();
         alSourcef(name, AL_GAIN, Clamp01(source.volume * voice.volumeScale));
         alSourcef(name, AL_PITCH, std::max(source.pitch, 0.01f));
-        alSourcei(name, AL_LOOPING, source.loop && &voice == &source.voices.front());
+        alSourcei(name, AL_LOOPING, loops);
         alSourcei(name, AL_SOURCE_RELATIVE, !source.isSpatial);
         alSourcef(name, AL_REFERENCE_DISTANCE, source.minDistance);
         alSourcef(name, AL_MAX_DISTANCE, source.maxDistance);
@@ -128,6 +129,18 @@ void Mixer::Mix(std::span<Vector2> frames) {
     const std::scoped_lock lock(outputMutex);
     for (const Vector2& frame : frames)
         output[outputCount++ % output.size()] = (frame.x + frame.y) / 2;
+    if (recording) recording->insert(recording->end(), frames.begin(), frames.end());
+}
+
+void Mixer::Record(bool isRecording) {
+    const std::scoped_lock lock(outputMutex);
+    recording.reset();
+    if (isRecording) recording.emplace();
+}
+
+std::vector<Vector2> Mixer::TakeRecording() {
+    const std::scoped_lock lock(outputMutex);
+    return recording ? std::exchange(*recording, {}) : std::vector<Vector2>();
 }
 
 void Mixer::CopyOutput(std::span<float> samples) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -25,6 +27,8 @@ public:
     /// Without a sound card, mixes this much sound in its place.
     void EndFrame(float seconds);
     void CopyOutput(std::span<float> samples);
+    void Record(bool isRecording);
+    std::vector<Vector2> TakeRecording();
 
 private:
     struct Buffer;
@@ -42,6 +46,7 @@ private:
     std::mutex outputMutex;  ///< The sound card mixes on a thread of its own.
     std::array<float, 4096> output{};
     size_t outputCount = 0;
+    std::optional<std::vector<Vector2>> recording;
 };
 
 }  // namespace quib

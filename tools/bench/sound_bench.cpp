@@ -1,0 +1,177 @@
+#include <numeric>
+
+#include "bench/bench.h"
+#include "bots/listening.h"
+#include "bots/script_runner.h"
+#include "content/content.h"
+#include "content/sounds/synthesiser.h"
+#include "platform/audio.h"
+#include "platform/scene.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "vehicle/drivetrain/drivetrain.h"
+
+namespace quib {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+/// A stretch of play: the lines that lead to it unheard, and the lines that are listened to.
+struct Moment {
+    const char* name;
+    std::vector<const char*> approach;
+    std::vector<const char*> heard;
+};
+
+const Moment kMoments[] = {
+    {"garage",
+     {"wait Building", "wait Loading/LoadingWorld hidden", "wait Fader hidden", "wait Bar/Drive",
+      "wait 1"},
+     {"wait 8"}},
+    {"taps",
+     {},
+     {"tap Tabs/Trucks", "wait 0.6", "tap Tabs/Settings", "wait 0.6", "tap Tabs/Trucks",
+      "wait 0.6"}},
+    {"idle",
+     {"tap Buy", "wait Tabs/Paint within 2", "tap Bar/Drive", "wait Hud/Garage",
+      "wait Fader hidden", "wait 2"},
+     {"wait 4"}},
+    {"gravel", {"hold upArrow", "wait 4"}, {"wait 5"}},
+    {"mud", {"release upArrow", "drive Wallow 14"}, {"drive Wallow 0", "hold upArrow", "wait 3"}},
+    {"crash", {"release upArrow", "drive Boulder 25", "hold upArrow"}, {"wait 5"}},
+    {"winch",
+     {"release upArrow", "wait 2", "press f", "wait WinchCursor", "press f", "wait Flag"},
+     {"hold space", "hold w", "wait 3", "release w", "release space"}},
+    {"countdown",
+     {"press backspace", "wait Flag hidden", "wait 2", "drive \"Race 1/Gate 1\" 3"},
+     {"tap StartRace", "wait 4.2"}},
+};
+
+void ReportHearing(const std::string& moment, const Hearing& heard) {
+    Report(moment + ".peak", heard.peak);
+    Report(moment + ".clipped_share", heard.clippedShare);
+    Report(moment + ".loudness_db", heard.loudnessDb);
+    Report(moment + ".loudest_db", heard.loudestDb);
+    Report(moment + ".steepest_jump", heard.steepestJump);
+    Report(moment + ".click_rise_db", heard.clickRiseDb);
+}
+
+void Play(ScriptRunner& player, const std::vector<const char*>& lines) {
+    for (const char* line : lines) player.Run(line);
+}
+
+/// With the handbrake on the clutch stays open, so the throttle alone sets the revs: up for a
+/// while, and down again.
+void MeasureRevving(ScriptRunner& player) {
+    struct Window {
+        float rpm, throttle, hz, db;
+    };
+    std::vector<Window> windows;
+    const Drivetrain& engine = *TruckMainMaster::Instance()->selectedTruck->drivetrain;
+    AudioRecording recording;
+    std::vector<Vector2> all;
+    const auto listen = [&](float seconds) {
+        for (float heard = 0; heard < seconds; heard += 0.1f) {
+            player.Run("wait 0.1");
+            const std::vector<Vector2> frames = recording.Take();
+            all.insert(all.end(), frames.begin(), frames.end());
+            const std::vector<float> mono = Mono(frames);
+            windows.push_back(
+                {engine.rpm, engine.throttle, FundamentalHz(mono, 25, 400), LoudnessDb(mono)});
+        }
+    };
+    player.Run("hold space");
+    player.Run("hold w");
+    listen(3);
+    player.Run("release w");
+    listen(3);
+    player.Run("release space");
+    ReportHearing("revving", Hear(all));
+
+    // How well the pitch follows the revs, -1..1.
+    double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    for (const Window& window : windows) {
+        if (window.hz == 0) continue;
+        ++n, sx += window.rpm, sy += window.hz, sxx += window.rpm * window.rpm;
+        syy += window.hz * window.hz, sxy += window.rpm * window.hz;
+    }
+    const double spread = std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy));
+    Report("engine.pitch_windows", n);
+    Report("engine.pitch_follows_revs", spread > 0 ? (n * sxy - sx * sy) / spread : 0);
+    const auto [slowest, fastest] = std::ranges::minmax_element(windows, {}, &Window::rpm);
+    Report("engine.low_rpm", slowest->rpm);
+    Report("engine.low_hz", slowest->hz);
+    Report("engine.high_rpm", fastest->rpm);
+    Report("engine.high_hz", fastest->hz);
+
+    // Under load and coasting at like revs, in bands of 400 rpm.
+    std::map<int, std::pair<std::vector<float>, std::vector<float>>> bands;
+    for (const Window& window : windows) {
+        auto& [loaded, coasting] = bands[FloorToInt(window.rpm / 400)];
+        (window.throttle > 0.5f ? loaded : coasting).push_back(window.db);
+    }
+    double gain = 0, compared = 0;
+    for (const auto& [band, levels] : bands) {
+        if (levels.first.empty() || levels.second.empty()) continue;
+        const auto mean = [](const std::vector<float>& values) {
+            return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+        };
+        gain += mean(levels.first) - mean(levels.second);
+        ++compared;
+    }
+    Report("engine.load_gain_db", compared > 0 ? gain / compared : 0);
+}
+
+/// Each clip on its own, as the synthesiser makes it.
+void MeasureClips() {
+    for (const std::string& name : Description::NamesIn("sounds")) {
+        const Description sound = Description::Load("sounds/" + name + ".json");
+        const std::vector<int16_t> samples = Synthesise(sound).samples;
+        std::vector<float> levels;
+        for (const int16_t sample : samples) levels.push_back(sample / 32768.0f);
+        float peak = 0, mean = 0, steepest = 0;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            peak = std::max(peak, std::abs(levels[i]));
+            mean += levels[i] / levels.size();
+            if (i > 0) steepest = std::max(steepest, std::abs(levels[i] - levels[i - 1]));
+        }
+        const std::string key = "clip." + name;
+        Report(key + ".peak", peak);
+        Report(key + ".dc", mean);
+        Report(key + ".loudness_db", LoudnessDb(levels));
+        Report(key + ".steepest_jump", steepest);
+        if (!sound.Get("loop", false)) continue;
+        Report(key + ".join_jump", std::abs(levels.front() - levels.back()));
+        // Twice round the loop, so that the join lies in the middle.
+        std::vector<float> twice = levels;
+        twice.insert(twice.end(), levels.begin(), levels.end());
+        const auto around = static_cast<ptrdiff_t>(0.05f * AudioClip::kSampleRate);
+        const auto join = static_cast<ptrdiff_t>(levels.size());
+        Report(key + ".join_clickiness",
+               Clickiness(std::span(twice).subspan(join - around, 2 * around)));
+        Report(key + ".clickiness", Clickiness(levels));
+    }
+}
+
+void MeasureSound() {
+    MeasureClips();
+    Application application({.display = Display::None,
+                             .fixedFrameTime = 1.0f / kFramesPerSecond,
+                             .seed = 1,
+                             .mixesSound = true});
+    RegisterContent();
+    OpenFirstScene();
+    ScriptRunner player(application, {.canDraw = false});
+    for (const Moment& moment : kMoments) {
+        Play(player, moment.approach);
+        AudioRecording recording;
+        Play(player, moment.heard);
+        ReportHearing(moment.name, Hear(recording.Take()));
+        if (std::string_view(moment.name) == "idle") MeasureRevving(player);
+    }
+}
+
+const BenchGroup kGroup("sound", MeasureSound);
+
+}  // namespace
+}  // namespace quib
