@@ -58,6 +58,46 @@ TEST_F(AudioTest, AClipEndsByItselfUnlessItLoops) {
     }
 }
 
+/// Whatever is done to a loud loop, the wave never steps: a step is heard as a click.
+TEST_F(AudioTest, ALoopStartsStopsAndFallsSilentWithoutAClick) {
+    // It begins at its crest, as a loop may begin anywhere in its wave.
+    AudioClip crest;
+    for (int i = 0; i < AudioClip::kSampleRate; ++i)
+        crest.samples.push_back(RoundToInt(25'000 * std::cos(2 * kPi * 441 * i / 44'100.0f)));
+    source.clip = std::make_shared<AudioClip>(std::move(crest));
+    source.loop = true;
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"start", [&] { source.Play(); }},
+        {"stop", [&] { source.Stop(); }},
+        {"restart", [&] { source.Play(); }},
+        {"silence", [&] { source.volume = 0; }},
+        {"deactivate", [&] { source.GetNode().SetActive(false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        source.GetNode().SetActive(true);
+        source.volume = 1;
+        if (std::string_view(name) != "start") source.Play();
+        RunSeconds(0.3f);
+        AudioRecording recording;
+        RunFrames(3);
+        change();
+        RunSeconds(0.3f);
+        float steepest = 0, loudest = 0;
+        const std::vector<Vector2> heard = recording.Take();
+        for (size_t i = 1; i < heard.size(); ++i) {
+            steepest = std::max(steepest, std::abs(heard[i].x - heard[i - 1].x));
+            loudest = std::max(loudest, std::abs(heard[i].x));
+        }
+        // A wave of 441 Hz moves by at most 2 pi 441 / 44,100 of its height between samples.
+        EXPECT_GT(loudest, 0.3f);
+        EXPECT_LT(steepest, 1.3f * 2 * kPi * 0.01f * loudest);
+        source.Stop();
+        RunSeconds(0.1f);
+    }
+}
+
 TEST(Sounds, NoneClipsOrClicksWhereItEndsOrLoops) {
     for (const std::string& name : Description::NamesIn("sounds")) {
         SCOPED_TRACE(name);

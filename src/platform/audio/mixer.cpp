@@ -19,6 +19,11 @@ Vector3 Track(Vector3& lastPosition, Vector3 position, float seconds) {
     return Length(velocity) < kFastest ? Mirrored(velocity) : kZero;
 }
 
+bool BeginsMidWave(const AudioClip& clip) {
+    constexpr int kAudible = INT16_MAX / 200;
+    return !clip.samples.empty() && std::abs(clip.samples.front()) > kAudible;
+}
+
 }  // namespace
 
 struct Mixer::Buffer {
@@ -37,6 +42,9 @@ struct Mixer::Buffer {
 struct Mixer::Channel {
     std::shared_ptr<Buffer> buffer;
     ALuint name = 0;
+    /// A loop, or a clip that begins mid-wave, would step out of silence, so it waits at no volume
+    /// until one mix has passed; OpenAL then eases it up to its volume over the next.
+    std::optional<uint64_t> silentWhileMix;
 
     explicit Channel(std::shared_ptr<Buffer> played) : buffer(std::move(played)) {
         alGenSources(1, &name);
@@ -94,9 +102,13 @@ void Mixer::Follow(AudioSource& source, float seconds) {
         if (!voice.clip) continue;
         const bool isNew = !voice.channel;
         if (isNew) voice.channel = std::make_shared<Channel>(BufferOf(voice.clip));
-        const ALuint name = static_cast<Channel*>(voice.channel.get())->name;
+        Channel& channel = *static_cast<Channel*>(voice.channel.get());
         const bool loops = source.loop && &voice == &source.voices.front();
-        alSourcef(name, AL_GAIN, Clamp01(source.volume * voice.volumeScale));
+        if (isNew && (loops || BeginsMidWave(*voice.clip))) channel.silentWhileMix = mixes;
+        if (channel.silentWhileMix != mixes) channel.silentWhileMix.reset();
+        const ALuint name = channel.name;
+        alSourcef(name, AL_GAIN,
+                  channel.silentWhileMix ? 0 : Clamp01(source.volume * voice.volumeScale));
         alSourcef(name, AL_PITCH, std::max(source.pitch, 0.01f));
         alSourcei(name, AL_LOOPING, loops);
         alSourcei(name, AL_SOURCE_RELATIVE, !source.isSpatial);
@@ -126,6 +138,7 @@ void Mixer::EndFrame(float seconds) {
 
 void Mixer::Mix(std::span<Vector2> frames) {
     alcRenderSamplesSOFT(device.get(), frames.data(), static_cast<ALCsizei>(frames.size()));
+    ++mixes;
     const std::scoped_lock lock(outputMutex);
     for (const Vector2& frame : frames)
         output[outputCount++ % output.size()] = (frame.x + frame.y) / 2;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,7 @@ private:
     SDL_AudioDeviceID soundCard = 0;
     std::map<const AudioClip*, std::shared_ptr<Buffer>> buffers;
     Vector3 lastEarPosition;
+    std::atomic<uint64_t> mixes = 0;  ///< Rendered so far.
 
     std::mutex outputMutex;  ///< The sound card mixes on a thread of its own.
     std::array<float, 4096> output{};
