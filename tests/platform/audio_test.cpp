@@ -65,13 +65,16 @@ TEST_F(AudioTest, ALoopStartsStopsAndFallsSilentWithoutAClick) {
     for (int i = 0; i < AudioClip::kSampleRate; ++i)
         crest.samples.push_back(RoundToInt(25'000 * std::cos(2 * kPi * 441 * i / 44'100.0f)));
     source.clip = std::make_shared<AudioClip>(std::move(crest));
-    source.loop = true;
+    source.loop = source.isSpatial = true;
+    source.pitch = 1.3f;
+    source.GetNode().SetPosition({1, 0, 2});
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"start", [&] { source.Play(); }},
         {"stop", [&] { source.Stop(); }},
         {"restart", [&] { source.Play(); }},
         {"silence", [&] { source.volume = 0; }},
+        {"silence and stop", [&] { source.volume = 0, source.Stop(); }},
         {"deactivate", [&] { source.GetNode().SetActive(false); }},
     };
     for (const auto& [name, change] : changes) {
@@ -91,8 +94,8 @@ TEST_F(AudioTest, ALoopStartsStopsAndFallsSilentWithoutAClick) {
             loudest = std::max(loudest, std::abs(heard[i].x));
         }
         // A wave of 441 Hz moves by at most 2 pi 441 / 44,100 of its height between samples.
-        EXPECT_GT(loudest, 0.3f);
-        EXPECT_LT(steepest, 1.3f * 2 * kPi * 0.01f * loudest);
+        EXPECT_GT(loudest, 0.05f);
+        EXPECT_LT(steepest, 1.2f * 2 * kPi * 0.01f * source.pitch * loudest);
         source.Stop();
         RunSeconds(0.1f);
     }

@@ -45,6 +45,8 @@ struct Mixer::Channel {
     /// A loop, or a clip that begins mid-wave, would step out of silence, so it waits at no volume
     /// until one mix has passed; OpenAL then eases it up to its volume over the next.
     std::optional<uint64_t> silentWhileMix;
+    /// Likewise, a sound that is stopped falls to no volume over one mix before it goes.
+    std::optional<uint64_t> fadingWhileMix;
 
     explicit Channel(std::shared_ptr<Buffer> played) : buffer(std::move(played)) {
         alGenSources(1, &name);
@@ -79,6 +81,7 @@ Mixer::Mixer(bool usesSoundCard) {
 
 Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    channels.clear();
     buffers.clear();
     alcMakeContextCurrent(nullptr);
 }
@@ -101,7 +104,8 @@ void Mixer::Follow(AudioSource& source, float seconds) {
     for (AudioSource::Voice& voice : source.voices) {
         if (!voice.clip) continue;
         const bool isNew = !voice.channel;
-        if (isNew) voice.channel = std::make_shared<Channel>(BufferOf(voice.clip));
+        if (isNew)
+            voice.channel = channels.emplace_back(std::make_shared<Channel>(BufferOf(voice.clip)));
         Channel& channel = *static_cast<Channel*>(voice.channel.get());
         const bool loops = source.loop && &voice == &source.voices.front();
         if (isNew && (loops || BeginsMidWave(*voice.clip))) channel.silentWhileMix = mixes;
@@ -128,6 +132,14 @@ std::shared_ptr<Mixer::Buffer> Mixer::BufferOf(const std::shared_ptr<const Audio
 }
 
 void Mixer::EndFrame(float seconds) {
+    std::erase_if(channels, [&](const std::shared_ptr<Channel>& channel) {
+        if (channel.use_count() > 1) return false;
+        if (!channel->fadingWhileMix) {
+            alSourcef(channel->name, AL_GAIN, 0);
+            channel->fadingWhileMix = mixes;
+        }
+        return channel->fadingWhileMix != mixes;
+    });
     std::erase_if(buffers, [](const auto& entry) {
         return entry.second.use_count() == 1 && entry.second->clip.use_count() == 1;
     });

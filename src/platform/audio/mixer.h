@@ -42,6 +42,7 @@ private:
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, &alcDestroyContext};
     SDL_AudioDeviceID soundCard = 0;
     std::map<const AudioClip*, std::shared_ptr<Buffer>> buffers;
+    std::vector<std::shared_ptr<Channel>> channels;  ///< Those that play, and those that fade.
     Vector3 lastEarPosition;
     std::atomic<uint64_t> mixes = 0;  ///< Rendered so far.
 
