@@ -1,11 +1,10 @@
-#include <numeric>
-
 #include "bench/bench.h"
 #include "bots/listening.h"
 #include "bots/script_runner.h"
 #include "content/content.h"
 #include "content/sounds/synthesiser.h"
 #include "platform/audio.h"
+#include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
@@ -28,13 +27,13 @@ const Moment kMoments[] = {
      {"wait Building", "wait Loading/LoadingWorld hidden", "wait Fader hidden", "wait Bar/Drive",
       "wait 1"},
      {"wait 8"}},
+    // The tabs whoosh, and a button clicks.
     {"taps",
      {},
-     {"tap Tabs/Trucks", "wait 0.6", "tap Tabs/Settings", "wait 0.6", "tap Tabs/Trucks",
-      "wait 0.6"}},
+     {"tap Tabs/Settings", "wait 0.6", "tap Tabs/Trucks", "wait 0.6", "tap Buy", "wait 0.6"}},
     {"idle",
-     {"tap Buy", "wait Tabs/Paint within 2", "tap Bar/Drive", "wait Hud/Garage",
-      "wait Fader hidden", "wait 2"},
+     {"wait Tabs/Paint within 2", "tap Bar/Drive", "wait Hud/Garage", "wait Fader hidden",
+      "wait 2"},
      {"wait 4"}},
     {"gravel", {"hold upArrow", "wait 4"}, {"wait 5"}},
     {"mud", {"release upArrow", "drive Wallow 14"}, {"drive Wallow 0", "hold upArrow", "wait 3"}},
@@ -52,6 +51,7 @@ void ReportHearing(const std::string& moment, const Hearing& heard) {
     Report(moment + ".clipped_share", heard.clippedShare);
     Report(moment + ".loudness_db", heard.loudnessDb);
     Report(moment + ".loudest_db", heard.loudestDb);
+    Report(moment + ".loudest_burst_db", heard.loudestBurstDb);
     Report(moment + ".steepest_jump", heard.steepestJump);
     Report(moment + ".click_rise_db", heard.clickRiseDb);
 }
@@ -104,22 +104,31 @@ void MeasureRevving(ScriptRunner& player) {
     Report("engine.high_rpm", fastest->rpm);
     Report("engine.high_hz", fastest->hz);
 
-    // Under load and coasting at like revs, in bands of 400 rpm.
-    std::map<int, std::pair<std::vector<float>, std::vector<float>>> bands;
+    // Under load and coasting at like revs, in bands of 400 rpm. The revs rise so fast that only
+    // the upper bands hold a whole window of each.
+    std::map<int, std::pair<std::vector<Window>, std::vector<Window>>> bands;
     for (const Window& window : windows) {
         auto& [loaded, coasting] = bands[FloorToInt(window.rpm / 400)];
-        (window.throttle > 0.5f ? loaded : coasting).push_back(window.db);
+        if (window.throttle > 0.99f || window.throttle < 0.01f)
+            (window.throttle > 0.5f ? loaded : coasting).push_back(window);
     }
-    double gain = 0, compared = 0;
-    for (const auto& [band, levels] : bands) {
-        if (levels.first.empty() || levels.second.empty()) continue;
-        const auto mean = [](const std::vector<float>& values) {
-            return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+    double gain = 0, pitchRatio = 0, compared = 0;
+    for (const auto& [band, heard] : bands) {
+        if (band < 8 || heard.first.empty() || heard.second.empty()) continue;
+        const auto mean = [](const std::vector<Window>& of, float Window::* figure) {
+            double sum = 0;
+            for (const Window& window : of) sum += window.*figure;
+            return sum / of.size();
         };
-        gain += mean(levels.first) - mean(levels.second);
+        gain += mean(heard.first, &Window::db) - mean(heard.second, &Window::db);
+        pitchRatio += mean(heard.first, &Window::hz) / mean(heard.second, &Window::hz);
         ++compared;
     }
     Report("engine.load_gain_db", compared > 0 ? gain / compared : 0);
+    // 1 when lifting off the throttle leaves the engine's note where it was.
+    Report("engine.load_pitch_ratio", compared > 0 ? pitchRatio / compared : 0);
+    Report("engine.listener_distance_m",
+           Distance(Camera::Main()->GetNode().Position(), engine.GetNode().Position()));
 }
 
 /// Each clip on its own, as the synthesiser makes it.

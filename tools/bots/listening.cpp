@@ -19,6 +19,21 @@ void Put(std::ofstream& file, T value) {
     file.write(reinterpret_cast<const char*>(&value), sizeof(value));
 }
 
+/// The mean power over the loudest stretch of this length.
+float LoudestDb(std::span<const Vector2> frames, float seconds) {
+    const auto window = std::min(frames.size(), static_cast<size_t>(seconds * kRate));
+    const auto power = [&](size_t i) {
+        return frames[i].x * frames[i].x + frames[i].y * frames[i].y;
+    };
+    double windowPower = 0, loudest = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        windowPower += power(i);
+        if (i >= window) windowPower -= power(i - window);
+        if (i + 1 >= window) loudest = std::max(loudest, windowPower);
+    }
+    return Decibels(loudest / (2.0 * window));
+}
+
 }  // namespace
 
 std::vector<float> Mono(std::span<const Vector2> frames) {
@@ -117,16 +132,8 @@ Hearing Hear(std::span<const Vector2> frames) {
     hearing.clippedShare = static_cast<float>(clipped / (2.0 * frames.size()));
     hearing.loudnessDb = Decibels(power / (2.0 * frames.size()));
 
-    const auto window = std::min(frames.size(), static_cast<size_t>(0.4f * kRate));
-    double windowPower = 0, loudest = 0;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        windowPower += frames[i].x * frames[i].x + frames[i].y * frames[i].y;
-        if (i >= window)
-            windowPower -= frames[i - window].x * frames[i - window].x +
-                           frames[i - window].y * frames[i - window].y;
-        if (i + 1 >= window) loudest = std::max(loudest, windowPower);
-    }
-    hearing.loudestDb = Decibels(loudest / (2.0 * window));
+    hearing.loudestDb = LoudestDb(frames, 0.4f);
+    hearing.loudestBurstDb = LoudestDb(frames, 0.02f);
 
     std::vector<float> left, right;
     for (const Vector2& frame : frames) {

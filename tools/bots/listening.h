@@ -15,9 +15,10 @@ struct Hearing {
     float peak = 0;  ///< Of either channel, 0..1.
     float clippedShare =
         0;  ///< Of samples at 0.99 or beyond, where the mixer's limiter holds them.
-    float loudnessDb = -120;  ///< Mean power of both channels, dB below full scale.
-    float loudestDb = -120;   ///< The same over its loudest 0.4 s.
-    float steepestJump = 0;   ///< Between neighbouring samples of one channel, 0..2.
+    float loudnessDb = -120;      ///< Mean power of both channels, dB below full scale.
+    float loudestDb = -120;       ///< The same over its loudest 0.4 s.
+    float loudestBurstDb = -120;  ///< And over its loudest 20 ms, as for a click or a knock.
+    float steepestJump = 0;       ///< Between neighbouring samples of one channel, 0..2.
     /// How far the sharpest millisecond rises above the sharpest but one in a hundred, dB: the
     /// bends of a steady sound, even a beating one, recur and stay near 1; a rare click stands out.
     float clickRiseDb = 0;

@@ -90,12 +90,13 @@ void AddSounds(Node& root, const RigDesign& design) {
         return SoundController::Sound{Resources::Load<AudioClip>(std::string("Sounds/") + name),
                                       volume, pitch};
     };
-    // The two engine loops agree in pitch on the stock engine, which upgrades then outgrow.
+    // The two engine loops agree in pitch on the stock engine, which upgrades then outgrow. Under
+    // load the engine is louder than when it coasts at the same revs.
     const PowertrainOptions& ladders = design.powertrain;
     const float stockShare = ladders.powerStart * ladders.powerToTorqueRatio / ladders.powerEnd;
     SoundController& sounds = root.AddComponent<SoundController>();
-    sounds.engineThrottle = sound("EngineThrottle", 1.1f / stockShare, 0.9f / stockShare);
-    sounds.engineNoThrottle = sound("EngineIdle", 1.6f, 0.9f);
+    sounds.engineThrottle = sound("EngineThrottle", 1.6f / stockShare, 0.9f / stockShare);
+    sounds.engineNoThrottle = sound("EngineIdle", 1.5f, 0.9f);
     sounds.startEngine = sound("EngineStart", 0.8f);
     sounds.transmission = sound("Transmission", 0.12f);
     sounds.brakeNoise = sound("Brake", 0.12f);
@@ -107,7 +108,7 @@ void AddSounds(Node& root, const RigDesign& design) {
     sounds.ABSTrigger = sound("Abs", 0.12f);
     sounds.shiftTrigger = sound("Shift", 0.4f);
     sounds.enginePosition = {0, 0.6f, design.wheelbase / 2};
-    sounds.minDistance = 7;  // About where the chase camera rides.
+    sounds.minDistance = 9;  // About where the chase camera rides, from the engine.
 }
 
 Winch& AddWinch(Node& root, Vector3 position) {
