@@ -1,8 +1,10 @@
 #include "bench/bench.h"
+#include "bots/autopilot.h"
 #include "bots/listening.h"
 #include "bots/script_runner.h"
 #include "content/content.h"
 #include "content/sounds/synthesiser.h"
+#include "content/worlds/world_plan.h"
 #include "platform/audio.h"
 #include "platform/render/camera.h"
 #include "platform/scene.h"
@@ -46,7 +48,8 @@ const Moment kMoments[] = {
      {"tap StartRace", "wait 4.2"}},
 };
 
-void ReportHearing(const std::string& moment, const Hearing& heard) {
+void ReportHearing(const std::string& moment, std::span<const Vector2> frames) {
+    const Hearing heard = Hear(frames);
     Report(moment + ".peak", heard.peak);
     Report(moment + ".clipped_share", heard.clippedShare);
     Report(moment + ".loudness_db", heard.loudnessDb);
@@ -54,6 +57,51 @@ void ReportHearing(const std::string& moment, const Hearing& heard) {
     Report(moment + ".loudest_burst_db", heard.loudestBurstDb);
     Report(moment + ".steepest_jump", heard.steepestJump);
     Report(moment + ".click_rise_db", heard.clickRiseDb);
+}
+
+/// The way to the first world's water: back along the first trail from the start to where a spur
+/// leaves it, out along the spur to the shore, and on into the water. Heard from near the shore.
+void MeasureWading(ScriptRunner& player) {
+    constexpr float kHeardFrom = 25;  // m before the shore.
+    constexpr float kWading = 60;     // m on from it.
+    constexpr int kMostHeard = 20;    // s, for a truck that gets stuck.
+    const WorldPlan plan = WorldPlan::Load("Level1");
+    const auto wetOne = [&](Vector2 place) {
+        return std::ranges::find_if(plan.waters, [&](const Route& water) {
+            return water.DistanceTo(place) < water.width / 2;
+        });
+    };
+    for (const Route& spur : plan.trails) {
+        const auto shore = std::ranges::find_if(
+            spur.points, [&](Vector2 point) { return wetOne(point) != plan.waters.end(); });
+        const std::vector<Vector2>& loop = plan.trails.front().points;
+        const auto junction = std::ranges::min_element(
+            loop, {}, [&](Vector2 point) { return Distance(point, spur.points.front()); });
+        if (shore == spur.points.end() || Distance(*junction, spur.points.front()) > 1) continue;
+        Route way{.points = {loop.front()}};
+        for (auto point = loop.rbegin(); point.base() != junction; ++point)
+            way.points.push_back(*point);
+        way.points.insert(way.points.end(), spur.points.begin(), shore + 1);
+        const std::vector<Vector2>& middle = wetOne(*shore)->points;
+        const Vector2 deep = *std::ranges::min_element(
+            middle, {}, [&](Vector2 point) { return Distance(point, *shore); });
+        way.points.push_back(*shore + Normalize(deep - *shore) * kWading);
+
+        player.Run("release upArrow");
+        Autopilot autopilot(way, 1, Autopilot::Style::Crawl);
+        std::optional<AudioRecording> recording;
+        int heardFrames = 0;
+        const auto isThere = [&] {
+            autopilot.Drive();
+            if (!recording && autopilot.DistanceLeft() < kHeardFrom + kWading) recording.emplace();
+            heardFrames += recording.has_value();
+            return autopilot.DistanceLeft() <= 0 || heardFrames > kMostHeard * kFramesPerSecond;
+        };
+        for (int frame = 0; frame < 400 * kFramesPerSecond && !isThere(); ++frame)
+            player.Run("wait 0.01");
+        ReportHearing("water", recording ? recording->Take() : std::vector<Vector2>());
+        return;
+    }
 }
 
 void Play(ScriptRunner& player, const std::vector<const char*>& lines) {
@@ -86,7 +134,7 @@ void MeasureRevving(ScriptRunner& player) {
     player.Run("release w");
     listen(3);
     player.Run("release space");
-    ReportHearing("revving", Hear(all));
+    ReportHearing("revving", all);
 
     // How well the pitch follows the revs, -1..1.
     double n = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
@@ -175,8 +223,10 @@ void MeasureSound() {
         Play(player, moment.approach);
         AudioRecording recording;
         Play(player, moment.heard);
-        ReportHearing(moment.name, Hear(recording.Take()));
-        if (std::string_view(moment.name) == "idle") MeasureRevving(player);
+        ReportHearing(moment.name, recording.Take());
+        if (std::string_view(moment.name) != "idle") continue;
+        MeasureRevving(player);
+        MeasureWading(player);
     }
 }
 

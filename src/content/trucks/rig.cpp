@@ -102,11 +102,12 @@ void AddSounds(Node& root, const RigDesign& design) {
     sounds.brakeNoise = sound("Brake", 0.12f);
     sounds.skid = sound("Skid", 0.3f);
     sounds.rollingNoise = sound("Gravel", 0.35f);
+    sounds.wading = sound("Slosh", 0.9f);
     sounds.crashHiSpeed = sound("CrashHigh", 0.75f);
     sounds.crashLowSpeed = sound("CrashLow", 0.7f);
     sounds.scrapeNoise = sound("Scrape", 0.5f);
     sounds.ABSTrigger = sound("Abs", 0.12f);
-    sounds.shiftTrigger = sound("Shift", 0.4f);
+    sounds.shiftTrigger = sound("Shift", 0.2f);
     sounds.enginePosition = {0, 0.6f, design.wheelbase / 2};
     sounds.minDistance = 9;  // About where the chase camera rides, from the engine.
 }
