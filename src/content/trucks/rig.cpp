@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kParkedSpeed = 0.15f;  ///< A little more than the wheels' holds let a truck creep.
 constexpr LayerMask kTerrain = MaskOf(Layer::Default, Layer::Ground, Layer::NoWinch);
+/// The truck's sounds are at full volume out to about where the chase camera rides, m.
+constexpr float kHeardInFull = 9;
 
 void AddChassis(Node& root, const RigDesign& design) {
     Rigidbody& body = root.AddComponent<Rigidbody>();
@@ -109,7 +111,7 @@ void AddSounds(Node& root, const RigDesign& design) {
     sounds.ABSTrigger = sound("Abs", 0.12f);
     sounds.shiftTrigger = sound("Shift", 0.2f);
     sounds.enginePosition = {0, 0.6f, design.wheelbase / 2};
-    sounds.minDistance = 9;  // About where the chase camera rides, from the engine.
+    sounds.minDistance = kHeardInFull;
 }
 
 Winch& AddWinch(Node& root, Vector3 position) {
@@ -127,6 +129,13 @@ Winch& AddWinch(Node& root, Vector3 position) {
     winch.line->materials = {Material::Make("lit")};
     winch.line->color = Color::Hex(0xf2a01e);
     winch.line->width = 0.07f;  // Twice a real rope, to be seen from the chase camera.
+    winch.motor = node.AddComponent<AudioSource>([](AudioSource& motor) {
+        motor.clip = Resources::Load<AudioClip>("Sounds/Winch");
+        motor.loop = motor.isSpatial = true;
+        motor.minDistance = kHeardInFull;
+        motor.maxDistance = 100 * kHeardInFull;
+    });
+    winch.motorVolume = 0.45f;
     return winch;
 }
 
