@@ -43,10 +43,11 @@ struct Mixer::Channel {
     std::shared_ptr<Buffer> buffer;
     ALuint name = 0;
     /// A loop, or a clip that begins mid-wave, would step out of silence, so it waits at no volume
-    /// until one mix has passed; OpenAL then eases it up to its volume over the next.
-    std::optional<uint64_t> silentWhileMix;
-    /// Likewise, a sound that is stopped falls to no volume over one mix before it goes.
-    std::optional<uint64_t> fadingWhileMix;
+    /// until it has surely been mixed so; OpenAL then eases it up to its volume over the next mix.
+    /// A sound card mixes on its own thread, and one mix may be under way when this is set.
+    std::optional<uint64_t> silentUntilMix;
+    /// Likewise, a sound that is stopped falls to no volume over a whole mix before it goes.
+    std::optional<uint64_t> goesAtMix;
 
     explicit Channel(std::shared_ptr<Buffer> played) : buffer(std::move(played)) {
         alGenSources(1, &name);
@@ -108,11 +109,11 @@ void Mixer::Follow(AudioSource& source, float seconds) {
             voice.channel = channels.emplace_back(std::make_shared<Channel>(BufferOf(voice.clip)));
         Channel& channel = *static_cast<Channel*>(voice.channel.get());
         const bool loops = source.loop && &voice == &source.voices.front();
-        if (isNew && (loops || BeginsMidWave(*voice.clip))) channel.silentWhileMix = mixes;
-        if (channel.silentWhileMix != mixes) channel.silentWhileMix.reset();
+        if (isNew && (loops || BeginsMidWave(*voice.clip))) channel.silentUntilMix = mixes + 2;
+        if (channel.silentUntilMix <= mixes) channel.silentUntilMix.reset();
         const ALuint name = channel.name;
         alSourcef(name, AL_GAIN,
-                  channel.silentWhileMix ? 0 : Clamp01(source.volume * voice.volumeScale));
+                  channel.silentUntilMix ? 0 : Clamp01(source.volume * voice.volumeScale));
         alSourcef(name, AL_PITCH, std::max(source.pitch, 0.01f));
         alSourcei(name, AL_LOOPING, loops);
         alSourcei(name, AL_SOURCE_RELATIVE, !source.isSpatial);
@@ -134,11 +135,11 @@ std::shared_ptr<Mixer::Buffer> Mixer::BufferOf(const std::shared_ptr<const Audio
 void Mixer::EndFrame(float seconds) {
     std::erase_if(channels, [&](const std::shared_ptr<Channel>& channel) {
         if (channel.use_count() > 1) return false;
-        if (!channel->fadingWhileMix) {
+        if (!channel->goesAtMix) {
             alSourcef(channel->name, AL_GAIN, 0);
-            channel->fadingWhileMix = mixes;
+            channel->goesAtMix = mixes + 2;
         }
-        return channel->fadingWhileMix != mixes;
+        return channel->goesAtMix <= mixes;
     });
     std::erase_if(buffers, [](const auto& entry) {
         return entry.second.use_count() == 1 && entry.second->clip.use_count() == 1;
