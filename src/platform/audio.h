@@ -76,6 +76,19 @@ public:
     void OnDisable() override;
 };
 
+/// Keeps all that the listener hears while it lives, as left and right samples of -1..1, at the
+/// clips' rate. There is one at a time; without a mixer it hears nothing.
+class AudioRecording {
+public:
+    AudioRecording();
+    ~AudioRecording();
+    AudioRecording(const AudioRecording&) = delete;
+    AudioRecording& operator=(const AudioRecording&) = delete;
+
+    /// What has been heard since it began, or since the last call.
+    std::vector<Vector2> Take();
+};
+
 /// The sound as the application drives it.
 class Audio {
 public:

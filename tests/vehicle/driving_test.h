@@ -14,7 +14,10 @@ protected:
     using Lock = Drivetrain::DiffLocker;
     using Range = Drivetrain::GearRange;
 
-    DrivingTest() { RegisterContent(); }
+    explicit DrivingTest(const ApplicationOptions& options = DefaultOptions())
+        : RuntimeTest(options) {
+        RegisterContent();
+    }
 
     Node& AddBlock(Vector3 centre, Vector3 size, int layer = Layer::Ground) {
         Node& block = ground.AddChild("Block", centre);

@@ -1,3 +1,4 @@
+#include "bots/listening.h"
 #include "platform/audio.h"
 #include "platform/render.h"
 #include "platform/resources.h"
@@ -35,6 +36,15 @@ TEST_F(VehicleEffectsTest, SkidMarksJoinUpAndTheOldestGiveWay) {
     EXPECT_NEAR(AreaOf(mesh), 7 * 1.1f * marks.MARK_WIDTH, 0.01f);
 }
 
+/// The truck's source that plays this clip now, if any.
+Handle<AudioSource> Playing(const TestDriver& driver, const std::string& clip) {
+    for (const auto& source : driver.node.GetComponentsInChildren<AudioSource>()) {
+        if (source->IsPlaying() && source->clip == Resources::Load<AudioClip>("Sounds/" + clip))
+            return source;
+    }
+    return {};
+}
+
 TEST_F(VehicleEffectsTest, DrivingIsHeardAndSeen) {
     AddPlain(ground, 1000);
     Node& marks = ground.AddChild("Marks");
@@ -42,15 +52,7 @@ TEST_F(VehicleEffectsTest, DrivingIsHeardAndSeen) {
     TestDriver driver(*application);
     const auto lamps = Material::Make("lit", {{"_Intensity", 0.5f}});
     driver.node.AddComponent<BrakeLights>([&](BrakeLights& lights) { lights.brakeLights = lamps; });
-    const auto playing = [&](const std::string& name) -> Handle<AudioSource> {
-        for (const auto& source : driver.node.GetComponentsInChildren<AudioSource>()) {
-            if (source->IsPlaying() &&
-                source->clip == Resources::Load<AudioClip>("Sounds/" + name)) {
-                return source;
-            }
-        }
-        return {};
-    };
+    const auto playing = [&](const std::string& clip) { return Playing(driver, clip); };
 
     driver.Hold({}, 2);
     const float idlePitch = playing("EngineIdle")->pitch;
@@ -72,6 +74,84 @@ TEST_F(VehicleEffectsTest, DrivingIsHeardAndSeen) {
     AddBlock(driver.Position() + kForward * 40.0f, {40, 6, 2});
     EXPECT_TRUE(driver.HoldUntil({.throttle = 1}, [&] { return bool(playing("CrashHigh")); }, 6));
     EXPECT_EQ(lamps->Get<float>("_Intensity"), 0.5f);
+}
+
+/// At the rev limiter with the clutch held open by the handbrake, and a moment after lifting off:
+/// the engine falls quieter, but its note stays where it was.
+TEST_F(VehicleEffectsTest, TheEngineIsLouderUnderLoadAndKeepsItsNoteWhenItLifts) {
+    AddPlain(ground, 1000);
+    TestDriver driver(*application);
+    // How loud the engine's loops sound together, and the note of the louder one, Hz.
+    const auto listen = [&] {
+        float level = 0, loudest = 0, note = 0;
+        for (const char* clip : {"EngineIdle", "EngineThrottle"}) {
+            const Handle<AudioSource> source = Playing(driver, clip);
+            if (!source) continue;
+            std::vector<float> samples;
+            for (const int16_t sample : std::span(source->clip->samples).first(8820))
+                samples.push_back(sample / 32768.0f);
+            const float heard = source->volume * std::pow(10.0f, LoudnessDb(samples) / 20);
+            level += heard;
+            if (std::exchange(loudest, std::max(loudest, heard)) < heard)
+                note = source->pitch * FundamentalHz(samples, 25, 400);
+        }
+        return std::pair(level, note);
+    };
+    driver.Hold({.throttle = 1, .handbrake = true}, 1.5f);
+    const auto [loaded, loadedNote] = listen();
+    driver.Hold({.handbrake = true}, 0.1f);
+    const auto [coasting, coastingNote] = listen();
+    EXPECT_GT(loaded / coasting, 1.4f);  // 3 dB
+    EXPECT_NEAR(coastingNote / loadedNote, 1, 0.05f);
+}
+
+/// Lanes side by side: dry ground, a mud pit and a pool of water.
+TEST_F(VehicleEffectsTest, WheelsSloshInMudAndWaterAndNowhereElse) {
+    AddPlain(ground, 1000);
+    const std::pair<const char*, std::function<void(Vector3)>> lanes[] = {
+        {"dry", [](Vector3) {}},
+        {"mud", [&](Vector3 middle) { AddMudPit(ground, middle, {12, 40}, 0.4f); }},
+        {"water",
+         [&](Vector3 middle) {
+             AddBlock(middle + kUp * 0.25f, {12, 0.5f, 40}, Layer::ClearWater)
+                 .GetComponent<BoxCollider>()
+                 ->SetTrigger();
+         }},
+    };
+    float x = 0;
+    for (const auto& [name, lay] : lanes) {
+        SCOPED_TRACE(name);
+        lay({x += 50, 0, 40});
+        TestDriver driver(*application, {x, 0, 0});
+        driver.HoldUntil({.throttle = 0.5f}, [&] { return driver.Position().z > 30; }, 20);
+        const bool isHeard =
+            driver.HoldUntil({.throttle = 0.5f}, [&] { return bool(Playing(driver, "Slosh")); }, 2);
+        EXPECT_EQ(isHeard, std::string_view(name) != "dry");
+    }
+}
+
+class VehicleMixTest : public DrivingTest {
+protected:
+    VehicleMixTest()
+        : DrivingTest({.display = Display::None, .fixedFrameTime = 0.02f, .mixesSound = true}) {}
+};
+
+/// Flat out over gravel, changing up, and into a wall: everything the truck can sound at once, as
+/// the chase camera hears it.
+TEST_F(VehicleMixTest, ABusyMomentNeitherClipsNorClicks) {
+    AddPlain(ground, 1000);
+    TestDriver driver(*application);
+    driver.node.AddChild("Ears", {0, 3, -8}).AddComponent<AudioListener>();
+    AddBlock({0, 3, 60}, {40, 6, 2});
+    AudioRecording recording;
+    EXPECT_TRUE(
+        driver.HoldUntil({.throttle = 1}, [&] { return bool(Playing(driver, "CrashHigh")); }, 12));
+    driver.Hold({.throttle = 1}, 1);
+    const Hearing heard = Hear(recording.Take());
+    EXPECT_GT(heard.loudestDb, -20);
+    EXPECT_LT(heard.peak, 0.95f);  // Short of the mixer's limiter.
+    EXPECT_EQ(heard.clippedShare, 0);
+    EXPECT_LT(heard.clickRiseDb, 10);
 }
 
 TEST_F(VehicleEffectsTest, AShockAbsorberSpansItsEndsHoweverItsModelLies) {

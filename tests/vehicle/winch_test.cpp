@@ -1,5 +1,6 @@
 #include "vehicle/winch/winch.h"
 
+#include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/screen.h"
@@ -39,6 +40,7 @@ TEST_F(WinchTest, PullsTheTruckUpASlopeThatItCannotDrive) {
     EXPECT_TRUE(driver.DriveUntil(1, isAbove(10), 10));
 }
 
+/// The motor hums while the rope runs: in as a forward gear reels it, out as reverse backs away.
 TEST_F(WinchTest, OnlyAForwardGearReelsIn) {
     AddBlock({0, 1, 30}, {2, 2, 2});
     for (const int gear : {-1, 0, 1}) {
@@ -51,6 +53,11 @@ TEST_F(WinchTest, OnlyAForwardGearReelsIn) {
         AnchorAt(*driver.truck.winch, {0, 1, 29});
         driver.Hold({.throttle = 1}, 3);
         EXPECT_EQ(RoundToInt(Clamp(driver.Position().z / 3, -1, 1)), gear);
+        const AudioSource& motor = *driver.truck.winch->motor;
+        EXPECT_EQ(motor.IsPlaying(), gear != 0);
+        driver.truck.winch->EndWinch();
+        driver.Hold({}, 1);
+        EXPECT_FALSE(motor.IsPlaying());
     }
 }
 

@@ -5,12 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bots/script_runner.h"
 #include "content/content.h"
 #include "platform/client_settings.h"
 #include "platform/files.h"
 #include "platform/program.h"
 #include "platform/text.h"
-#include "playtest/script_runner.h"
 #include "workshop/workshop_scene.h"
 
 namespace quib {
@@ -27,6 +27,7 @@ struct Playtest {
     int frameRate = 60;
     uint64_t seed = 1;
     bool drawsNothing = false;
+    bool mixesSound = false;
     ScriptRunner::Options runner{.pictureFolder = "."};
 
     /// Unbuffered, so that the game after a restart goes on where this one stopped reading.
@@ -47,7 +48,7 @@ struct Playtest {
 
     int PlayUntilRestart(int file, int& lineNumber) const {
         Application application({drawsNothing ? Display::None : Display::Offscreen, size.first,
-                                 size.second, 1.0f / frameRate, seed});
+                                 size.second, 1.0f / frameRate, seed, mixesSound});
         RegisterContent();
         scene.empty() ? OpenFirstScene() : WorkshopScene::Named(scene).Open();
         ScriptRunner player(application, runner);
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     program.add_option("--seed", playtest.seed, "Of the game's random numbers")
         ->capture_default_str();
     program.add_flag("--no-draw", playtest.drawsNothing, "Use no renderer; shots save nothing");
+    program.add_flag("--sound", playtest.mixesSound, "Mix the sound, for listen");
     program.add_flag("--paced", playtest.runner.isPaced,
                      "Keep to the wall clock, for playing in a room");
     return RunProgram(program, argc, argv, [&] { return playtest.Play(); });

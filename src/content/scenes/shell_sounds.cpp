@@ -40,7 +40,7 @@ void AddShellSounds(MainScene& main) {
 
     auto& menu = main.AddManager<MenuSounds>("MenuSounds");
     menu.menuMusic = music;
-    menu.menuMusicVolume = 0.4f;
+    menu.menuMusicVolume = 0.6f;
     menu.clicks = {Clip("Click"), Clip("ClickLow")};
     menu.wooshes = {Clip("Woosh"), Clip("WooshLow")};
     menu.wooshVolume = 0.5f;

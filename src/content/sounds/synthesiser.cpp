@@ -1,5 +1,7 @@
 #include "content/sounds/synthesiser.h"
 
+#include <numeric>
+
 #include "platform/random.h"
 #include "platform/resources.h"
 
@@ -149,6 +151,12 @@ void MixIn(std::vector<float>& mix, const SoundLayer& layer, bool loops, Random&
     }
 }
 
+float Loudest(const std::vector<float>& samples) {
+    float loudest = 1e-6f;
+    for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    return loudest;
+}
+
 }  // namespace
 
 AudioClip Synthesise(const Description& sound) {
@@ -159,14 +167,21 @@ AudioClip Synthesise(const Description& sound) {
     for (const Description& layer : sound["layers"].Items())
         MixIn(mix, SoundLayer(layer), sound.Get("loop", false), random);
 
-    float loudest = 1e-6f;
-    for (const float sample : mix) loudest = std::max(loudest, std::abs(sample));
+    const float loudest = Loudest(mix);
     // Driving the mix into a soft limit thickens it, as an exhaust does.
     const float drive = std::max(sound.Get("drive", 0.0f), 0.01f);
-    const float scale = Clamp01(sound.Get("peak", 0.8f)) * INT16_MAX / std::tanh(drive);
+    for (float& sample : mix) sample = std::tanh(drive * sample / loudest);
+    // A lopsided wave comes out of the limit off centre. A loop is played on and on, so its
+    // offset would only waste headroom and thump where it starts and stops.
+    if (sound.Get("loop", false)) {
+        const auto offset =
+            static_cast<float>(std::accumulate(mix.begin(), mix.end(), 0.0) / mix.size());
+        for (float& sample : mix) sample -= offset;
+    }
+
+    const float scale = Clamp01(sound.Get("peak", 0.8f)) * INT16_MAX / Loudest(mix);
     AudioClip clip;
-    for (const float sample : mix)
-        clip.samples.push_back(static_cast<int16_t>(scale * std::tanh(drive * sample / loudest)));
+    for (const float sample : mix) clip.samples.push_back(static_cast<int16_t>(scale * sample));
     return clip;
 }
 

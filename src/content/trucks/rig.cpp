@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kParkedSpeed = 0.15f;  ///< A little more than the wheels' holds let a truck creep.
 constexpr LayerMask kTerrain = MaskOf(Layer::Default, Layer::Ground, Layer::NoWinch);
+/// The truck's sounds are at full volume out to about where the chase camera rides, m.
+constexpr float kHeardInFull = 9;
 
 void AddChassis(Node& root, const RigDesign& design) {
     Rigidbody& body = root.AddComponent<Rigidbody>();
@@ -90,24 +92,26 @@ void AddSounds(Node& root, const RigDesign& design) {
         return SoundController::Sound{Resources::Load<AudioClip>(std::string("Sounds/") + name),
                                       volume, pitch};
     };
-    // The two engine loops agree in pitch on the stock engine, which upgrades then outgrow.
+    // The two engine loops agree in pitch on the stock engine, which upgrades then outgrow. Under
+    // load the engine is louder than when it coasts at the same revs.
     const PowertrainOptions& ladders = design.powertrain;
     const float stockShare = ladders.powerStart * ladders.powerToTorqueRatio / ladders.powerEnd;
     SoundController& sounds = root.AddComponent<SoundController>();
-    sounds.engineThrottle = sound("EngineThrottle", 1.1f / stockShare, 0.9f / stockShare);
-    sounds.engineNoThrottle = sound("EngineIdle", 1.6f, 0.9f);
+    sounds.engineThrottle = sound("EngineThrottle", 1.6f / stockShare, 0.9f / stockShare);
+    sounds.engineNoThrottle = sound("EngineIdle", 1.5f, 0.9f);
     sounds.startEngine = sound("EngineStart", 0.8f);
     sounds.transmission = sound("Transmission", 0.12f);
     sounds.brakeNoise = sound("Brake", 0.12f);
     sounds.skid = sound("Skid", 0.3f);
     sounds.rollingNoise = sound("Gravel", 0.35f);
+    sounds.wading = sound("Slosh", 0.9f);
     sounds.crashHiSpeed = sound("CrashHigh", 0.75f);
     sounds.crashLowSpeed = sound("CrashLow", 0.7f);
     sounds.scrapeNoise = sound("Scrape", 0.5f);
     sounds.ABSTrigger = sound("Abs", 0.12f);
-    sounds.shiftTrigger = sound("Shift", 0.4f);
+    sounds.shiftTrigger = sound("Shift", 0.2f);
     sounds.enginePosition = {0, 0.6f, design.wheelbase / 2};
-    sounds.minDistance = 7;  // About where the chase camera rides.
+    sounds.minDistance = kHeardInFull;
 }
 
 Winch& AddWinch(Node& root, Vector3 position) {
@@ -125,6 +129,13 @@ Winch& AddWinch(Node& root, Vector3 position) {
     winch.line->materials = {Material::Make("lit")};
     winch.line->color = Color::Hex(0xf2a01e);
     winch.line->width = 0.07f;  // Twice a real rope, to be seen from the chase camera.
+    winch.motor = node.AddComponent<AudioSource>([](AudioSource& motor) {
+        motor.clip = Resources::Load<AudioClip>("Sounds/Winch");
+        motor.loop = motor.isSpatial = true;
+        motor.minDistance = kHeardInFull;
+        motor.maxDistance = 100 * kHeardInFull;
+    });
+    winch.motorVolume = 0.45f;
     return winch;
 }
 

@@ -53,6 +53,18 @@ void AudioListener::OnDisable() {
     std::erase(listeners, this);
 }
 
+AudioRecording::AudioRecording() {
+    if (currentMixer) currentMixer->Record(true);
+}
+
+AudioRecording::~AudioRecording() {
+    if (currentMixer) currentMixer->Record(false);
+}
+
+std::vector<Vector2> AudioRecording::Take() {
+    return currentMixer ? currentMixer->TakeRecording() : std::vector<Vector2>();
+}
+
 Audio::Audio(const ApplicationOptions& options) {
     const bool isPlayed = options.display == Display::Window;
     if (isPlayed || options.mixesSound) mixer = std::make_unique<Mixer>(isPlayed);

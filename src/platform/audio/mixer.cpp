@@ -19,6 +19,11 @@ Vector3 Track(Vector3& lastPosition, Vector3 position, float seconds) {
     return Length(velocity) < kFastest ? Mirrored(velocity) : kZero;
 }
 
+bool BeginsMidWave(const AudioClip& clip) {
+    constexpr int kAudible = INT16_MAX / 200;
+    return !clip.samples.empty() && std::abs(clip.samples.front()) > kAudible;
+}
+
 }  // namespace
 
 struct Mixer::Buffer {
@@ -37,6 +42,12 @@ struct Mixer::Buffer {
 struct Mixer::Channel {
     std::shared_ptr<Buffer> buffer;
     ALuint name = 0;
+    /// A loop, or a clip that begins mid-wave, would step out of silence, so it waits at no volume
+    /// until it has surely been mixed so; OpenAL then eases it up to its volume over the next mix.
+    /// A sound card mixes on its own thread, and one mix may be under way when this is set.
+    std::optional<uint64_t> silentUntilMix;
+    /// Likewise, a sound that is stopped falls to no volume over a whole mix before it goes.
+    std::optional<uint64_t> goesAtMix;
 
     explicit Channel(std::shared_ptr<Buffer> played) : buffer(std::move(played)) {
         alGenSources(1, &name);
@@ -71,6 +82,7 @@ Mixer::Mixer(bool usesSoundCard) {
 
 Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    channels.clear();
     buffers.clear();
     alcMakeContextCurrent(nullptr);
 }
@@ -93,11 +105,17 @@ void Mixer::Follow(AudioSource& source, float seconds) {
     for (AudioSource::Voice& voice : source.voices) {
         if (!voice.clip) continue;
         const bool isNew = !voice.channel;
-        if (isNew) voice.channel = std::make_shared<Channel>(BufferOf(voice.clip));
-        const ALuint name = static_cast<Channel*>(voice.channel.get())->name;
-        alSourcef(name, AL_GAIN, Clamp01(source.volume * voice.volumeScale));
+        if (isNew)
+            voice.channel = channels.emplace_back(std::make_shared<Channel>(BufferOf(voice.clip)));
+        Channel& channel = *static_cast<Channel*>(voice.channel.get());
+        const bool loops = source.loop && &voice == &source.voices.front();
+        if (isNew && (loops || BeginsMidWave(*voice.clip))) channel.silentUntilMix = mixes + 2;
+        if (channel.silentUntilMix <= mixes) channel.silentUntilMix.reset();
+        const ALuint name = channel.name;
+        alSourcef(name, AL_GAIN,
+                  channel.silentUntilMix ? 0 : Clamp01(source.volume * voice.volumeScale));
         alSourcef(name, AL_PITCH, std::max(source.pitch, 0.01f));
-        alSourcei(name, AL_LOOPING, source.loop && &voice == &source.voices.front());
+        alSourcei(name, AL_LOOPING, loops);
         alSourcei(name, AL_SOURCE_RELATIVE, !source.isSpatial);
         alSourcef(name, AL_REFERENCE_DISTANCE, source.minDistance);
         alSourcef(name, AL_MAX_DISTANCE, source.maxDistance);
@@ -115,6 +133,14 @@ std::shared_ptr<Mixer::Buffer> Mixer::BufferOf(const std::shared_ptr<const Audio
 }
 
 void Mixer::EndFrame(float seconds) {
+    std::erase_if(channels, [&](const std::shared_ptr<Channel>& channel) {
+        if (channel.use_count() > 1) return false;
+        if (!channel->goesAtMix) {
+            alSourcef(channel->name, AL_GAIN, 0);
+            channel->goesAtMix = mixes + 2;
+        }
+        return channel->goesAtMix <= mixes;
+    });
     std::erase_if(buffers, [](const auto& entry) {
         return entry.second.use_count() == 1 && entry.second->clip.use_count() == 1;
     });
@@ -125,9 +151,22 @@ void Mixer::EndFrame(float seconds) {
 
 void Mixer::Mix(std::span<Vector2> frames) {
     alcRenderSamplesSOFT(device.get(), frames.data(), static_cast<ALCsizei>(frames.size()));
+    ++mixes;
     const std::scoped_lock lock(outputMutex);
     for (const Vector2& frame : frames)
         output[outputCount++ % output.size()] = (frame.x + frame.y) / 2;
+    if (recording) recording->insert(recording->end(), frames.begin(), frames.end());
+}
+
+void Mixer::Record(bool isRecording) {
+    const std::scoped_lock lock(outputMutex);
+    recording.reset();
+    if (isRecording) recording.emplace();
+}
+
+std::vector<Vector2> Mixer::TakeRecording() {
+    const std::scoped_lock lock(outputMutex);
+    return recording ? std::exchange(*recording, {}) : std::vector<Vector2>();
 }
 
 void Mixer::CopyOutput(std::span<float> samples) {

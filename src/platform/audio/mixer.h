@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -25,6 +28,8 @@ public:
     /// Without a sound card, mixes this much sound in its place.
     void EndFrame(float seconds);
     void CopyOutput(std::span<float> samples);
+    void Record(bool isRecording);
+    std::vector<Vector2> TakeRecording();
 
 private:
     struct Buffer;
@@ -37,11 +42,14 @@ private:
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, &alcDestroyContext};
     SDL_AudioDeviceID soundCard = 0;
     std::map<const AudioClip*, std::shared_ptr<Buffer>> buffers;
+    std::vector<std::shared_ptr<Channel>> channels;  ///< Those that play, and those that fade.
     Vector3 lastEarPosition;
+    std::atomic<uint64_t> mixes = 0;  ///< Rendered so far.
 
     std::mutex outputMutex;  ///< The sound card mixes on a thread of its own.
     std::array<float, 4096> output{};
     size_t outputCount = 0;
+    std::optional<std::vector<Vector2>> recording;
 };
 
 }  // namespace quib

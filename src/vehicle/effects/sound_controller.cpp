@@ -14,6 +14,9 @@ namespace {
 constexpr float kFaintestEngine = 0.005f;
 constexpr float kFaintestNoise = 0.05f;
 constexpr float kMaxDistance = 100;
+constexpr float kFullWadingSpeed = 8;  // Of a tread in mud or water, m/s.
+constexpr LayerMask kWaters = MaskOf(Layer::MuddyWater, Layer::ClearWater);
+constexpr float kDeepestWading = 1;  // A hub that is further under than this churns nothing, m.
 
 float EnginePitch(float rise) {
     return Clamp(rise + 0.5f, 0.1f, 1.6f);
@@ -46,6 +49,7 @@ void SoundController::Start() {
     scrapeNoiseSource = CreateAudioSource(scrapeNoise, false);
     ABSTriggerSource = CreateAudioSource(ABSTrigger, false);
     shiftTriggerSource = CreateAudioSource(shiftTrigger, false);
+    wadingSource = CreateAudioSource(wading, true);
     if (!axles) return;
     for (const Handle<Wheel>& wheel : axles->allWheels) {
         const Vector3 hub = GetNode().InverseTransformPoint(wheel->GetNode().Position());
@@ -95,6 +99,7 @@ void SoundController::Update() {
     }
     const bool wasRimScraping = std::exchange(rimScraping, false);
     for (const TireSources& tire : tires) PlayTire(tire);
+    PlayWading();
     if (rimScraping || wasRimScraping) scrapeNoiseSource->loop = rimScraping;
 }
 
@@ -144,6 +149,21 @@ void SoundController::PlayTire(const TireSources& tire) {
     Sustain(*tire.skid, canSqueal ? std::min(wheel.slipVelo * 0.00875f, skid.volume) : 0,
             kFaintestNoise);
     Sustain(*tire.rolling, isLoose ? grinding * rollingNoise.volume : 0, kFaintestNoise);
+}
+
+void SoundController::PlayWading() {
+    float churn = 0;
+    for (const TireSources& tire : tires) {
+        const Wheel& wheel = *tire.wheel;
+        const Vector3 hub = wheel.GetNode().Position();
+        const bool isWading =
+            wheel.isInMud || Physics::Raycast(hub + kUp * kDeepestWading, -kUp,
+                                              kDeepestWading + wheel.radius, kWaters);
+        if (isWading) churn += Clamp01(std::abs(wheel.wheelTireVelo) / kFullWadingSpeed);
+    }
+    if (!tires.empty()) churn /= tires.size();
+    wadingSource->pitch = wading.pitch * Lerp(0.8f, 1.2f, churn);
+    Sustain(*wadingSource, churn * wading.volume, kFaintestNoise);
 }
 
 float SoundController::ScrapeVolume(const Collision& collision, float fullSpeed) const {

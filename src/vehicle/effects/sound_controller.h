@@ -1,6 +1,7 @@
 /// The sounds of one truck. Two engine loops, one coasting and one under load, are blended by the
-/// throttle and pitched by the revs; the gears whine, each tyre skids and rolls, and the body
-/// crashes and scrapes. A source that is too quiet to hear is stopped.
+/// throttle and pitched by the revs; the gears whine, each tyre skids and rolls, the wheels slosh
+/// through mud and water, and the body crashes and scrapes. A source that is too quiet to hear is
+/// stopped.
 #pragma once
 
 #include <memory>
@@ -34,6 +35,7 @@ public:
     Sound brakeNoise{.volume = 0.2f};
     Sound skid;
     Sound rollingNoise;  ///< On grass, sand and dirt.
+    Sound wading;        ///< At its volume when every wheel churns mud or water at full speed.
     Sound crashHiSpeed{.volume = 0.75f};
     Sound crashLowSpeed{.volume = 0.7f};
     Sound scrapeNoise;
@@ -63,6 +65,7 @@ private:
     void PlayEngine();
     void PlayGears();
     void PlayTire(const TireSources& tire);
+    void PlayWading();
     float ScrapeVolume(const Collision& collision, float fullSpeed) const;
 
     Handle<CarController> carController;
@@ -78,6 +81,7 @@ private:
     Handle<AudioSource> scrapeNoiseSource;
     Handle<AudioSource> ABSTriggerSource;
     Handle<AudioSource> shiftTriggerSource;
+    Handle<AudioSource> wadingSource;
     std::vector<TireSources> tires;
     float truckVolume = 1;  ///< The player's setting.
     bool rimScraping = false;

@@ -3,11 +3,13 @@
 
 #include "controls/buttons/winch_button.h"
 #include "garage/screens/parts_category_gui.h"
+#include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "shell/main_menu_buttons.h"
+#include "shell/sound/sound_settings_gui.h"
 #include "shell/tutorial_gui.h"
 
 namespace quib {
@@ -100,6 +102,7 @@ void Winch::Drop() {
 }
 
 void Winch::Update() {
+    Hum();
     if (!isActive) return;
     const bool isAnchorGone =
         isProxyTruck && !(anchorBody && anchorBody->GetNode().IsActiveInHierarchy());
@@ -108,6 +111,23 @@ void Winch::Update() {
     if (!isPlaced) return;
     if (anchorBody) winchFlag->SetPosition(anchorBody->GetNode().Position());
     LayRope();
+}
+
+void Winch::Hum() {
+    constexpr float kSmoothing = 0.1f;  // s.
+    constexpr float kFaintest = 0.01f;
+    if (!motor) return;
+    const float speed = std::exchange(ropeRun, 0) / std::max(Time::Delta(), 1e-4f);
+    const float share = isPlaced ? Clamp01(speed / winchSpeed) : 0;
+    hum = Lerp(hum, share, 1 - std::exp(-Time::Delta() / kSmoothing));
+    const auto settings = SoundSettingsGUI::Instance();
+    motor->volume = hum * motorVolume * (settings ? settings->truckVolume : 1);
+    motor->pitch = Lerp(0.7f, 1.1f, hum);
+    if (motor->volume <= kFaintest) {
+        motor->Stop();
+    } else if (!motor->IsPlaying()) {
+        motor->Play();
+    }
 }
 
 void Winch::Aim() {

@@ -3,13 +3,15 @@
 /// While it aims, a tap or the cursor picks an anchor in the world. The rope then has a length, and
 /// pulls in proportion to how far it is stretched beyond that: the throttle reels it in, in neutral
 /// or reverse the throttle pays it out, and otherwise it only keeps the truck from rolling away.
-/// Other players see nothing of it.
+/// Other players see nothing of it. Its motor hums while the rope runs in or out.
 #pragma once
 
 #include "platform/physics.h"
 #include "vehicle/winch/winch_fittings.h"
 
 namespace quib {
+
+class AudioSource;
 
 class Winch : public Component, public WinchFittings {
 public:
@@ -30,6 +32,8 @@ public:
     float winchSpeed = 5;          ///< Of reeling in, m/s.
     float maxSpeed = 10;           ///< No pull above this squared speed, m²/s².
     float forceOfWinch = 5;        ///< Scales the pull on another truck.
+    Handle<AudioSource> motor;     ///< Its loop; without one the winch is silent.
+    float motorVolume = 0.5f;      ///< While the rope runs at `winchSpeed`, 0..1.
     ForceMode forceMode = ForceMode::Impulse;
     int lineSegments = 15;         ///< Points of the rope.
     LayerMask objectMask = 0;      ///< What the rope is lifted over.
@@ -62,6 +66,8 @@ private:
     /// With the suspensions that are fitted, kg.
     float GetTruckMass() const;
     void Aim();
+    /// Sets the motor's loop by how fast the rope ran since the last frame.
+    void Hum();
     void LayRope();
     void PullTowardsFixedAnchor(float distance);
     void PullTowardsTruck(float distance);
@@ -71,6 +77,8 @@ private:
     bool isProxyTruck = false;     ///< The anchor is, or was, such a truck.
     float truckMass = 0;
     float ropeLength = 0;          ///< m.
+    float ropeRun = 0;             ///< How far the rope has run in or out since the last frame, m.
+    float hum = 0;                 ///< The motor's share of full speed, smoothed.
     Vector3 pullDirection;         ///< Along the rope where it leaves the winch.
     Vector3 pastRelativeVelocity;  ///< Ours less the other truck's.
 };

@@ -49,12 +49,14 @@ void Winch::LayRope() {
 void Winch::FixedUpdate() {
     if (!isPlaced || !winchFlag) return;
     ropeLength = Clamp(ropeLength, kShortestRope, maxWinchDistance);
+    const float before = ropeLength;
     const float distance = Distance(GetNode().Position(), winchFlag->Position());
     if (anchorBody) {
         PullTowardsTruck(distance);
     } else {
         PullTowardsFixedAnchor(distance);
     }
+    ropeRun += std::abs(ropeLength - before);
 }
 
 void Winch::PullTowardsFixedAnchor(float distance) {

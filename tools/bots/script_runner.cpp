@@ -1,11 +1,14 @@
-#include "playtest/script_runner.h"
+#include "bots/script_runner.h"
 
 #include <iomanip>
 #include <sstream>
 #include <thread>
 
 #include "bots/autopilot.h"
+#include "bots/listening.h"
+#include "bots/observations.h"
 #include "objectives/objective_manager.h"
+#include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -14,7 +17,6 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "playtest/observations.h"
 #include "shell/loading_world.h"
 #include "shell/screen_fade.h"
 
@@ -100,6 +102,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"screen", "Print what can be read and what can be tapped.", 0, &ScriptRunner::ListScreen},
     {"truck", "Print the truck's figures.", 0, &ScriptRunner::Truck},
     {"shot FILE", "Save a PNG of the next frame.", 1, &ScriptRunner::Shot},
+    {"listen FILE SECONDS", "Save a WAV of what the player hears meanwhile, and print figures.", 2,
+     &ScriptRunner::Listen},
     {"pace on|off", "Keep to the wall clock from here, as playing in a room needs, or stop.", 1,
      &ScriptRunner::Pace},
     {"echo TEXT", "Print a line.", 1, &ScriptRunner::Echo},
@@ -385,6 +389,20 @@ void ScriptRunner::Pace(Words words) {
     if (words[0] != "on" && words[0] != "off") throw std::runtime_error("usage: pace on|off");
     options.isPaced = words[0] == "on";
     nextFrameAt = std::chrono::steady_clock::now();
+}
+
+void ScriptRunner::Listen(Words words) {
+    AudioRecording recording;
+    RunSeconds(Number(words[1]));
+    const std::vector<Vector2> frames = recording.Take();
+    if (frames.empty()) throw std::runtime_error("the sound is not mixed; see --sound");
+    WriteWave(options.pictureFolder / words[0], frames);
+    const Hearing heard = Hear(frames);
+    fmt::print(
+        "peak {:.3f}  clipped {:.4f}  loudness {:.1f} dB  loudest {:.1f} dB  jump {:.3f}  "
+        "click rise {:.1f} dB\n",
+        heard.peak, heard.clippedShare, heard.loudnessDb, heard.loudestDb, heard.steepestJump,
+        heard.clickRiseDb);
 }
 
 void ScriptRunner::Echo(Words words) {

@@ -61,6 +61,7 @@ private:
     void ListScreen(Words words);
     void Truck(Words words);
     void Shot(Words words);
+    void Listen(Words words);
     void Pace(Words words);
     void Echo(Words words);
     void Include(Words words);
