@@ -31,8 +31,10 @@ void NoteDevice(const Context& context) {
                                             : touchControls->TurnOff(context.device);
 }
 
+/// In the garage the arrows and sticks move the menus' ring, and must not leave the truck braking
+/// or in reverse for when it drives off.
 float ValueOf(const Context& context) {
-    if (context.phase == Phase::Canceled) return 0;
+    if (context.phase == Phase::Canceled || MainMenuButtons::IsGarageOpen()) return 0;
     NoteDevice(context);
     return context.value;
 }
