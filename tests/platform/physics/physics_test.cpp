@@ -197,13 +197,16 @@ TEST_F(PhysicsTest, TwoEqualRunsEndInTheSameState) {
     const auto run = [this] {
         Restart();
         AddGround(kZero, Euler(5, 0, 3));
+        constexpr int kCrates = 12;
         std::vector<Handle<Rigidbody>> crates;
-        for (int i = 0; i < 12; ++i) {
+        crates.reserve(kCrates);
+        for (int i = 0; i < kCrates; ++i) {
             crates.emplace_back(
                 AddCrate(Random::Shared().InsideUnitSphere() + kUp * (2 + 1.5f * i)));
         }
         RunSeconds(4);
         std::vector<Vector3> places;
+        places.reserve(crates.size());
         for (const Handle<Rigidbody>& crate : crates) places.push_back(crate->Position());
         return places;
     };

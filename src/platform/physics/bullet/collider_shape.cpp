@@ -36,6 +36,7 @@ std::vector<uint32_t> MakeHull(std::vector<Vector3>& points) {
 const std::shared_ptr<const CollisionMesh>& UnitCube() {
     static const auto cube = [] {
         std::vector<Vector3> corners;
+        corners.reserve(8);
         for (int i = 0; i < 8; ++i) corners.push_back(Vector3(i & 1, i >> 1 & 1, i >> 2) - 0.5f);
         return std::make_shared<const CollisionMesh>(corners, std::span<uint32_t>(),
                                                      CollisionMesh::Form::Hull);
