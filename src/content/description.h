@@ -44,7 +44,7 @@ public:
     }
     template <class T>
     T Get(std::string_view member, T fallback) const {
-        return Has(member) ? Get<T>(member) : fallback;
+        return Has(member) ? Get<T>(member) : std::move(fallback);
     }
     /// Overwrites a field, which holds its default, when the member is there.
     template <class T>

@@ -98,6 +98,7 @@ std::string ObjectiveState::GetSaveString(const std::string& levelName) const {
 
 std::string ObjectiveState::GetBestTimeSaveString(const std::string& levelName) const {
     std::vector<std::string> times;
+    times.reserve(timedRaces.size());
     for (const Entry& race : timedRaces)
         times.push_back(std::to_string(static_cast<int>(race.bestTime)));
     times.resize(LevelManager::GetTimedRacesCount(levelName), "-1");

@@ -73,6 +73,7 @@ void FriendManager::GetBackendFriendsSuccess(const backend::FriendList& result) 
     backendFriendList = result.friends;
     if (Realtime::State() != ClientState::ConnectedToMaster) return;
     std::vector<std::string> ids;
+    ids.reserve(backendFriendList.size());
     for (const backend::Friend& person : backendFriendList) ids.push_back(person.playerId);
     // Also with no friends, so that the list hears of that.
     Realtime::FindFriends(std::move(ids));

@@ -40,6 +40,7 @@ TruckMainSlave::Colors ReadColors(const SavedFields& slots) {
 
 std::vector<int> ReadPartNumbers(const SavedFields& fields) {
     std::vector<int> numbers;
+    numbers.reserve(fields.Count());
     for (int i = 0; i < fields.Count(); ++i) numbers.push_back(fields.Int(i, 0));
     return numbers;
 }

@@ -41,7 +41,8 @@ public:
                      std::function<void(const typename Request::Result&)> onSuccess = {},
                      OnError onError = {}) {
         using Result = Request::Result;
-        const auto accept = [onSuccess](std::string_view body, bool isWanted) {
+        const auto accept = [onSuccess = std::move(onSuccess)](std::string_view body,
+                                                               bool isWanted) {
             const std::optional<Result> result = backend::FromJson<Result>(body);
             if (!result) return false;
             if constexpr (std::same_as<Result, backend::Login>) TakeLogin(*result);

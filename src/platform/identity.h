@@ -28,16 +28,18 @@ public:
     virtual bool IsAvailable() const { return false; }
     virtual bool IsInitialized() const { return false; }
     virtual bool IsLoggedIn() const { return false; }
-    virtual void Initialize(std::function<void()> done) { done(); }
+    virtual void Initialize(const std::function<void()>& done) { done(); }
     virtual void LogIn(const std::vector<std::string>& /*permissions*/,
-                       std::function<void(const Answer&)> answer) {
+                       const std::function<void(const Answer&)>& answer) {
         answer({});
     }
     virtual void LogOut() {}
     virtual void ActivateApp() {}
     /// A graph request; the answer is JSON text.
-    virtual void Get(const std::string& /*query*/, Reply reply) { reply(""); }
-    virtual void AppRequest(const std::string& /*message*/, Reply reply) { reply("unavailable"); }
+    virtual void Get(const std::string& /*query*/, const Reply& reply) { reply(""); }
+    virtual void AppRequest(const std::string& /*message*/, const Reply& reply) {
+        reply("unavailable");
+    }
 };
 
 class PlayGamesClient {
@@ -50,7 +52,7 @@ public:
 
     /// Asks for the player's e-mail, an id token, a server auth code and these OAuth scopes.
     virtual void Activate(const std::vector<std::string>& /*scopes*/) {}
-    virtual void Authenticate(Answer answer) { answer(false, "unavailable"); }
+    virtual void Authenticate(const Answer& answer) { answer(false, "unavailable"); }
     virtual std::string ServerAuthCode() const { return {}; }
 };
 

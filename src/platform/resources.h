@@ -36,12 +36,12 @@ public:
 
     /// A copy of a prefab, named after the last part of its path plus "(Clone)". The pose is
     /// relative to the parent, and set before the copy wakes. Empty when the resource is missing.
-    static Handle<Node> Instantiate(std::string_view path, Handle<Node> parent = {},
+    static Handle<Node> Instantiate(std::string_view path, const Handle<Node>& parent = {},
                                     Vector3 position = kZero, Quaternion rotation = kIdentity);
 
     /// The same, with `adjust` changing the finished copy before it wakes.
     static Handle<Node> InstantiateWith(std::string_view path, const Prefab& adjust,
-                                        Handle<Node> parent = {});
+                                        const Handle<Node>& parent = {});
 
     /// Drops every cached resource that nothing else holds.
     static void ReleaseUnused();

@@ -21,7 +21,7 @@ constexpr const char* kRemoteSettingsFile = "remote-settings.json";
 
 void WriteIfAbsent(const std::filesystem::path& file, const json& content) {
     if (std::filesystem::exists(file)) return;
-    if (!(std::ofstream(file) << content.dump(2) << std::endl)) {
+    if (!(std::ofstream(file) << content.dump(2) << '\n' << std::flush)) {
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
     }
 }

@@ -7,7 +7,7 @@
 namespace quib {
 
 void DriveAndMenuButton::DelayOn(Handle<Node> object, float seconds) {
-    After(seconds, [object] { object->SetActive(true); });
+    After(seconds, [object = std::move(object)] { object->SetActive(true); });
 }
 
 void TurnOffGameplayGUI::Start() {

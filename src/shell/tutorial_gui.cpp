@@ -25,6 +25,7 @@ TutorialStates TutorialStates::Load() {
 
 void TutorialStates::Save() const {
     std::vector<std::string> fields;
+    fields.reserve(isNeeded.size());
     for (const bool flag : isNeeded) fields.push_back(BoolText(flag));
     SaveManager::SaveTutorialStates(Join(fields, ","));
 }

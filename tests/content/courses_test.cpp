@@ -27,6 +27,7 @@ TEST(Courses, EveryWorldIsFullAndItsStartGatesAndGoatsKeepApart) {
             return closest;
         };
         std::vector<Vector2> starts;
+        starts.reserve(objectives.courses.size());
         for (const Course& course : objectives.courses)
             starts.push_back(course.gates.front().place);
         EXPECT_GT(closestTwo(starts), 18);

@@ -17,7 +17,7 @@ TEST_F(BayCameraTest, FollowsADragWithinTheRowAndComesToRestAtTheNearestBay) {
             bays.centerOfBays.push_back(Scenes::CreateNode("Bay").AddChild("Centre", {x, 0, 0}));
     });
     RunFrames();
-    const auto dragThenLift = [&](std::vector<float> steps) {
+    const auto dragThenLift = [&](const std::vector<float>& steps) {
         for (const float pixels : steps) {
             drag.OnDrag({pixels, 0});
             RunFrames();

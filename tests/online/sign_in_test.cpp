@@ -113,14 +113,14 @@ TEST_F(SignInTest, APlayerWhoChoosesNoNameStillGetsIntoTheGame) {
 
 TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerWithTheDialog) {
     struct SilentGoogle : PlayGamesClient {
-        void Authenticate(Answer) override {}
+        void Authenticate(const Answer&) override {}
     };
     struct WillingFacebook : FacebookClient {
         bool IsAvailable() const override { return true; }
         bool IsInitialized() const override { return true; }
         bool IsLoggedIn() const override { return true; }
         void LogIn(const std::vector<std::string>&,
-                   std::function<void(const Answer&)> answer) override {
+                   const std::function<void(const Answer&)>& answer) override {
             answer({.accessToken = "token"});
         }
     };

@@ -69,7 +69,8 @@ TEST_F(ShellScreensTest, TheLoadingBarLightsItsShareOfTicks) {
     for (const auto& [value, lit] : {std::pair(1.0f, 30), {0.5f, 15}, {0.7333f, 22}, {0.0f, 0}}) {
         loading.Increment(value);
         const auto ticks = loading.bar->GetComponentsInChildren<UISprite>();
-        EXPECT_EQ(std::ranges::count_if(ticks, [](auto tick) { return tick->IsEnabled(); }), lit);
+        EXPECT_EQ(std::ranges::count_if(ticks, [](const auto& tick) { return tick->IsEnabled(); }),
+                  lit);
     }
 }
 

@@ -19,9 +19,11 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
 
     std::signal(SIGPIPE, SIG_IGN);
     int toChild[2], fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0 || (id = fork()) < 0) {
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), path);
     }
+    id = fork();
+    if (id < 0) throw std::system_error(errno, std::generic_category(), path);
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(toChild[0], STDIN_FILENO);

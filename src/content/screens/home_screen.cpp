@@ -25,7 +25,7 @@ void AddWelcome(Slot card) {
 
 /// A button that would lead nowhere is left out of the row.
 template <class Link>
-Link& AddLink(const Slot& slot, std::string caption, std::string icon, bool isShown) {
+Link& AddLink(const Slot& slot, const std::string& caption, std::string icon, bool isShown) {
     UIButton& button = kit::IconButton(slot, caption, std::move(icon), kit::Look::Glass, caption);
     button.GetNode().SetActive(isShown);
     Link& link = button.GetNode().AddComponent<Link>();

@@ -18,6 +18,7 @@ constexpr int kNumbersPerStyle = 2;
 template <class List>
 int PlaceOf(const List& list, std::string_view name, const Description& blamed) {
     std::vector<std::string> known;
+    known.reserve(std::size(list));
     for (const auto& entry : list) known.emplace_back(entry.name);
     const auto found = std::ranges::find(known, name);
     if (found == known.end()) blamed.Fail("expected one of " + Join(known, ", "));

@@ -16,7 +16,7 @@ constexpr float kClearance = 0.5f;    ///< From the ground, m.
 constexpr float kMinDistance = 2.5f;  ///< From the truck, m.
 constexpr float kPixelsPerStick = 15;
 
-void MoveCameraTo(Handle<Node> mount) {
+void MoveCameraTo(const Handle<Node>& mount) {
     if (const auto rig = GameplayCamera::Instance()) rig->RideOn(mount);
 }
 

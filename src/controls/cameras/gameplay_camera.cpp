@@ -5,7 +5,7 @@
 
 namespace quib {
 
-void GameplayCamera::RideOn(Handle<Node> mount) {
+void GameplayCamera::RideOn(const Handle<Node>& mount) {
     GetNode().SetParent(mount, /*keepWorldPose=*/false);
     GetNode().SetLocalPose(kZero, kIdentity);
 }

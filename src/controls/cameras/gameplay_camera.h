@@ -13,7 +13,7 @@ public:
     Handle<Camera> cameraMain;  ///< On this node.
 
     /// Puts it exactly on a mount, or with none at the world's origin.
-    void RideOn(Handle<Node> mount);
+    void RideOn(const Handle<Node>& mount);
     /// Takes it off whatever it rode, and back to the current mount of the player's truck.
     void SetToStarting();
 };

@@ -57,7 +57,7 @@ void Minimap::Update() {
     }
 }
 
-void Minimap::ShowArrow(const TruckMarkerArrow& arrow, Handle<Node> truck, bool isOwn,
+void Minimap::ShowArrow(const TruckMarkerArrow& arrow, const Handle<Node>& truck, bool isOwn,
                         bool isNamed) {
     Node& name = arrow.playerNameLabel->GetNode();
     arrow.arrow->SetActive(truck && (isOwn || playerMarkersAreOn));

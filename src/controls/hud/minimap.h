@@ -105,7 +105,8 @@ private:
     /// Puts this point of the map in the middle of the window; design units from the map's centre.
     void PanTo(Vector2 offset);
     void SliderChanged();
-    void ShowArrow(const TruckMarkerArrow& arrow, Handle<Node> truck, bool isOwn, bool isNamed);
+    void ShowArrow(const TruckMarkerArrow& arrow, const Handle<Node>& truck, bool isOwn,
+                   bool isNamed);
 
     bool lockedToArrow = false;
     bool playerNamesAreOn = true;

@@ -36,7 +36,7 @@ Color GetMarkerColor(ObjectiveState::ObjectiveStates state, const Minimap::Marke
 }
 
 /// Shows a marker at a place in the world, or with none hides it.
-void Pin(Node& marker, Handle<Node> place) {
+void Pin(Node& marker, const Handle<Node>& place) {
     marker.SetActive(static_cast<bool>(place));
     if (place) marker.SetLocalPosition(Minimap::ToLayer(place->Position()));
 }

@@ -33,6 +33,7 @@ void CameraSettingsGUI::ToggleButtons(CameraSettingsElement& toggle) {
 
 std::string CameraSettingsGUI::GetActiveCameraString() const {
     std::vector<std::string> states;
+    states.reserve(buttons.size());
     for (const auto& button : buttons) states.push_back(BoolText(button->isCameraActive));
     return Join(states, ",");
 }

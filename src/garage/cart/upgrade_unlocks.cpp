@@ -109,8 +109,10 @@ std::string WriteOwned(const Flags& flags) {
 std::string WriteGroups(std::span<const std::vector<Flags>> groups,
                         std::string (*write)(const Flags&)) {
     std::vector<std::string> texts;
+    texts.reserve(groups.size());
     for (const std::vector<Flags>& group : groups) {
         std::vector<std::string> lists;
+        lists.reserve(group.size());
         for (const Flags& flags : group) lists.push_back(write(flags));
         texts.push_back(Join(lists, "^"));
     }

@@ -17,7 +17,7 @@ void NextGateArrow::Appear(const Node& gate, const Node& towards) {
     GetNode().SetActive(true);
 }
 
-void NextGateArrow::Fly(const Node& passed, const Node& next, Handle<Node> gateAfter) {
+void NextGateArrow::Fly(const Node& passed, const Node& next, const Handle<Node>& gateAfter) {
     TweenPosition& flight = *GetComponent<TweenPosition>();
     flight.from = GetNode().Position();
     flight.to = next.Position() + kOverGate;

@@ -14,7 +14,7 @@ public:
     /// Shows it over a gate.
     void Appear(const Node& gate, const Node& towards);
     /// Without a gate to point to afterwards, it goes when it arrives.
-    void Fly(const Node& passed, const Node& next, Handle<Node> gateAfter);
+    void Fly(const Node& passed, const Node& next, const Handle<Node>& gateAfter);
     void StartRayCast() { shouldRayCast = true; }
     void StopRayCast() { shouldRayCast = false; }
 

@@ -102,7 +102,7 @@ void CloudSaveDialogUI::BindNavigation() {
     }
 }
 
-void CloudSaveDialogUI::Switch(Handle<Node> from, Handle<Node> to) {
+void CloudSaveDialogUI::Switch(const Handle<Node>& from, const Handle<Node>& to) {
     ResetText();
     if (from) from->SetActive(false);
     if (to) to->SetActive(true);

@@ -99,7 +99,7 @@ public:
 private:
     void BindNavigation();
     /// Either may be empty.
-    void Switch(Handle<Node> from, Handle<Node> to);
+    void Switch(const Handle<Node>& from, const Handle<Node>& to);
     void ShowPlayerSelection();
     void ShowCreateUsernamePanel();
     void HideAllPanels();

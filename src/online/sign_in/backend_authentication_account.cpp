@@ -34,8 +34,8 @@ backend::AddUsernamePassword WithMadeUpCredentials(const std::string& name,
     return {name, generate() + "@" + Backend::Settings().placeholderDomain, generate()};
 }
 
-void AskFacebook(std::function<void(const FacebookClient::Answer&)> answer) {
-    FacebookClient::current->LogIn({"public_profile", "email"}, std::move(answer));
+void AskFacebook(const std::function<void(const FacebookClient::Answer&)>& answer) {
+    FacebookClient::current->LogIn({"public_profile", "email"}, answer);
 }
 
 bool IsUsable(const FacebookClient::Answer& answer) {
@@ -124,7 +124,7 @@ void BackendAuthentication::CreateUsername(const std::string& name) {
 /// The name counts only once the backend has granted it.
 void BackendAuthentication::AddUsername(const backend::AddUsernamePassword& request,
                                         std::function<void()> then) {
-    const auto onSuccess = [this, then](const backend::Account& account) {
+    const auto onSuccess = [this, then = std::move(then)](const backend::Account& account) {
         username = userInfoPayload.username = account.username;
         UpdateUserTitleDisplayName();
         if (then) then();

@@ -33,7 +33,7 @@ public:
 private:
     WorkerPool() {
         for (int i = 0; i < CoreCount(); ++i) {
-            workers.emplace_back([this](std::stop_token stop) { Serve(stop); });
+            workers.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
         }
     }
 

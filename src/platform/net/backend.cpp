@@ -62,10 +62,10 @@ void Backend::Get(const Object& owner, const std::string& urlOrPath, HttpQueue::
         const std::optional<ServerAddress>& server = Settings().server;
         request = server ? HttpRequest{server->Url(urlOrPath), server->pin} : HttpRequest();
     }
-    instance->downloads.Send(request,
-                             [life = owner.GetLife(), receive](const HttpResponse& response) {
-                                 if (life.IsAlive()) receive(response);
-                             });
+    instance->downloads.Send(request, [life = owner.GetLife(),
+                                       receive = std::move(receive)](const HttpResponse& response) {
+        if (life.IsAlive()) receive(response);
+    });
 }
 
 void Backend::Post(const Object* owner, const char* operation, std::string json, Acceptor accept,
@@ -77,16 +77,18 @@ void Backend::Post(const Object* owner, const char* operation, std::string json,
         request.pin = server->pin;
     }
     const Life life = owner ? owner->GetLife() : Life();
-    instance->operations.Send(std::move(request), [=](const HttpResponse& response) {
-        const bool isWanted = !owner || life.IsAlive();
-        if (response.error.empty() && accept(response.body, isWanted)) return;
+    instance->operations.Send(
+        std::move(request), [=, accept = std::move(accept),
+                             onError = std::move(onError)](const HttpResponse& response) {
+            const bool isWanted = !owner || life.IsAlive();
+            if (response.error.empty() && accept(response.body, isWanted)) return;
 
-        backend::Error error = ErrorOf(response);
-        error.operation = operation;
-        error.httpStatus = response.status;
-        if (error.code == ErrorCode::NotSignedIn && instance->token == token) TakeLogin({});
-        if (isWanted && onError) onError(error);
-    });
+            backend::Error error = ErrorOf(response);
+            error.operation = operation;
+            error.httpStatus = response.status;
+            if (error.code == ErrorCode::NotSignedIn && instance->token == token) TakeLogin({});
+            if (isWanted && onError) onError(error);
+        });
 }
 
 void Backend::TakeLogin(const backend::Login& login) {

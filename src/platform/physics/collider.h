@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/maths.h"
@@ -80,7 +81,9 @@ public:
 protected:
     template <class Value>
     Collider& Change(Value& field, Value value) {
-        if (std::exchange(field, value) != value) Invalidate();
+        if (field == value) return *this;
+        field = std::move(value);
+        Invalidate();
         return *this;
     }
 
@@ -118,7 +121,7 @@ class MeshCollider : public Collider {
 public:
     const std::shared_ptr<const CollisionMesh>& GetMesh() const { return mesh; }
     Collider& SetMesh(std::shared_ptr<const CollisionMesh> newMesh) {
-        return Change(mesh, newMesh);
+        return Change(mesh, std::move(newMesh));
     }
 
 private:

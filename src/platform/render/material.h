@@ -48,7 +48,8 @@ public:
     T Get(std::string_view property, T fallback = {}) const {
         const auto found = values.find(property);
         const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-        return value ? *value : fallback;
+        if (value) return *value;
+        return fallback;
     }
 };
 

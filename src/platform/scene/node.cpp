@@ -76,7 +76,7 @@ Node& Node::Root() {
     return parent && parent->parent ? parent->Root() : *this;
 }
 
-void Node::SetParent(Handle<Node> newParent, bool keepWorldPose) {
+void Node::SetParent(const Handle<Node>& newParent, bool keepWorldPose) {
     Node& target = newParent ? *newParent : *Root().parent;
     if (&target == parent || isDying) return;
     if (target.IsUnder(*this)) {

@@ -51,7 +51,7 @@ public:
     /// The node at the top of this one's tree.
     Node& Root();
     /// No parent means the top of the node's scene.
-    void SetParent(Handle<Node> newParent, bool keepWorldPose = true);
+    void SetParent(const Handle<Node>& newParent, bool keepWorldPose = true);
     /// Also true for the node itself.
     bool IsUnder(const Node& ancestor) const;
     /// A new last child, on this node's layer.

@@ -25,22 +25,24 @@ struct PrefabSource : Component {
 }  // namespace
 
 void Resources::RegisterPrefab(std::string path, std::function<Prefab()> make) {
-    Register<Prefab>(std::move(path), [make] { return std::make_shared<Prefab>(make()); });
+    Register<Prefab>(std::move(path),
+                     [make = std::move(make)] { return std::make_shared<Prefab>(make()); });
 }
 
 void Resources::RegisterText(std::string path, std::function<std::string()> make) {
-    Register<std::string>(std::move(path),
-                          [make] { return std::make_shared<std::string>(make()); });
+    Register<std::string>(std::move(path), [make = std::move(make)] {
+        return std::make_shared<std::string>(make());
+    });
 }
 
-Handle<Node> Resources::Instantiate(std::string_view path, Handle<Node> parent, Vector3 position,
-                                    Quaternion rotation) {
+Handle<Node> Resources::Instantiate(std::string_view path, const Handle<Node>& parent,
+                                    Vector3 position, Quaternion rotation) {
     return InstantiateWith(
         path, [&](Node& node) { node.SetLocalPose(position, rotation); }, parent);
 }
 
 Handle<Node> Resources::InstantiateWith(std::string_view path, const Prefab& adjust,
-                                        Handle<Node> parent) {
+                                        const Handle<Node>& parent) {
     const std::shared_ptr<Prefab> prefab = Load<Prefab>(path);
     if (!prefab) return {};
     const std::string name = fmt::format("{}(Clone)", path.substr(path.rfind('/') + 1));

@@ -92,6 +92,7 @@ bool DebugGui::Slider(const std::string& label, int& value, int min, int max) {
 bool DebugGui::Choice(const std::string& label, int& index,
                       const std::vector<std::string>& options) {
     std::vector<const char*> names;
+    names.reserve(options.size());
     for (const std::string& option : options) names.push_back(option.c_str());
     return ImGui::Combo(label.c_str(), &index, names.data(), names.size());
 }

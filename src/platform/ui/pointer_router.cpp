@@ -10,7 +10,7 @@ namespace {
 constexpr float kTapSlack = 12;  ///< Design units.
 
 template <class Listener, class... Args>
-void Tell(Handle<Node> node, void (Listener::*message)(Args...), Args... args) {
+void Tell(const Handle<Node>& node, void (Listener::*message)(Args...), Args... args) {
     if (!node) return;
     node->Send([&](Component& component) {
         auto* listener = dynamic_cast<Listener*>(&component);

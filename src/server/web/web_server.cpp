@@ -148,7 +148,7 @@ WebServer::WebServer(Service& service, const OperatorFiles& files, const Certifi
     http.set_exception_handler([](const Request&, Response& response, std::exception_ptr error) {
         response.status = 500;
         try {
-            std::rethrow_exception(error);
+            std::rethrow_exception(std::move(error));
         } catch (const std::exception& thrown) {
             fmt::print(stderr, "{}\n", thrown.what());
         }

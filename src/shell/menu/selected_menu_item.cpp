@@ -20,7 +20,7 @@ void SelectedMenuItem::SetPosition() {
     SetPosition(UIPointer::PressedNode());
 }
 
-void SelectedMenuItem::SetPosition(Handle<Node> selectedItem) {
+void SelectedMenuItem::SetPosition(const Handle<Node>& selectedItem) {
     if (!selectedItem) return;
     GetNode().SetParent(selectedItem, false);
     GetNode().SetLocalPosition(kZero);

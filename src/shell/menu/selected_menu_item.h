@@ -21,7 +21,7 @@ public:
     /// Marks what is being pressed.
     void SetPosition();
     /// Does nothing for an empty handle.
-    void SetPosition(Handle<Node> selectedItem);
+    void SetPosition(const Handle<Node>& selectedItem);
 
     void Awake() override;
     void Update() override;

@@ -37,7 +37,7 @@ void CarDynamics::SetController(Controller source) {
     controller = source;
 }
 
-void CarDynamics::SetCenterOfMass(std::optional<Vector3> position) {
+void CarDynamics::SetCenterOfMass(const std::optional<Vector3>& position) {
     if (!centerOfMass) centerOfMass = GetNode().AddChild("COG", body->CenterOfMass());
     restingCenterOfMass = position.value_or(centerOfMass->LocalPosition());
     centerOfMass->SetLocalPosition(restingCenterOfMass);

@@ -43,7 +43,7 @@ public:
 
     void SetController(Controller source);
     /// Without a position, the marker's; without a marker, one is made at the body's own centre.
-    void SetCenterOfMass(std::optional<Vector3> position = {});
+    void SetCenterOfMass(const std::optional<Vector3>& position = {});
     /// Call these after changing an axle's settings or a balance.
     void SetWheelsParams();
     void SetBrakes();

@@ -139,7 +139,7 @@ void Winch::Aim() {
     if (camera) PlaceAnchor(camera->ScreenPointToRay(*point));
 }
 
-void Winch::PlaceAnchor(Ray ray) {
+void Winch::PlaceAnchor(const Ray& ray) {
     if (!isActive || isPlaced) return;
     const std::optional<RaycastHit> hit = Physics::Raycast(
         ray.origin, ray.direction, maxWinchDistance, winchPointMask, Triggers::Ignore);

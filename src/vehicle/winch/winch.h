@@ -53,7 +53,7 @@ public:
     /// Ends it, and shows its button as off.
     void Drop();
     /// While aiming, anchors the rope where the ray hits something that can hold it.
-    void PlaceAnchor(Ray ray);
+    void PlaceAnchor(const Ray& ray);
 
     void Awake() override;
     void Start() override;

@@ -29,7 +29,7 @@ void WinchProxy::Awake() {
 
 void WinchProxy::StartWinch(Vector3 offset, Handle<Node> anchor) {
     winchAnchorPositionOffset = offset;
-    anchorNode = anchor;
+    anchorNode = std::move(anchor);
     ShowRope(true);
 }
 

@@ -134,7 +134,7 @@ void CarCamerasController::Update() {
     }
 }
 
-void CarCamerasController::SetCamera(int index, Handle<Node> target, bool newTarget) {
+void CarCamerasController::SetCamera(int index, const Handle<Node>& target, bool newTarget) {
     CarCameras& rig = *GetComponent<CarCameras>();
     i = index;
     if (newTarget) rig.mtarget = target;

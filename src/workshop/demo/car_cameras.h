@@ -64,7 +64,7 @@ public:
 
     int i = 0;  ///< The present preset.
 
-    void SetCamera(int index, Handle<Node> target, bool newTarget);
+    void SetCamera(int index, const Handle<Node>& target, bool newTarget);
     /// The greatest of the summed sizes along an axis, without wheels and fuel tanks.
     float FindMaxBoundingSize(std::span<const Handle<Collider>> colliders) const;
 

@@ -72,7 +72,8 @@ void AddCircler(Node& scene, Vector3 middle, Color pad, std::function<int(Vector
     constexpr float kHeight = 0.2f;
     AddProp(scene, middle, Cylinder(kZero, kUp * kHeight, 4.8f, 40), Paint(pad));
     Node& ball = AddProp(scene, middle, Sphere(kUp * 0.3f, 0.3f), Paint(kOrange));
-    ball.AddComponent<EachFrame>().act = [&ball, middle, mark, last = -1]() mutable {
+    ball.AddComponent<EachFrame>().act = [&ball, middle, mark = std::move(mark),
+                                          last = -1]() mutable {
         const auto time = static_cast<float>(Time::Now());
         const float radius = 2.7f + 0.9f * std::sin(0.4f * time);
         ball.SetPosition(middle + Euler(0, 70 * time, 0) * Vector3(radius, kHeight, 0));

@@ -18,6 +18,7 @@ void RotateObjects::Update() {
 void RotateOneObjectDrawOthers::Start() {
     const auto main = GetNode().AddChild("Copy", objectTemplate).GetComponent<MeshRenderer>();
     std::vector<Matrix4> placements;
+    placements.reserve(objectsCount);
     for (int i = 0; i < objectsCount; ++i) {
         placements.push_back(Compose(GetNode().Position() + PlaceOf(i), GetNode().Rotation()));
     }

@@ -50,7 +50,7 @@ public:
 };
 
 Prefab SceneWith(decltype(Stand::addScreen) addScreen) {
-    return [addScreen](Node& scene) {
+    return [addScreen = std::move(addScreen)](Node& scene) {
         AddDaylight(scene);
         AddPlain(scene, 1200);
         Node& camera = scene.AddChild("Camera", {4.6f, 2.7f, 4.2f});

@@ -39,7 +39,7 @@ std::shared_ptr<Job> JobScheduler::AddJob(std::function<void()> work, Job::Callb
 }
 
 void JobScheduler::Awake() {
-    workerThread = std::jthread([this](std::stop_token stop) { Work(stop); });
+    workerThread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
 }
 
 void JobScheduler::Update() {
@@ -50,7 +50,7 @@ void JobScheduler::Update() {
     for (const std::shared_ptr<Job>& job : finished) Guarded(this, [&] { job->Complete(); });
 }
 
-void JobScheduler::Work(std::stop_token stop) {
+void JobScheduler::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (hasWork.wait(lock, stop, [this] { return !workToBeDone.empty(); }) &&
            !stop.stop_requested()) {

@@ -60,7 +60,7 @@ public:
 private:
     using Queue = std::deque<std::shared_ptr<Job>>;
 
-    void Work(std::stop_token stop);
+    void Work(const std::stop_token& stop);
 
     std::mutex mutex;  ///< Guards both queues, and is never held while a job or a callback runs.
     std::condition_variable_any hasWork;

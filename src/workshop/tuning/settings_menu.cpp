@@ -31,7 +31,7 @@ void SettingsMenu::SuspendedAids::Resume(CarController& driver) {
     for (const Aid aid : std::exchange(thatWereOn, {})) driver.*aid = true;
 }
 
-void SettingsMenu::ChangeCar(Handle<Node> car) {
+void SettingsMenu::ChangeCar(const Handle<Node>& car) {
     if (!car) return;
     if (selectedCar) EndOverrides();
     selectedCar = car;

@@ -24,7 +24,7 @@ public:
     bool showForces = false;
     std::string message;  ///< In a pop-up, until it is confirmed.
 
-    void ChangeCar(Handle<Node> car);
+    void ChangeCar(const Handle<Node>& car);
     /// Along the car, m; kept within its wheelbase.
     void SetCOGPosition(float z);
     void SaveSetup();

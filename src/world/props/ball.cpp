@@ -47,7 +47,9 @@ void BouncyBall::FixedUpdate() {
 }
 
 void BouncyBall::Update() {
-    if (!isBallActive || (countdown -= Time::Delta()) >= 0) return;
+    if (!isBallActive) return;
+    countdown -= Time::Delta();
+    if (countdown >= 0) return;
     isBallActive = false;
     MoveBall();
 }

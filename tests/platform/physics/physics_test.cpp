@@ -13,8 +13,9 @@ Node& AddGround(Vector3 position = kZero, Quaternion rotation = kIdentity) {
     std::vector<Vector3> points;
     std::vector<uint32_t> indices;
     for (uint32_t i = 0; i < 101 * 101; ++i) {
-        points.emplace_back(i % 101 * 2.0f - 100, 0, i / 101 * 2.0f - 100);
-        if (i % 101 < 100 && i / 101 < 100)
+        const uint32_t column = i % 101, row = i / 101;
+        points.emplace_back(column * 2.0f - 100, 0, row * 2.0f - 100);
+        if (column < 100 && row < 100)
             indices.insert(indices.end(), {i, i + 101, i + 102, i, i + 102, i + 1});
     }
     Node& ground = Scenes::CreateNode("ground");
@@ -197,13 +198,16 @@ TEST_F(PhysicsTest, TwoEqualRunsEndInTheSameState) {
     const auto run = [this] {
         Restart();
         AddGround(kZero, Euler(5, 0, 3));
+        constexpr int kCrates = 12;
         std::vector<Handle<Rigidbody>> crates;
-        for (int i = 0; i < 12; ++i) {
+        crates.reserve(kCrates);
+        for (int i = 0; i < kCrates; ++i) {
             crates.emplace_back(
                 AddCrate(Random::Shared().InsideUnitSphere() + kUp * (2 + 1.5f * i)));
         }
         RunSeconds(4);
         std::vector<Vector3> places;
+        places.reserve(crates.size());
         for (const Handle<Rigidbody>& crate : crates) places.push_back(crate->Position());
         return places;
     };

@@ -32,18 +32,18 @@ protected:
 TEST_F(Routines, DieWithTheirOwnerOrItsNodeButNotWhenItIsDisabled) {
     const struct {
         const char* name;
-        void (*act)(Component&, RoutineHandle);
+        void (*act)(Component&, const RoutineHandle&);
         bool survives;
     } cases[] = {
-        {"stopped", [](Component&, RoutineHandle routine) { routine.Stop(); }, false},
-        {"destroyed", [](Component& owner, RoutineHandle) { owner.DestroyNow(); }, false},
+        {"stopped", [](Component&, const RoutineHandle& routine) { routine.Stop(); }, false},
+        {"destroyed", [](Component& owner, const RoutineHandle&) { owner.DestroyNow(); }, false},
         {"off and on",
-         [](Component& owner, RoutineHandle) {
+         [](Component& owner, const RoutineHandle&) {
              owner.GetNode().SetActive(false);
              owner.GetNode().SetActive(true);
          },
          false},
-        {"disabled", [](Component& owner, RoutineHandle) { owner.SetEnabled(false); }, true},
+        {"disabled", [](Component& owner, const RoutineHandle&) { owner.SetEnabled(false); }, true},
     };
     for (const auto& [name, act, survives] : cases) {
         SCOPED_TRACE(name);

@@ -19,8 +19,8 @@ std::string OutputOf(const std::string& command) {
 TEST_F(CipherTest, AgreesWithTheOpensslCommand) {
     const AesCipher& cipher = Installation::Current().cipher;
     const std::filesystem::path file = home.Path() / "plain";
-    for (const std::string text : {std::string(), std::string("sixteen bytes ok"),
-                                   std::string("Größe 4×4 🛻"), std::string(500, 'x')}) {
+    for (const std::string& text : {std::string(), std::string("sixteen bytes ok"),
+                                    std::string("Größe 4×4 🛻"), std::string(500, 'x')}) {
         ASSERT_TRUE(Files::Write(file, text));
         const std::string expected = OutputOf(
             fmt::format("openssl enc -aes-256-cbc -base64 -A -K {:02x} -iv {:02x} -in '{}'",
@@ -32,8 +32,9 @@ TEST_F(CipherTest, AgreesWithTheOpensslCommand) {
 
 TEST_F(CipherTest, RefusesWhatItDidNotWrite) {
     const std::string unpadded = Installation::Current().cipher.Encrypt("sixteen bytes ok");
-    for (const std::string text : {std::string(), std::string("not base64!"), std::string("QQ=A"),
-                                   ToBase64("fifteen bytes!!"), ToBase64(unpadded.substr(0, 16))}) {
+    for (const std::string& text :
+         {std::string(), std::string("not base64!"), std::string("QQ=A"),
+          ToBase64("fifteen bytes!!"), ToBase64(unpadded.substr(0, 16))}) {
         EXPECT_EQ(SimplerAES::Decrypt(text), std::nullopt) << text;
     }
     EXPECT_EQ(SimplerAES::Decrypt(SimplerAES::Encrypt("a\xFFz")), "a\uFFFDz");

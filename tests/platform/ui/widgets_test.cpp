@@ -161,8 +161,10 @@ TEST_F(Widgets, AButtonHiddenOrDestroyedUnderTheFingerLetsGo) {
 
 TEST_F(Widgets, AListScrollsByDragAndWheelWithoutClickingItsRows) {
     const kit::ListParts list = kit::List(card.Row(200), "List");
+    constexpr int kRows = 10;
     std::vector<Handle<UIButton>> rows;
-    for (int i = 0; i < 10; ++i)
+    rows.reserve(kRows);
+    for (int i = 0; i < kRows; ++i)
         rows.push_back(Logged(kit::ListRow(list.row, std::to_string(i), "", "Row").button));
     RunFrames();
     Tap(*rows[4]);

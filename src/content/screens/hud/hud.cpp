@@ -133,7 +133,7 @@ void AddFrameRate(const Hud& hud) {
 
 }  // namespace
 
-Slot Hud::MovableDock(std::string name, Vector2 side, Vector2 size, Vector2 shift) const {
+Slot Hud::MovableDock(const std::string& name, Vector2 side, Vector2 size, Vector2 shift) const {
     const Theme& theme = GetTheme();
     const Slot dock = kit::Dock(main.hud, name, side, size, shift);
     auto& grip = dock.Inset(-kGap / 2).Add<UIPanel>("Grip");

@@ -24,7 +24,7 @@ struct Hud {
     OnScreenControlsToggle& touchControls;
 
     /// A dock that the player may move in the layout editor.
-    Slot MovableDock(std::string name, Vector2 side, Vector2 size, Vector2 shift = {}) const;
+    Slot MovableDock(const std::string& name, Vector2 side, Vector2 size, Vector2 shift = {}) const;
     /// Names the key and the gamepad's button that do the same as a button, for as long as that
     /// device hides the touch controls. An empty name gets no cap.
     void AddKeyCap(const UIButton& button, std::string key, std::string pad = "") const;

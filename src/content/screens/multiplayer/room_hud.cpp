@@ -29,7 +29,7 @@ std::vector<Vector3> StartGrid() {
 
 /// A card and not a dialog, as the player may be driving. Returns the slots of its two answers.
 std::vector<Slot> AddRequest(MainScene& main, RequestDialog& request, std::string subject,
-                             std::string icon, std::string verb) {
+                             std::string icon, const std::string& verb) {
     const Theme& theme = GetTheme();
     const Slot dock = kit::Dock(main.overlay, request.GetNode().name + "Card", kit::kTop,
                                 kRequestSize, kBelowTheClock);

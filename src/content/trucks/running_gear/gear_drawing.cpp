@@ -61,7 +61,7 @@ private:
         return At(side * x, std::min(hull.design.arch.height + 0.02f, hull.Belt(z) - 0.08f),
                   inwards);
     }
-    void Spring(Anchor foot, Vector3 head, Shape (*draw)(Vector3, Vector3)) const;
+    void Spring(const Anchor& foot, Vector3 head, Shape (*draw)(Vector3, Vector3)) const;
     /// A bracket from the frame down to a point on the cradle.
     void Hanger(Vector3 point) const;
     void Differential(Mount mount, float height) const;
@@ -76,7 +76,7 @@ private:
     float sill = hull.design.sill;
 };
 
-void Draftsman::Spring(Anchor foot, Vector3 head, Shape (*draw)(Vector3, Vector3)) const {
+void Draftsman::Spring(const Anchor& foot, Vector3 head, Shape (*draw)(Vector3, Vector3)) const {
     gear.AddStrut(foot, {Mount::Chassis, head}, draw(foot.position, head));
     gear.Add(Mount::Chassis, Beam(head + kRight * (0.04f * Sign(head.x)),
                                   {Sign(head.x) * rail, head.y, head.z}, {0.09f, 0.045f}, 0.01f)

@@ -44,7 +44,7 @@ void GearModel::AddBent(Mount first, Mount second, const Shape& shape,
     });
 }
 
-void GearModel::AddStrut(Anchor from, Anchor to, const Shape& shape) {
+void GearModel::AddStrut(const Anchor& from, const Anchor& to, const Shape& shape) {
     AddWeighted(shape,
                 [&](Vector3) { return BoneWeights{{kMountCount + struts.size(), 0, 0, 0}}; });
     struts.emplace_back(from, to);

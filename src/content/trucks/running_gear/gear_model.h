@@ -37,7 +37,7 @@ public:
     /// `share` says how much a point follows the second mount.
     void AddBent(Mount first, Mount second, const Shape& shape,
                  const std::function<float(Vector3)>& share);
-    void AddStrut(Anchor from, Anchor to, const Shape& shape);
+    void AddStrut(const Anchor& from, const Anchor& to, const Shape& shape);
 
     /// Hangs the mesh on a suspension whose truck is still asleep.
     void Dress(SuspensionModel& suspension, Node& truck,

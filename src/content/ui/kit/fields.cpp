@@ -25,7 +25,7 @@ UISprite& Thumb(const Slot& slot) {
 
 /// Adds a tween that is at its end while the toggle is on.
 template <class Tween, class Value>
-void Follow(UIToggle& toggle, Node& node, Value off, Value on) {
+void Follow(UIToggle& toggle, Node& node, const Value& off, const Value& on) {
     auto& tween = node.AddComponent<Tween>();
     tween.from = off;
     tween.to = on;

@@ -35,6 +35,7 @@ std::vector<Slot> Slot::Cells(int columns, int rows, float gap) const {
     const Vector2 pitch = (Size() + gap) / Vector2(columns, rows);
     const Slot first = Aligned(pitch - gap, {-1, 1});
     std::vector<Slot> cells;
+    cells.reserve(columns * rows);
     for (int i = 0; i < columns * rows; ++i) {
         cells.push_back(first.Moved(pitch * Vector2(i % columns, -(i / columns))));
     }

@@ -36,6 +36,7 @@ std::vector<uint32_t> MakeHull(std::vector<Vector3>& points) {
 const std::shared_ptr<const CollisionMesh>& UnitCube() {
     static const auto cube = [] {
         std::vector<Vector3> corners;
+        corners.reserve(8);
         for (int i = 0; i < 8; ++i) corners.push_back(Vector3(i & 1, i >> 1 & 1, i >> 2) - 0.5f);
         return std::make_shared<const CollisionMesh>(corners, std::span<uint32_t>(),
                                                      CollisionMesh::Form::Hull);
@@ -184,15 +185,21 @@ void ColliderShape::MakeBulletShape() {
         const Vector3 size = glm::abs(scale);
         bullet =
             std::make_unique<btSphereShape>(sphere->Radius() * std::max({size.x, size.y, size.z}));
-    } else if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        return;
+    }
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
         mesh = UnitCube();
         bullet = std::make_unique<btBoxShape>(ToBullet(glm::abs(box->Size() * scale) / 2.0f));
-    } else if ((mesh = dynamic_cast<const MeshCollider&>(collider).GetMesh()) && mesh->tree) {
+        return;
+    }
+    mesh = dynamic_cast<const MeshCollider&>(collider).GetMesh();
+    if (!mesh) return;
+    if (mesh->tree) {
         bullet =
             std::make_unique<btScaledBvhTriangleMeshShape>(&mesh->tree->shape, ToBullet(scale));
-    } else if (mesh && mesh->grid) {
+    } else if (mesh->grid) {
         bullet = MakeGround(*mesh->grid);
-    } else if (mesh) {
+    } else {
         bullet = std::make_unique<btConvexHullShape>(&mesh->points.front().x, mesh->points.size(),
                                                      sizeof(Vector3));
         bullet->setMargin(kConvexMargin);
