@@ -184,8 +184,9 @@ void MeasureClips() {
     for (const std::string& name : Description::NamesIn("sounds")) {
         const Description sound = Description::Load("sounds/" + name + ".json");
         const std::vector<int16_t> samples = Synthesise(sound).samples;
-        std::vector<float> levels;
-        for (const int16_t sample : samples) levels.push_back(sample / 32768.0f);
+        std::vector<float> levels(samples.size());
+        std::ranges::transform(samples, levels.begin(),
+                               [](int16_t sample) { return sample / 32768.0f; });
         float peak = 0, mean = 0, steepest = 0;
         for (size_t i = 0; i < levels.size(); ++i) {
             peak = std::max(peak, std::abs(levels[i]));

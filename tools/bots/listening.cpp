@@ -84,7 +84,7 @@ float ClickRiseDb(std::span<const float> samples) {
 
 float FundamentalHz(std::span<const float> samples, float lowest, float highest) {
     const int shortest = FloorToInt(kRate / highest), longest = CeilToInt(kRate / lowest);
-    if (samples.size() < static_cast<size_t>(2 * longest)) return 0;
+    if (samples.size() < 2 * static_cast<size_t>(longest)) return 0;
     const size_t span = samples.size() - longest;
     double energy = 0;
     for (size_t i = 0; i < span; ++i) energy += samples[i] * samples[i];
