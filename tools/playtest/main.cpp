@@ -5,12 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bots/script_runner.h"
 #include "content/content.h"
 #include "platform/client_settings.h"
 #include "platform/files.h"
 #include "platform/program.h"
 #include "platform/text.h"
-#include "playtest/script_runner.h"
 #include "workshop/workshop_scene.h"
 
 namespace quib {

@@ -1,4 +1,4 @@
-#include "playtest/observations.h"
+#include "bots/observations.h"
 
 #include "platform/physics.h"
 #include "platform/scene.h"
