@@ -97,6 +97,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
      "Tap, press, drive and run errands at random; fail if the screen stays covered.", 1,
      &ScriptRunner::Monkey},
     {"where NODE", "Print its middle in pixels from the top left.", 1, &ScriptRunner::Where},
+    {"say NODE", "Print where in the tree it is, and what it reads, once it is shown.", 1,
+     &ScriptRunner::Say},
     {"drive run [SECONDS]", "Let the autopilot drive the gate run, to its end or for a while.", 1,
      &ScriptRunner::Drive},
     {"drive NODE [METRES]", "Let it drive straight to the nearest match, or to this far before it.",
@@ -413,6 +415,12 @@ void ScriptRunner::MonkeyWait(float seconds) {
 void ScriptRunner::Where(Words words) {
     const Vector2 point = Reach(words[0], {});
     fmt::print("{} {}\n", RoundToInt(point.x), RoundToInt(Screen::height - point.y));
+}
+
+void ScriptRunner::Say(Words words) {
+    Await([&] { return Check(words.first(1)); }, kReachSeconds);
+    Node& node = *FindForScript(words[0]);
+    fmt::print("{}: {}\n", node.Path(), Join(Split(TextOf(node), '\n'), " / "));
 }
 
 void ScriptRunner::Drive(Words words) {

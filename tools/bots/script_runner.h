@@ -66,6 +66,7 @@ private:
     void Type(Words words);
     void Tilt(Words words);
     void Monkey(Words words);
+    void Say(Words words);
     void Drive(Words words);
     void Mark(Words words);
     void Where(Words words);
