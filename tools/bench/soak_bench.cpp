@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kDefaultSeconds = 600;
 constexpr double kSampleSeconds = 60;
-constexpr double kReportEverySeconds = 600;
+constexpr double kReportEverySeconds = 300;
 constexpr int kFrameRate = 30;
 constexpr int kRichMoney = 5'000'000;
 /// Owned at the start; the others can be bought.
@@ -32,7 +32,8 @@ void WriteRichSave() {
 
 /// What the program's own allocations hold, MiB, however much of the heap is resident.
 double HeapInUseMib() {
-    return static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// MiB per hour, by least squares over the samples (simulated s, MiB).
