@@ -7,6 +7,7 @@
 #include "bots/autopilot.h"
 #include "bots/observations.h"
 #include "objectives/objective_manager.h"
+#include "persistence/save_manager.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/physics.h"
@@ -339,6 +340,18 @@ void ScriptRunner::TapAtRandom(Random& random) {
 void ScriptRunner::RunErrand(Random& random) {
     const TruckAndLevelManager& catalogue = *TruckAndLevelManager::Instance();
     const auto isShown = [this](std::string address) { return Check({&address, 1}).empty(); };
+    // With a truck on show that is not his, the player can neither drive nor travel.
+    const auto takeOwnTruck = [&] {
+        if (SaveManager::IsTruckUnlocked(TruckMainMaster::Instance()->currentTruckName))
+            return true;
+        std::vector<std::string> own;
+        std::ranges::copy_if(catalogue.truckList, std::back_inserter(own),
+                             &SaveManager::IsTruckUnlocked);
+        return !own.empty() && TryRun("tap Tabs/Trucks") &&
+               TryRun("tap Content/" + own[random.RangeInt(0, own.size())]);
+    };
+    if (!takeOwnTruck()) return;
+
     std::vector<std::string> taps;
     std::string go = "Bar/Drive";
     const float choice = random.Value();
@@ -354,7 +367,7 @@ void ScriptRunner::RunErrand(Random& random) {
         if (!TryRun("tap " + address)) return;
     }
     if (go == "Bar/Drive" && isShown("Buy")) TryRun("tap Buy");
-    if (!TryRun("tap " + go)) return;
+    if (!takeOwnTruck() || !TryRun("tap " + go)) return;
     if (isShown("Checkout") && TryRun("tap Checkout")) TryRun("tap " + go);
     if (TryRun("wait Hud/Garage within 30") && TryRun("wait Fader hidden within 5"))
         DriveAtRandom(random);
