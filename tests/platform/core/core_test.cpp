@@ -62,6 +62,10 @@ double ResidentMib() {
 // A world is generated in large buffers on the workers, and small results outlive them. Once freed,
 // the large ones must go back to the system, or each world leaves the heap of some worker bigger.
 TEST(Jobs, LargeBuffersFreedOnWorkersDoNotStayResident) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP()
+        << "the address sanitizer's allocator holds on to what is freed, to catch late use";
+#endif
     constexpr int kWorlds = 40;
     std::mutex mutex;
     std::vector<std::unique_ptr<char[]>> results;
