@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quib {
 
@@ -14,6 +15,14 @@ struct BenchGroup {
     /// `measure` starts its own Application. The player's folders are temporary ones.
     BenchGroup(std::string name, std::function<void()> measure);
 };
+
+/// What the command line asks of the groups that play for a given time.
+struct BenchOptions {
+    double seconds = 0;                   ///< Of simulated play; 0 leaves the length to the group.
+    bool isDrawn = false;                 ///< Each frame is drawn offscreen.
+    std::pair<int, int> size{1280, 720};  ///< Of the offscreen screen, pixels.
+};
+const BenchOptions& Options();
 
 /// Prints one figure as "key value".
 void Report(std::string_view key, double value);

@@ -15,7 +15,16 @@ std::map<std::string, std::function<void()>>& Groups() {
     return groups;
 }
 
+BenchOptions& MutableOptions() {
+    static BenchOptions options;
+    return options;
+}
+
 }  // namespace
+
+const BenchOptions& Options() {
+    return MutableOptions();
+}
 
 BenchGroup::BenchGroup(std::string name, std::function<void()> measure) {
     Groups()[std::move(name)] = std::move(measure);
@@ -44,6 +53,12 @@ int main(int argc, char** argv) {
     program.add_option("group", group, "What to measure")
         ->required()
         ->check(CLI::IsMember(Groups()));
+    program.add_option("--seconds", MutableOptions().seconds,
+                       "Of simulated play, for the groups that play for a while");
+    program.add_flag("--draw", MutableOptions().isDrawn, "Draw each frame offscreen");
+    program.add_option("--size", MutableOptions().size, "Of the screen drawn on, such as 640x360")
+        ->delimiter('x')
+        ->check(CLI::Range(16, 8192));
 
     return RunProgram(program, argc, argv, [&] {
         const TemporaryFolder home;

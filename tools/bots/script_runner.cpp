@@ -8,9 +8,11 @@
 #include "bots/listening.h"
 #include "bots/observations.h"
 #include "objectives/objective_manager.h"
+#include "persistence/save_manager.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render/graphics.h"
 #include "platform/scene.h"
@@ -18,7 +20,12 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/loading_world.h"
+#include "shell/main_menu_buttons.h"
 #include "shell/screen_fade.h"
+#include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
+#include "world/levels/level_manager.h"
+#include "world/levels/truck_and_level_manager.h"
 
 namespace quib {
 namespace {
@@ -90,9 +97,12 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"type NODE TEXT", "Tap an input and type.", 2, &ScriptRunner::Type},
     {"write TEXT", "Type into the input that has the keyboard.", 1, &ScriptRunner::Write},
     {"tilt X", "Tilt the device to the right, in g.", 1, &ScriptRunner::Tilt},
-    {"monkey SECONDS", "Tap, drag and press at random; fail if the screen stays covered.", 1,
+    {"monkey SECONDS",
+     "Tap, press, drive and run errands at random; fail if the screen stays covered.", 1,
      &ScriptRunner::Monkey},
     {"where NODE", "Print its middle in pixels from the top left.", 1, &ScriptRunner::Where},
+    {"say NODE", "Print where in the tree it is, and what it reads, once it is shown.", 1,
+     &ScriptRunner::Say},
     {"drive run [SECONDS]", "Let the autopilot drive the gate run, to its end or for a while.", 1,
      &ScriptRunner::Drive},
     {"drive NODE [METRES]", "Let it drive straight to the nearest match, or to this far before it.",
@@ -145,7 +155,8 @@ void ScriptRunner::Run(const std::string& line) {
 
 void ScriptRunner::RunFrame() {
     application.RunFrame();
-    if (Log::FailureCount() > 0) throw std::runtime_error("the game reported a failure");
+    if (options.stopsAtFailure && Log::FailureCount() > 0)
+        throw std::runtime_error("the game reported a failure");
     if (!options.isPaced) return;
     const auto frame = std::chrono::microseconds(RoundToInt(Time::RealDelta() * 1e6f));
     nextFrameAt = std::max(nextFrameAt + frame, std::chrono::steady_clock::now() - 10 * frame);
@@ -290,40 +301,156 @@ void ScriptRunner::Tilt(Words words) {
     RunFrame();
 }
 
-void ScriptRunner::Monkey(Words words) {
-    static constexpr std::array kKeys = {"w", "w", "w", "s", "a", "d", "space",    "r",
-                                         "g", "f", "c", "m", "e", "q", "backspace"};
-    constexpr float kLongestCover = 30;
-    Random random(Random::Shared().Next());
-    double uncoveredAt = Time::RealNow();
-    for (const double end = uncoveredAt + Number(words[0]); Time::RealNow() < end;) {
-        if (random.Chance(0.4f)) {
-            const std::string key =
-                random.Chance(0.02f) ? "escape" : kKeys[random.RangeInt(0, kKeys.size())];
-            SetControl(key, !Input::IsKeyHeld(key));
-        } else if (const std::vector<Rect> targets = Touchables(); !targets.empty()) {
-            const Rect area = targets[random.RangeInt(0, static_cast<int>(targets.size()))];
-            const Vector2 point = area.Center() + area.Size() * random.InsideUnitCircle() * 0.4f;
-            const Vector2 stray = random.InsideUnitCircle() * (random.Chance(0.15f) ? 200.0f : 0);
-            Move(0, point);
-            Move(0, point + stray);
-            Move(0, point + stray, /*isDown=*/false);
-        }
-        RunSeconds(0.05f + 1.5f * std::pow(random.Value(), 3.0f));
+namespace {
 
-        const Handle<ScreenFade> fade = ScreenFade::Instance();
-        const bool isCovered =
-            (fade && fade->fader->IsActiveAndEnabled()) || Scenes::Find<LoadingWorld>();
-        if (!isCovered) uncoveredAt = Time::RealNow();
-        if (Time::RealNow() - uncoveredAt > kLongestCover)
-            throw std::runtime_error("the screen stays covered");
+constexpr std::array kMonkeyKeys = {"w", "w", "w", "s", "a", "d", "space",    "r",
+                                    "g", "f", "c", "m", "e", "q", "backspace"};
+constexpr std::array kDrivingKeys = {"upArrow", "downArrow", "leftArrow", "rightArrow"};
+
+bool IsScreenCovered() {
+    const Handle<ScreenFade> fade = ScreenFade::Instance();
+    return (fade && fade->fader->IsActiveAndEnabled()) || Scenes::Find<LoadingWorld>();
+}
+
+}  // namespace
+
+void ScriptRunner::Monkey(Words words) {
+    constexpr float kDrivingChance = 0.05f;  ///< Of a stretch of driving, at each turn in the HUD.
+    constexpr float kErrandChance = 0.1f;    ///< Of an errand, at each turn in the garage.
+    Random random(Random::Shared().Next());
+    // A cover that lasts from one command into the next counts from its start.
+    if (!IsScreenCovered() || uncoveredAt == 0) uncoveredAt = Time::RealNow();
+    for (const double end = Time::RealNow() + Number(words[0]); Time::RealNow() < end;) {
+        const bool isInGarage = MainMenuButtons::IsGarageOpen();
+        if (!isInGarage && random.Chance(kDrivingChance)) {
+            DriveAtRandom(random);
+        } else if (isInGarage && random.Chance(kErrandChance)) {
+            RunErrand(random);
+        } else if (random.Chance(0.4f)) {
+            const std::string key = random.Chance(0.02f)
+                                        ? "escape"
+                                        : kMonkeyKeys[random.RangeInt(0, kMonkeyKeys.size())];
+            SetControl(key, !Input::IsKeyHeld(key));
+        } else {
+            TapAtRandom(random);
+        }
+        MonkeyWait(0.05f + 1.5f * std::pow(random.Value(), 3.0f));
     }
-    for (const char* key : kKeys) SetControl(key, 0);
+    for (const char* key : kMonkeyKeys) SetControl(key, 0);
+    if (options.isQuiet) return;
+    fmt::print("monkey: {} worlds, {} trucks, {:.0f} s driving, {:.1f} s covered at most\n",
+               record.worlds.size(), record.trucks.size(), record.drivingSeconds,
+               record.longestCoverSeconds);
+}
+
+void ScriptRunner::TapAtRandom(Random& random) {
+    const std::vector<Rect> targets = Touchables();
+    if (targets.empty()) return;
+    const Rect area = targets[random.RangeInt(0, static_cast<int>(targets.size()))];
+    const Vector2 point = area.Center() + area.Size() * random.InsideUnitCircle() * 0.4f;
+    const Vector2 stray = random.InsideUnitCircle() * (random.Chance(0.15f) ? 200.0f : 0);
+    Move(0, point);
+    Move(0, point + stray);
+    Move(0, point + stray, /*isDown=*/false);
+}
+
+void ScriptRunner::RunErrand(Random& random) {
+    const TruckAndLevelManager& catalogue = *TruckAndLevelManager::Instance();
+    const auto isShown = [this](std::string address) { return Check({&address, 1}).empty(); };
+    // With a truck on show that is not his, the player can neither drive nor travel.
+    const auto takeOwnTruck = [&] {
+        if (SaveManager::IsTruckUnlocked(TruckMainMaster::Instance()->currentTruckName))
+            return true;
+        std::vector<std::string> own;
+        std::ranges::copy_if(catalogue.truckList, std::back_inserter(own),
+                             &SaveManager::IsTruckUnlocked);
+        return !own.empty() && TryRun("tap Tabs/Trucks") &&
+               TryRun("tap Content/" + own[random.RangeInt(0, own.size())]);
+    };
+    if (!takeOwnTruck()) return;
+
+    std::vector<std::string> taps;
+    std::string go = "Bar/Drive";
+    const float choice = random.Value();
+    if (choice < 1 / 3.0f) {
+        taps = {"Tabs/Travel"};
+        taps.insert(taps.end(), random.RangeInt(1, catalogue.levels.size()), "World/Next");
+        go = "Travel/Go";
+    } else if (choice < 2 / 3.0f) {
+        const int truck = random.RangeInt(0, catalogue.truckList.size());
+        taps = {"Tabs/Trucks", "Content/" + catalogue.truckList[truck]};
+    }
+    for (const std::string& address : taps) {
+        if (!TryRun("tap " + address)) return;
+    }
+    if (go == "Bar/Drive" && isShown("Buy")) TryRun("tap Buy");
+    if (!takeOwnTruck() || !TryRun("tap " + go)) return;
+    if (isShown("Checkout") && TryRun("tap Checkout")) TryRun("tap " + go);
+    if (TryRun("wait Hud/Garage within 30") && TryRun("wait Fader hidden within 5"))
+        DriveAtRandom(random);
+}
+
+bool ScriptRunner::TryRun(const std::string& line) {
+    try {
+        Run(line);
+        return true;
+    } catch (const std::runtime_error&) {
+        if (options.stopsAtFailure && Log::FailureCount() > 0) throw;
+        return false;
+    }
+}
+
+void ScriptRunner::DriveAtRandom(Random& random) {
+    constexpr float kStuckSeconds = 6;  ///< Without rolling, after which the truck is flipped.
+    for (const char* key : kMonkeyKeys) SetControl(key, 0);
+    Press(std::array{std::string("space")});  // Also lets go of a sticky handbrake.
+    SetControl(random.Chance(0.8f) ? "upArrow" : "downArrow", 1);
+    double rolledAt = Time::RealNow();
+    for (const double end = rolledAt + random.Range(5, 60);
+         Time::RealNow() < end && !MainMenuButtons::IsGarageOpen();) {
+        const int steer = random.RangeInt(-1, 2);
+        SetControl("leftArrow", steer < 0);
+        SetControl("rightArrow", steer > 0);
+        const double driven = record.drivingSeconds;
+        MonkeyWait(random.Range(0.3f, 3));
+        if (record.drivingSeconds > driven) rolledAt = Time::RealNow();
+        if (Time::RealNow() - rolledAt > kStuckSeconds) {
+            Press(std::array{std::string("backspace")});
+            rolledAt = Time::RealNow();
+        }
+    }
+    for (const char* key : kDrivingKeys) SetControl(key, 0);
+}
+
+void ScriptRunner::MonkeyWait(float seconds) {
+    constexpr float kLongestCover = 30;
+    constexpr float kWalkingSpeed = 1.5f;  ///< m/s
+    const double start = Time::RealNow();
+    RunSeconds(seconds);
+    const double now = Time::RealNow();
+
+    if (!IsScreenCovered()) uncoveredAt = now;
+    record.longestCoverSeconds = std::max(record.longestCoverSeconds, now - uncoveredAt);
+    if (now - uncoveredAt > kLongestCover) throw std::runtime_error("the screen stays covered");
+
+    const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
+    if (MainMenuButtons::IsGarageOpen() || !truck ||
+        Length(truck->body->Velocity()) < kWalkingSpeed)
+        return;
+    record.drivingSeconds += now - start;
+    record.worlds.insert(LevelManager::Instance()->currentLevel);
+    record.trucks.insert(TruckMainMaster::Instance()->currentTruckName);
 }
 
 void ScriptRunner::Where(Words words) {
     const Vector2 point = Reach(words[0], {});
     fmt::print("{} {}\n", RoundToInt(point.x), RoundToInt(Screen::height - point.y));
+}
+
+void ScriptRunner::Say(Words words) {
+    Await([&] { return Check(words.first(1)); }, kReachSeconds);
+    Node& node = *FindForScript(words[0]);
+    fmt::print("{}: {}\n", node.Path(), Join(Split(TextOf(node), '\n'), " / "));
 }
 
 void ScriptRunner::Drive(Words words) {

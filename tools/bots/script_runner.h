@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -14,13 +15,25 @@
 
 namespace quib {
 
+class Random;
+
 class ScriptRunner {
 public:
     struct Options {
         std::filesystem::path scriptFolder;
         std::filesystem::path pictureFolder;
         bool canDraw = true;
-        bool isPaced = false;  ///< Keeps to the wall clock, as playing with others needs.
+        bool isPaced = false;        ///< Keeps to the wall clock, as playing with others needs.
+        bool stopsAtFailure = true;  ///< A failure that the game logs makes the command throw.
+        bool isQuiet = false;        ///< The monkey does not say what it has reached.
+    };
+
+    /// What the monkey has reached so far, over all its commands.
+    struct MonkeyRecord {
+        std::set<std::string> worlds;    ///< Those that a truck was driven in.
+        std::set<std::string> trucks;    ///< Those that were driven.
+        double drivingSeconds = 0;       ///< With a truck rolling faster than a walk, s.
+        double longestCoverSeconds = 0;  ///< Behind a fade or the loading screen at a stretch, s.
     };
 
     ScriptRunner(Application& application, Options options);
@@ -29,6 +42,7 @@ public:
     bool IsPaced() const { return options.isPaced; }
     /// Throws when the command fails, or the game does meanwhile.
     void Run(const std::string& line);
+    const MonkeyRecord& Record() const { return record; }
 
 private:
     using Words = std::span<const std::string>;
@@ -54,6 +68,7 @@ private:
     void Write(Words words);
     void Tilt(Words words);
     void Monkey(Words words);
+    void Say(Words words);
     void Drive(Words words);
     void Mark(Words words);
     void Where(Words words);
@@ -74,12 +89,24 @@ private:
     /// Waits until a finger can reach this share of the node's rectangle, and returns that point.
     Vector2 Reach(const std::string& address, Words share);
     void Move(int finger, Vector2 point, bool isDown = true);
+    void TapAtRandom(Random& random);
+    /// Sets out to travel, to take another truck or to drive, as a player does now and then.
+    void RunErrand(Random& random);
+    /// False when the command cannot be done, as when a tap does not reach through whatever the
+    /// monkey has opened. That is no fault of the game, whose own failures still throw.
+    bool TryRun(const std::string& line);
+    /// Holds the throttle or reverse for a while and steers now and then, as a player does.
+    void DriveAtRandom(Random& random);
+    /// Lets this much time pass at the monkey's pace, keeping the record.
+    void MonkeyWait(float seconds);
 
     Application& application;
     Options options;
     Vector3 mark;
     std::map<std::string, std::pair<int, Vector2>> fingers;  ///< Those left down, by address.
     int fingersUsed = 0;
+    MonkeyRecord record;
+    double uncoveredAt = 0;  ///< When the monkey last saw the screen, simulated s.
     std::chrono::steady_clock::time_point nextFrameAt;
 };
 

@@ -8,8 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
+
 namespace quib {
 namespace {
+
+/// From this size up, an allocation is mapped from the system on its own and given back when freed.
+constexpr int kLargeBufferBytes = 1 << 20;
 
 std::atomic<bool> isLockstep = false;
 
@@ -32,6 +37,11 @@ public:
 
 private:
     WorkerPool() {
+        // Worlds are generated in buffers of a few MiB that live for one job, while small results
+        // made meanwhile stay. The C library's threshold would soon rise to take such sizes from
+        // the heaps of the threads, where those results pin them, and every world generated left
+        // the heaps bigger. A fixed threshold keeps them out.
+        mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
         for (int i = 0; i < CoreCount(); ++i) {
             workers.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
         }

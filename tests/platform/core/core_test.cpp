@@ -1,4 +1,8 @@
 #include <atomic>
+#include <fstream>
+#include <mutex>
+
+#include <unistd.h>
 
 #include "platform/jobs.h"
 #include "platform/text.h"
@@ -47,6 +51,37 @@ TEST(Jobs, NestedWorkCompletesAndErrorsReachTheWaiter) {
 
     const Job failing([] { ParallelFor(4, [](int) { throw std::runtime_error("no"); }); });
     EXPECT_THROW(failing.Wait(), std::runtime_error);
+}
+
+double ResidentMib() {
+    double totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// A world is generated in large buffers on the workers, and small results outlive them. Once freed,
+// the large ones must go back to the system, or each world leaves the heap of some worker bigger.
+TEST(Jobs, LargeBuffersFreedOnWorkersDoNotStayResident) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP()
+        << "the address sanitizer's allocator holds on to what is freed, to catch late use";
+#endif
+    constexpr int kWorlds = 40;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<char[]>> results;
+    const auto generate = [&](int world) {
+        ParallelFor(32, [&](int part) {
+            // Of sizes that come and go, as those of meshes and height fields do.
+            std::vector<char> buffer((4 << 20) - ((world * 37 + part * 11) % 48) * (64 << 10), 1);
+            const std::scoped_lock lock(mutex);
+            results.push_back(std::make_unique<char[]>(256));
+            results.back()[0] = buffer[buffer.size() / 2];
+        });
+    };
+    generate(0);
+    const double start = ResidentMib();
+    for (int world = 1; world < kWorlds; ++world) generate(world);
+    EXPECT_LT(ResidentMib() - start, 16);
 }
 
 }  // namespace
