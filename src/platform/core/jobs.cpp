@@ -15,6 +15,7 @@ namespace {
 
 /// From this size up, an allocation is mapped from the system on its own and given back when freed.
 constexpr int kLargeBufferBytes = 1 << 20;
+constexpr int kHeapCount = 4;  ///< That the C library keeps for all threads together.
 
 std::atomic<bool> isLockstep = false;
 
@@ -42,6 +43,8 @@ private:
         // the heaps of the threads, where those results pin them, and every world generated left
         // the heaps bigger. A fixed threshold keeps them out.
         mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
+        // A heap per worker would keep every worker's leftovers resident; a few serve as well.
+        mallopt(M_ARENA_MAX, kHeapCount);
         for (int i = 0; i < CoreCount(); ++i) {
             workers.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
         }
