@@ -1,4 +1,7 @@
 #include <map>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "bench/bench.h"
 #include "bots/game_session.h"
@@ -105,9 +108,16 @@ void MeasureWorlds() {
         timer.StartRoutine(timer.Time(levels[index].name));
         game.Travel(index);
         TrailDriver driver(application, game);
-        undrawnFps = std::min(undrawnFps, driver.FramesPerSecond(20, false));
-        usualFps = std::min(usualFps, driver.FramesPerSecond(3, true));
-        lowFps = std::min(lowFps, FpsWithLowestOptions(driver));
+        const double undrawn = driver.FramesPerSecond(20, false);
+        const double usual = driver.FramesPerSecond(3, true);
+        const double low = FpsWithLowestOptions(driver);
+        const std::string& name = levels[index].name;
+        Report(fmt::format("world.{}.fps_default", name), usual);
+        Report(fmt::format("world.{}.fps_low", name), low);
+        Report(fmt::format("world.{}.realtime_x", name), undrawn * kFrameSeconds);
+        undrawnFps = std::min(undrawnFps, undrawn);
+        usualFps = std::min(usualFps, usual);
+        lowFps = std::min(lowFps, low);
         mib = std::max(mib, ResidentMib());
         game.LetGo();
     }

@@ -1,5 +1,7 @@
 #include "platform/render/detail_levels.h"
 
+#include <bit>
+
 #include <meshoptimizer.h>
 
 namespace quib {
@@ -10,8 +12,73 @@ constexpr int kMaxLevels = 7;
 constexpr int kFirstWeldedStep = 4;
 constexpr float kMaxShareKept = 0.85f;  // A level that saves less is not worth its memory.
 constexpr float kOutlineGrid = 0.05f;   // An outline has one vertex in each cube of this size.
+constexpr float kJoinGrid = 1e-5f;      // Of the mesh's size: vertices closer than this are twins.
 
 using Indices = std::span<const uint32_t>;
+
+/// The mesh as the simplifier should see it, with each set of twins made one vertex. Modelling
+/// leaves twins behind, along cuts and where pieces were joined, and the simplifier would take
+/// each pair, and even a vertex that no triangle uses any more, for a seam that it must keep.
+class Joined {
+public:
+    /// Twins are in one place and have the same bones, and when `isWhole` the same normal, uv and
+    /// colour as well.
+    Joined(const MeshData& mesh, float grid, bool isWhole) : joinedOf(mesh.vertices.size()) {
+        // Compared bit for bit, which also orders a NaN.
+        using Key = std::array<uint32_t, 20>;
+        const auto bits = [](float value) { return std::bit_cast<uint32_t>(value + 0.0f); };
+        std::vector<std::pair<Key, uint32_t>> keyed;
+        keyed.reserve(mesh.vertices.size());
+        for (uint32_t index = 0; index < mesh.vertices.size(); ++index) {
+            const Vertex& vertex = mesh.vertices[index];
+            const Vector3 place = glm::round(vertex.position / grid) * grid;
+            Key key{bits(place.x), bits(place.y), bits(place.z)};
+            if (isWhole) {
+                const Vector4 color = vertex.color.Rgba();
+                std::ranges::transform(
+                    std::array{vertex.normal.x, vertex.normal.y, vertex.normal.z, vertex.uv.x,
+                               vertex.uv.y, color.r, color.g, color.b, color.a},
+                    key.begin() + 3, bits);
+            }
+            if (index < mesh.skin.size()) {
+                const BoneWeights& skin = mesh.skin[index];
+                std::transform(&skin.bones.x, &skin.bones.x + 4, key.begin() + 12, bits);
+                std::transform(&skin.weights.x, &skin.weights.x + 4, key.begin() + 16, bits);
+            }
+            keyed.emplace_back(key, index);
+        }
+        std::ranges::sort(keyed);
+        for (auto first = keyed.begin(), end = first; first != keyed.end(); first = end) {
+            // Adding zero has turned -0 into 0, which the simplifier would take for another place.
+            places.push_back(glm::round(mesh.vertices[first->second].position / grid) * grid +
+                             0.0f);
+            vertexOf.push_back(first->second);
+            for (; end != keyed.end() && end->first == first->first; ++end)
+                joinedOf[end->second] = static_cast<uint32_t>(places.size() - 1);
+        }
+    }
+
+    /// Each index points to the first vertex of its twins.
+    void Join(std::span<uint32_t> indices) const {
+        for (uint32_t& index : indices) index = vertexOf[joinedOf[index]];
+    }
+
+    /// Returns how many indices it wrote to `out`.
+    size_t Simplify(uint32_t* out, Indices source, float error) const {
+        std::vector<uint32_t> joined(source.size());
+        std::ranges::transform(source, joined.begin(),
+                               [&](uint32_t index) { return joinedOf[index]; });
+        const size_t count = meshopt_simplify(out, joined.data(), joined.size(), &places.front().x,
+                                              places.size(), sizeof(Vector3), 0, error, 0, nullptr);
+        for (size_t i = 0; i < count; ++i) out[i] = vertexOf[out[i]];
+        return count;
+    }
+
+private:
+    std::vector<uint32_t> joinedOf;  ///< By vertex.
+    std::vector<Vector3> places;     ///< By joined vertex.
+    std::vector<uint32_t> vertexOf;  ///< The first of each joined vertex's twins.
+};
 
 uint32_t IndexCount(const DetailLevel& level) {
     return level.partBorders.back() - level.partBorders.front();
@@ -53,9 +120,17 @@ DetailLevel DetailLevel::Full(const MeshData& mesh) {
 
 DetailLevels DetailLevels::Of(const MeshData& mesh) {
     DetailLevels made{mesh.indices, {DetailLevel::Full(mesh)}};
+    const bool isWhole = std::ranges::all_of(
+        mesh.indices, [&](uint32_t index) { return index < mesh.vertices.size(); });
+    if (mesh.vertices.empty() || !isWhole) return made;
     const float* positions = &mesh.vertices.front().position.x;
     const size_t vertexCount = mesh.vertices.size();
     const float size = meshopt_simplifyScale(positions, vertexCount, sizeof(Vertex));
+    const Joined twins(mesh, kJoinGrid * size, /*isWhole=*/true);
+    // Faceted models are all seams, and what these join is what a coarse level may lose.
+    const Joined samePlace(mesh, kJoinGrid * size, /*isWhole=*/false);
+    // Drawn alike, but a twin already placed is not placed again.
+    twins.Join(made.indices);
 
     made.outline = Derive(made.indices, made.levels.front(), [&](uint32_t* out, Indices part) {
         return meshopt_simplifySloppy(out, part.data(), part.size(), positions, vertexCount,
@@ -67,11 +142,10 @@ DetailLevels DetailLevels::Of(const MeshData& mesh) {
         const float error = kFinestError * (1 << step);
         DetailLevel level =
             Derive(made.indices, made.levels.back(), [&](uint32_t* out, Indices part) {
-                const size_t count =
-                    meshopt_simplify(out, part.data(), part.size(), positions, vertexCount,
-                                     sizeof(Vertex), 0, error, 0, nullptr);
+                const size_t count = twins.Simplify(out, part, error);
                 if (step < kFirstWeldedStep || count <= kMaxShareKept * part.size()) return count;
-                // Faceted models are all seams, which only welding gets rid of.
+                const size_t welded = samePlace.Simplify(out, part, error);
+                if (welded <= kMaxShareKept * part.size()) return welded;
                 return meshopt_simplifySloppy(out, part.data(), part.size(), positions, vertexCount,
                                               sizeof(Vertex), 0, error, nullptr);
             });

@@ -57,15 +57,15 @@ struct Graphics::Device {
         // Stretching to twice the size blurs more than the filter would.
         const bool isBlurredAnyway = !IsMultisampling() && screen.y >= 2 * view.size.y;
         if (qualitySettings.antiAliasing == 0 || isBlurredAnyway) return view.CopyTo(0, screen);
-        smoothedView.Resize(view.size, 0, /*hasDepth=*/false);
         if (IsMultisampling()) {
+            smoothedView.Resize(view.size, 0, /*hasDepth=*/false);
             view.CopyTo(smoothedView.framebuffer, view.size);
-        } else {
-            edgeFilter.Set("_MainTex", plainView);
-            edgeFilter.Set("_Pixel", Vector4(1.0f / Vector2(view.size), 0, 0));
-            painter.Fill(smoothedView, edgeFilter);
+            return smoothedView.CopyTo(0, screen);
         }
-        smoothedView.CopyTo(0, screen);
+        // The filter stretches the view as it goes, which spares a pass and a wait for it.
+        edgeFilter.Set("_MainTex", plainView);
+        edgeFilter.Set("_Pixel", Vector4(1.0f / Vector2(view.size), 0, 0));
+        painter.Fill(0, screen, edgeFilter);
     }
 };
 

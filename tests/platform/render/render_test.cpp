@@ -101,7 +101,8 @@ TEST_F(Drawn, InstancesBonesLinesAndParticlesAreDrawn) {
     }
 }
 
-TEST_F(Drawn, AFarMeshIsDrawnCoarserAndCopiesOutOfSightNotAtAll) {
+/// 32 by 32 squares, in a bowl two metres across.
+MeshData Dome() {
     constexpr uint32_t kSide = 33;
     MeshData dome;
     for (uint32_t i = 0; i < kSide * kSide; ++i) {
@@ -111,6 +112,11 @@ TEST_F(Drawn, AFarMeshIsDrawnCoarserAndCopiesOutOfSightNotAtAll) {
         dome.indices.insert(dome.indices.end(),
                             {i - kSide - 1, i - 1, i, i - kSide - 1, i, i - kSide});
     }
+    return dome;
+}
+
+TEST_F(Drawn, AFarMeshIsDrawnCoarserAndCopiesOutOfSightNotAtAll) {
+    const MeshData dome = Dome();
     qualitySettings.antiAliasing = 0;
     Node& node = Scenes::CreateNode("domes");
     auto& domes = node.AddComponent<InstancedRenderer>();
@@ -127,6 +133,22 @@ TEST_F(Drawn, AFarMeshIsDrawnCoarserAndCopiesOutOfSightNotAtAll) {
     // One that changes must show the change, and not a level that was made before it.
     domes.mesh->Edit().indices.resize(3);
     EXPECT_EQ(SeenAt({0, 0, 20}), kBlack);
+}
+
+TEST_F(Drawn, EachCopyIsDrawnAsCoarseAsItsOwnDistanceAllows) {
+    auto& domes = Scenes::CreateNode("domes").AddComponent<InstancedRenderer>();
+    domes.mesh = std::make_shared<Mesh>(Dome());
+    domes.materials = {Material::Make("unlit", {{"_Color", kRed}})};
+    const auto trianglesOf = [&](std::vector<Matrix4> placements) {
+        domes.SetInstances(std::move(placements));
+        RunFrames(2);
+        return Graphics::LastFrame().triangles;
+    };
+    const Matrix4 near = Compose({0, 0, 0.5f}), far = Compose({0, 0, 60});
+    const int64_t nearOnly = trianglesOf({near}), farOnly = trianglesOf({far});
+    EXPECT_LT(farOnly, nearOnly / 4);
+    // Drawn at the near copy's level, the far one would add as much again.
+    EXPECT_LT(trianglesOf({near, far}), nearOnly + nearOnly / 4);
 }
 
 TEST_F(Drawn, ASecondCameraFillsATexture) {

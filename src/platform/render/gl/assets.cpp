@@ -7,7 +7,7 @@
 namespace quib {
 namespace {
 
-constexpr size_t kMinIndicesToSimplify = 900;
+constexpr size_t kMinIndicesToSimplify = 150;
 
 struct GlTexture {
     GlTextureName name;

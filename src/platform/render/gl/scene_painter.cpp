@@ -114,7 +114,12 @@ void ScenePainter::Paint(const SceneView& view, const GlTarget& target) {
 }
 
 void ScenePainter::Fill(const GlTarget& target, const Material& material) {
-    target.Bind();
+    Fill(target.framebuffer, target.size, material);
+}
+
+void ScenePainter::Fill(GLuint framebuffer, glm::ivec2 size, const Material& material) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
     ClearBound(kBlack, GL_DEPTH_BUFFER_BIT);
     Draw({{&screenTriangle}, &material}, 0);
 }
@@ -170,6 +175,7 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
                  part,
                  {material->queue, material->queue > RenderQueue::Sky ? -distance : gap},
                  unseenError * (hasPerspective ? gap : 1),
+                 hasPerspective ? unseenError : 0,
                  renderer->maxDistance});
         }
     }
@@ -197,53 +203,63 @@ void ScenePainter::SetFrameUniforms(const SceneView& view, const Matrix4& worldT
 
 void ScenePainter::Draw(const Item& item, unsigned features) {
     const Drawing& drawing = item.drawing;
-    const std::span<const Matrix4> instances = InstancesInView(item);
-    if (instances.empty() && !drawing.instances.empty()) return;
-    float scale = 0;
-    for (const Matrix4& instance : instances) scale = std::max(scale, LargestScale(instance));
-    scale = LargestScale(drawing.toWorld) * (instances.empty() ? 1 : scale);
-
-    if (!instances.empty()) features |= kInstanced;
+    const bool isInstanced = !drawing.instances.empty();
+    if (isInstanced) features |= kInstanced;
     if (!drawing.bones.empty()) features |= kSkinned;
     const GlProgram* program = shaders.Use(*item.material, features);
-    const std::vector<uint32_t>& borders =
-        assets.Bind(*drawing.mesh)
-            .LevelWithin(item.unseenError / scale, item.material == &kDepthOnly)
-            .partBorders;
-    if (!program || item.part + 1 >= borders.size()) return;
+    const GlMesh& mesh = assets.Bind(*drawing.mesh);
+    if (!program) return;
 
+    const bool isForShadows = item.material == &kDepthOnly;
+    const auto level = [&](float error, const Matrix4& placement) -> const DetailLevel& {
+        return mesh.LevelWithin(error / LargestScale(placement), isForShadows);
+    };
     glUniformMatrix4fv(program->toWorld, 1, GL_FALSE, &drawing.toWorld[0][0]);
     if (features & kSkinned) {
         glUniformMatrix4fv(program->bones, static_cast<GLsizei>(drawing.bones.size()), GL_FALSE,
                            &drawing.bones[0][0][0]);
     }
-    if (features & kInstanced) BindInstances(instances);
     const bool isMirrored = glm::determinant(glm::mat3(drawing.toWorld)) < 0;
     glFrontFace(isMirrored == isUpsideDown ? GL_CW : GL_CCW);
+    if (!isInstanced) return DrawPart(level(item.unseenError, drawing.toWorld), item.part, 1);
 
-    const size_t count = borders[item.part + 1] - borders[item.part];
-    const size_t copies = std::max<size_t>(instances.size(), 1);
-    DrawIndices(borders[item.part], count, copies);
+    // Each copy gets the level that its own distance allows, and each level is one call.
+    instancesInView.clear();
+    for (const Matrix4& instance : drawing.instances) {
+        const Matrix4 placement = drawing.toWorld * instance;
+        const Bounds bounds = drawing.mesh->GetBounds().Transformed(placement);
+        const float gap = Gap(eye, bounds);
+        if (!frustum.MaySee(bounds) || gap > item.maxDistance) continue;
+        const float error = item.errorPerMetre > 0 ? item.errorPerMetre * gap : item.unseenError;
+        instancesInView.push_back({&level(error, placement), instance});
+    }
+    if (instancesInView.empty()) return;
+    std::ranges::sort(instancesInView, {}, &InstanceInView::level);
+    instanceMatrices.clear();
+    for (const InstanceInView& instance : instancesInView)
+        instanceMatrices.push_back(instance.placement);
+    Upload(GL_ARRAY_BUFFER, instanceBuffer, std::span(instanceMatrices));
+    for (size_t first = 0, end = 0; first < instancesInView.size(); first = end) {
+        const DetailLevel* shared = instancesInView[first].level;
+        while (end < instancesInView.size() && instancesInView[end].level == shared) ++end;
+        BindInstances(first);
+        DrawPart(*shared, item.part, end - first);
+    }
+}
+
+void ScenePainter::DrawPart(const DetailLevel& level, size_t part, size_t copies) {
+    const std::vector<uint32_t>& borders = level.partBorders;
+    if (part + 1 >= borders.size()) return;
+    const size_t count = borders[part + 1] - borders[part];
+    DrawIndices(borders[part], count, copies);
     statistics.triangles += static_cast<int64_t>(count / 3 * copies);
 }
 
-std::span<const Matrix4> ScenePainter::InstancesInView(const Item& item) {
-    const Drawing& drawing = item.drawing;
-    instancesInView.clear();
-    for (const Matrix4& instance : drawing.instances) {
-        const Bounds bounds = drawing.mesh->GetBounds().Transformed(drawing.toWorld * instance);
-        if (frustum.MaySee(bounds) && Gap(eye, bounds) <= item.maxDistance) {
-            instancesInView.push_back(instance);
-        }
-    }
-    return instancesInView;
-}
-
-void ScenePainter::BindInstances(std::span<const Matrix4> instances) {
-    Upload(GL_ARRAY_BUFFER, instanceBuffer, instances);
+void ScenePainter::BindInstances(size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint column = 0; column < 4; ++column) {
         SetAttribute(kInstanceAttribute + column, 4, GL_FLOAT, sizeof(Matrix4),
-                     column * sizeof(Vector4));
+                     (first * 4 + column) * sizeof(Vector4));
         glVertexAttribDivisor(kInstanceAttribute + column, 1);
     }
 }

@@ -31,6 +31,8 @@ public:
     void Paint(const SceneView& view, const GlTarget& target);
     /// Covers a whole target with one material.
     void Fill(const GlTarget& target, const Material& material);
+    /// The same, into the framebuffer of that name, which is `size` pixels.
+    void Fill(GLuint framebuffer, glm::ivec2 size, const Material& material);
 
 private:
     struct Item {
@@ -38,19 +40,24 @@ private:
         const Material* material;
         size_t part;
         std::pair<int, float> order;
-        float unseenError = 0;  ///< How far its surface may stray without that showing, m.
+        float unseenError = 0;    ///< How far its surface may stray without that showing, m.
+        float errorPerMetre = 0;  ///< The same for each metre away; 0 without perspective.
         float maxDistance = kInfinity;
+    };
+    struct InstanceInView {
+        const DetailLevel* level;
+        Matrix4 placement;
     };
 
     /// Returns the matrix from the world into the map.
     Matrix4 PaintShadowMap(const SceneView& view, const Light& sun);
     /// `lines` is the height of the picture in pixels.
     void Collect(const SceneView& view, int lines, bool isForShadows);
-    /// Those of an item's instances that the view which was last collected may see.
-    std::span<const Matrix4> InstancesInView(const Item& item);
     void SetFrameUniforms(const SceneView& view, const Matrix4& worldToShadow);
     void Draw(const Item& item, unsigned features);
-    void BindInstances(std::span<const Matrix4> instances);
+    void DrawPart(const DetailLevel& level, size_t part, size_t copies);
+    /// Points the instance attributes at the uploaded matrices from `first` on.
+    void BindInstances(size_t first);
 
     GlAssets& assets;
     GlShaders& shaders;
@@ -63,7 +70,8 @@ private:
     std::vector<Item> items;
     Frustum frustum;  ///< Of the view that `items` are for.
     Vector3 eye;
-    std::vector<Matrix4> instancesInView;
+    std::vector<InstanceInView> instancesInView;  ///< Of the item being drawn, by level.
+    std::vector<Matrix4> instanceMatrices;
     bool isUpsideDown = false;
     bool isSoftware = IsSoftwareDevice();
 };
