@@ -21,9 +21,15 @@ using Indices = std::span<const uint32_t>;
 /// each pair, and even a vertex that no triangle uses any more, for a seam that it must keep.
 class Joined {
 public:
-    /// Twins are in one place and have the same bones, and when `isWhole` the same normal, uv and
-    /// colour as well.
-    Joined(const MeshData& mesh, float grid, bool isWhole) : joinedOf(mesh.vertices.size()) {
+    enum class Twins {
+        Alike,  ///< In one place, with the same normal, uv, colour and bones.
+        /// In one place with the same bones: this joins the faces of a faceted model. Each corner
+        /// of a simplified triangle then takes the twin that faces most nearly as it does.
+        InOnePlace,
+    };
+
+    Joined(const MeshData& mesh, float grid, Twins twins)
+        : mesh(mesh), joinedOf(mesh.vertices.size()) {
         // Compared bit for bit, which also orders a NaN.
         using Key = std::array<uint32_t, 20>;
         const auto bits = [](float value) { return std::bit_cast<uint32_t>(value + 0.0f); };
@@ -32,14 +38,13 @@ public:
         for (uint32_t index = 0; index < mesh.vertices.size(); ++index) {
             const Vertex& vertex = mesh.vertices[index];
             const Vector3 place = glm::round(vertex.position / grid) * grid;
-            Key key{bits(place.x), bits(place.y), bits(place.z)};
-            if (isWhole) {
-                const Vector4 color = vertex.color.Rgba();
-                std::ranges::transform(
-                    std::array{vertex.normal.x, vertex.normal.y, vertex.normal.z, vertex.uv.x,
-                               vertex.uv.y, color.r, color.g, color.b, color.a},
-                    key.begin() + 3, bits);
-            }
+            const Vector4 color = vertex.color.Rgba();
+            const std::array values{place.x,         place.y,         place.z,     vertex.normal.x,
+                                    vertex.normal.y, vertex.normal.z, vertex.uv.x, vertex.uv.y,
+                                    color.r,         color.g,         color.b,     color.a};
+            Key key{};
+            std::ranges::transform(values, key.begin(), bits);
+            if (twins == Twins::InOnePlace) std::fill(key.begin() + 3, key.end(), 0);
             if (index < mesh.skin.size()) {
                 const BoneWeights& skin = mesh.skin[index];
                 std::transform(&skin.bones.x, &skin.bones.x + 4, key.begin() + 12, bits);
@@ -52,15 +57,26 @@ public:
             // Adding zero has turned -0 into 0, which the simplifier would take for another place.
             places.push_back(glm::round(mesh.vertices[first->second].position / grid) * grid +
                              0.0f);
-            vertexOf.push_back(first->second);
-            for (; end != keyed.end() && end->first == first->first; ++end)
+            firstTwin.push_back(static_cast<uint32_t>(twinsInOrder.size()));
+            for (; end != keyed.end() && end->first == first->first; ++end) {
                 joinedOf[end->second] = static_cast<uint32_t>(places.size() - 1);
+                twinsInOrder.push_back(end->second);
+            }
         }
+        firstTwin.push_back(static_cast<uint32_t>(twinsInOrder.size()));
+        if (twins == Twins::Alike) return;
+        // Which way round the corners of a triangle run, seen from the side it faces.
+        float facing = 0;
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            facing += Dot(FaceOf(mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]),
+                          mesh.vertices[mesh.indices[i]].normal);
+        }
+        outwards = facing < 0 ? -1.0f : 1.0f;
     }
 
     /// Each index points to the first vertex of its twins.
     void Join(std::span<uint32_t> indices) const {
-        for (uint32_t& index : indices) index = vertexOf[joinedOf[index]];
+        for (uint32_t& index : indices) index = twinsInOrder[firstTwin[joinedOf[index]]];
     }
 
     /// Returns how many indices it wrote to `out`.
@@ -70,14 +86,34 @@ public:
                                [&](uint32_t index) { return joinedOf[index]; });
         const size_t count = meshopt_simplify(out, joined.data(), joined.size(), &places.front().x,
                                               places.size(), sizeof(Vector3), 0, error, 0, nullptr);
-        for (size_t i = 0; i < count; ++i) out[i] = vertexOf[out[i]];
+        for (size_t first = 0; first < count; first += 3) {
+            const Vector3 face =
+                outwards * Normalize(Cross(places[out[first + 1]] - places[out[first]],
+                                           places[out[first + 2]] - places[out[first]]));
+            for (size_t corner = first; corner < first + 3; ++corner) {
+                const auto twins = std::span(twinsInOrder)
+                                       .subspan(firstTwin[out[corner]], firstTwin[out[corner] + 1] -
+                                                                            firstTwin[out[corner]]);
+                out[corner] = *std::ranges::max_element(twins, {}, [&](uint32_t twin) {
+                    return Dot(mesh.vertices[twin].normal, face);
+                });
+            }
+        }
         return count;
     }
 
 private:
-    std::vector<uint32_t> joinedOf;  ///< By vertex.
-    std::vector<Vector3> places;     ///< By joined vertex.
-    std::vector<uint32_t> vertexOf;  ///< The first of each joined vertex's twins.
+    Vector3 FaceOf(uint32_t a, uint32_t b, uint32_t c) const {
+        const Vector3 at = mesh.vertices[a].position;
+        return Cross(mesh.vertices[b].position - at, mesh.vertices[c].position - at);
+    }
+
+    const MeshData& mesh;
+    std::vector<uint32_t> joinedOf;      ///< By vertex.
+    std::vector<Vector3> places;         ///< By joined vertex.
+    std::vector<uint32_t> firstTwin;     ///< By joined vertex, into `twinsInOrder`, and one more.
+    std::vector<uint32_t> twinsInOrder;  ///< The vertices, each joined vertex's together.
+    float outwards = 1;                  ///< The sign of the normal that the corners' order gives.
 };
 
 uint32_t IndexCount(const DetailLevel& level) {
@@ -120,17 +156,17 @@ DetailLevel DetailLevel::Full(const MeshData& mesh) {
 
 DetailLevels DetailLevels::Of(const MeshData& mesh) {
     DetailLevels made{mesh.indices, {DetailLevel::Full(mesh)}};
-    const bool isWhole = std::ranges::all_of(
+    const bool isSound = std::ranges::all_of(
         mesh.indices, [&](uint32_t index) { return index < mesh.vertices.size(); });
-    if (mesh.vertices.empty() || !isWhole) return made;
+    if (mesh.vertices.empty() || !isSound) return made;
     const float* positions = &mesh.vertices.front().position.x;
     const size_t vertexCount = mesh.vertices.size();
     const float size = meshopt_simplifyScale(positions, vertexCount, sizeof(Vertex));
-    const Joined twins(mesh, kJoinGrid * size, /*isWhole=*/true);
+    const Joined alike(mesh, kJoinGrid * size, Joined::Twins::Alike);
     // Faceted models are all seams, and what these join is what a coarse level may lose.
-    const Joined samePlace(mesh, kJoinGrid * size, /*isWhole=*/false);
+    const Joined inOnePlace(mesh, kJoinGrid * size, Joined::Twins::InOnePlace);
     // Drawn alike, but a twin already placed is not placed again.
-    twins.Join(made.indices);
+    alike.Join(made.indices);
 
     made.outline = Derive(made.indices, made.levels.front(), [&](uint32_t* out, Indices part) {
         return meshopt_simplifySloppy(out, part.data(), part.size(), positions, vertexCount,
@@ -142,9 +178,9 @@ DetailLevels DetailLevels::Of(const MeshData& mesh) {
         const float error = kFinestError * (1 << step);
         DetailLevel level =
             Derive(made.indices, made.levels.back(), [&](uint32_t* out, Indices part) {
-                const size_t count = twins.Simplify(out, part, error);
+                const size_t count = alike.Simplify(out, part, error);
                 if (step < kFirstWeldedStep || count <= kMaxShareKept * part.size()) return count;
-                const size_t welded = samePlace.Simplify(out, part, error);
+                const size_t welded = inOnePlace.Simplify(out, part, error);
                 if (welded <= kMaxShareKept * part.size()) return welded;
                 return meshopt_simplifySloppy(out, part.data(), part.size(), positions, vertexCount,
                                               sizeof(Vertex), 0, error, nullptr);

@@ -39,13 +39,27 @@ TEST(DetailLevels, ACutUpFacetedBoxSimplifiesToAFewTriangles) {
     EXPECT_LT(Distance(sum, wasSum), 1e-4f * static_cast<float>(mesh.indices.size()));
 }
 
-// A faceted ball is all seams; its coarse levels join the facets' corners.
-TEST(DetailLevels, AFacetedBallGetsCoarseLevels) {
+// A faceted ball is all seams. Its coarse levels join the facets at their corners, and each corner
+// of a coarse triangle keeps the normal of a facet that faces as the triangle does.
+TEST(DetailLevels, AFacetedBallGetsCoarseLevelsThatStayLitAsBefore) {
     Shape ball = Sphere(kZero, 1, 24);
     ball.Crease(0);
-    const DetailLevels made = DetailLevels::Of(ball.ToMesh()->Data());
+    const MeshData mesh = ball.ToMesh()->Data();
+    const DetailLevels made = DetailLevels::Of(mesh);
     ASSERT_GE(made.levels.size(), 3u);
     EXPECT_LT(TrianglesOf(made.levels.back()), TrianglesOf(made.levels[0]) / 2);
+    for (const DetailLevel& level : made.levels) {
+        for (uint32_t i = level.partBorders.front(); i < level.partBorders.back(); i += 3) {
+            const Vector3 a = mesh.vertices[made.indices[i]].position,
+                          b = mesh.vertices[made.indices[i + 1]].position,
+                          c = mesh.vertices[made.indices[i + 2]].position;
+            const Vector3 area = Cross(b - a, c - a);
+            if (Length(area) < 1e-6f) continue;
+            const Vector3 face = Normalize(area) * (Dot(a, area) < 0 ? -1.0f : 1.0f);
+            for (uint32_t corner = i; corner < i + 3; ++corner)
+                EXPECT_GT(Dot(mesh.vertices[made.indices[corner]].normal, face), 0.7f);
+        }
+    }
 }
 
 // Two strips that meet along an edge but hang from different bones must be able to part.
