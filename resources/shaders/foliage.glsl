@@ -1,9 +1,12 @@
-// Plants and boulders: matte vertex colours, with a little light shining through from behind.
+// Plants and boulders: matte vertex colours, with a little light shining through from behind. They
+// are faceted, and each facet is lit as a whole, so that a coarser level keeps the look.
 #include "surface.glsl"
 
 #ifdef FRAGMENT
 void main() {
-    vec3 n = normalize(vNormal + vec3(0.0, 0.35, 0.0));
+    vec3 facet = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (dot(facet, eyeAndTime.xyz - vWorld) < 0.0) facet = -facet;
+    vec3 n = normalize(facet + vec3(0.0, 0.35, 0.0));
     fragment = vec4(Finish(Shade(vColor.rgb, n)), 1.0);
 }
 #endif

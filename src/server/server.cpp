@@ -53,14 +53,23 @@ struct Server::Parts {
                           : Certificate{options.certificateFile, options.keyFile}),
           service(database, files),
           web(service, files, certificate, options.bindAddress, options.port),
-          relay(options.bindAddress, options.port,
+          // The same number for both, so that a restart on the web's port finds the relay's free.
+          relay(options.bindAddress, web.Port(),
                 std::bind_front(&Service::AdmitToRelay, &service)) {}
 };
 
 Server::Server(const ServerOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    parts = std::make_unique<Parts>(options);
+    // A port that the system picks for the web may be taken for datagrams; then pick another.
+    constexpr int kAttempts = 8;
+    for (int attempt = 1; !parts; ++attempt) {
+        try {
+            parts = std::make_unique<Parts>(options);
+        } catch (const RelayPortTaken&) {
+            if (options.port != 0 || attempt == kAttempts) throw;
+        }
+    }
     parts->service.address = {options.host.empty() ? GuessHost(options.bindAddress) : options.host,
                               parts->web.Port(), parts->certificate.pin};
     parts->service.relayPort = parts->relay.Port();

@@ -26,7 +26,7 @@ Relay::Relay(const std::string& bindAddress, int port, Admission admit) : admit(
     if (enet_address_set_host(&address, bindAddress.c_str()) == 0) {
         host.reset(enet_host_create(&address, kMaxClients, kChannelCount, 0, 0));
     }
-    if (!host) throw std::runtime_error(fmt::format("cannot listen on UDP port {}", port));
+    if (!host) throw RelayPortTaken(fmt::format("cannot listen on UDP port {}", port));
     host->maximumPacketSize = 2 * kMaxPacketBytes;
     host->maximumWaitingData = kMaxLoad;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);

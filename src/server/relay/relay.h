@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -15,13 +16,17 @@
 
 namespace quib::server {
 
+struct RelayPortTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Relay {
 public:
     /// Uses up a token and gives its player's nickname, or nothing for a bad token.
     using Admission = std::function<std::optional<std::string>(std::string_view playerId,
                                                                std::string_view token)>;
 
-    /// Takes the UDP port, or any free one for 0, and throws when it cannot.
+    /// Takes the UDP port, or any free one for 0, and throws RelayPortTaken when it cannot.
     Relay(const std::string& bindAddress, int port, Admission admit);
     ~Relay();
 
