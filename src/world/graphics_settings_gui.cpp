@@ -17,7 +17,7 @@ using UpOrDown = GraphicsSettingsElement::UpOrDown;
 
 constexpr std::array kViewHeights = {360, 480, 640, 1080};
 constexpr std::array kSamples = {2, 2, 2, 0};
-constexpr std::array kDetailErrors = {4.0f, 1.6f, 0.8f, 0.5f};
+constexpr std::array kDetailErrors = {6.0f, 1.6f, 0.8f, 0.5f};
 constexpr std::array kFrameRates = {30, 60};
 constexpr float kShadowDistance = 30;
 constexpr float kSlowFrameRate = 25;
