@@ -158,7 +158,10 @@ DetailLevels DetailLevels::Of(const MeshData& mesh) {
     DetailLevels made{mesh.indices, {DetailLevel::Full(mesh)}};
     const bool isSound = std::ranges::all_of(
         mesh.indices, [&](uint32_t index) { return index < mesh.vertices.size(); });
-    if (mesh.vertices.empty() || !isSound) return made;
+    if (mesh.vertices.empty() || !isSound) {
+        made.outline = made.levels.front();
+        return made;
+    }
     const float* positions = &mesh.vertices.front().position.x;
     const size_t vertexCount = mesh.vertices.size();
     const float size = meshopt_simplifyScale(positions, vertexCount, sizeof(Vertex));
