@@ -47,6 +47,11 @@ bool TestDriver::HoldUntil(const Controls& controls, const std::function<bool()>
     return true;
 }
 
+void TestDriver::Frame(const Controls& controls) {
+    Press(controls);
+    application.RunFrame();
+}
+
 bool TestDriver::DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout) {
     const auto steerAndLook = [&] {
         const float aside = node.TransformPoint(kForward * 6.0f).x;

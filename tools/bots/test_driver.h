@@ -33,6 +33,8 @@ public:
     void Hold(const Controls& controls, float seconds);
     /// False when the time runs out first.
     bool HoldUntil(const Controls& controls, const std::function<bool()>& isDone, float timeout);
+    /// Presses the controls for one frame.
+    void Frame(const Controls& controls);
     /// The same, steering along the line x = 0 towards +Z.
     bool DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout);
 

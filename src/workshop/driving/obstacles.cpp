@@ -83,7 +83,7 @@ Profile HillProfile(float degrees, float height, Vector2& crest) {
 
 }  // namespace
 
-Node& AddPlain(Node& parent, float size, float pitch, float roll) {
+Node& AddPlain(Node& parent, float size, float pitch, float roll, SurfaceType surface) {
     // In tiles of two shades, which show the speed and keep the triangles small.
     constexpr int kTiles = 40;
     const float tile = size / kTiles;
@@ -96,7 +96,7 @@ Node& AddPlain(Node& parent, float size, float pitch, float roll) {
                      .Face(kUp)
                      .Paint(kDirt.Scaled((i + i / kTiles) % 2 == 0 ? 1 : 0.94f));
     }
-    return AddSolid(parent, "Plain", tiles.Turn({-pitch, 0, roll}), kZero);
+    return AddSolid(parent, "Plain", tiles.Turn({-pitch, 0, roll}), kZero, surface);
 }
 
 void AddRamp(Node& parent, Vector3 place, float degrees, float height) {

@@ -5,12 +5,14 @@
 #include <cstdint>
 
 #include "platform/scene/node.h"
+#include "vehicle/wheel/surfaces.h"
 
 namespace quib {
 
-/// A square of dirt whose top passes through the origin. It rises along +Z by `pitch` degrees, and
-/// to the right by `roll`.
-Node& AddPlain(Node& parent, float size, float pitch = 0, float roll = 0);
+/// A square of dirt, or of another surface, whose top passes through the origin. It rises along +Z
+/// by `pitch` degrees, and to the right by `roll`.
+Node& AddPlain(Node& parent, float size, float pitch = 0, float roll = 0,
+               SurfaceType surface = SurfaceType::offroad);
 /// A hill with a rounded foot and crest, a level top, and a gentle way down behind.
 void AddRamp(Node& parent, Vector3 place, float degrees, float height);
 /// A lane that leans more and more, up to `degrees`, and then less again.

@@ -1,0 +1,237 @@
+// How the trucks handle, each played through its controls on the proving ground: the grip they hold
+// in a circle, where they tip, what hanging wheels do to them, their speed, brakes and handbrake.
+#include <deque>
+#include <numeric>
+
+#include "bench/allocations.h"
+#include "bench/bench.h"
+#include "bench/drive_bench.h"
+#include "bots/test_driver.h"
+#include "content/trucks/truck_design.h"
+#include "platform/scene.h"
+#include "truck/truck_main_master.h"
+#include "vehicle/wheel/wheel.h"
+#include "workshop/driving/obstacles.h"
+
+namespace quib {
+namespace {
+
+constexpr float kG = 9.81f;
+
+/// A truck as the garage sells it, by the name its figures carry.
+struct Build {
+    const char* suffix;
+    const char* truck;
+    bool isLifted = false;  ///< The tallest suspension at its highest lift, on the largest tyres.
+};
+
+constexpr Build kBuilds[] = {
+    {"", "ZEre"},
+    {".vesp", "Vesp"},
+    {"_lifted", "Vesp", true},
+};
+
+/// Ground of one surface under a truck of one build, which stands still on its handbrake.
+class Trial {
+public:
+    Trial(Application& application, const Build& build, float pitch = 0,
+          SurfaceType surface = SurfaceType::offroad, float size = 3000)
+        : plain(Scenes::CreateNode("Ground",
+                                   [&](Node& node) { AddPlain(node, size, pitch, 0, surface); })),
+          driver(application, kZero, Euler(-pitch, 0, 0), build.truck) {
+        if (build.isLifted) Lift(build);
+        driver.Hold({.handbrake = true}, 2);
+    }
+    ~Trial() { plain.DestroyNow(); }
+
+    Trial(const Trial&) = delete;
+    Trial& operator=(const Trial&) = delete;
+
+    /// Runs one frame, and returns the truck's acceleration across itself in it, in g.
+    float FrameLateralG(const TestDriver::Controls& controls) {
+        const Vector3 before = driver.body.Velocity();
+        driver.Frame(controls);
+        const Vector3 change = driver.body.Velocity() - before;
+        const Vector3 across = driver.node.Right();
+        return Dot(change, Normalize(Vector3(across.x, 0, across.z))) / Time::fixedStep / kG;
+    }
+
+    /// Both wheels of one side are off the ground.
+    bool IsOnTwoWheels() const {
+        const Axles& axles = driver.axles;
+        const bool left = !axles.frontAxle.leftWheel->onGroundDown &&
+                          !axles.rearAxle.leftWheel->onGroundDown;
+        const bool right = !axles.frontAxle.rightWheel->onGroundDown &&
+                           !axles.rearAxle.rightWheel->onGroundDown;
+        return left || right;
+    }
+
+    Node& plain;
+    TestDriver driver;
+
+private:
+    void Lift(const Build& build) {
+        const RigDesign rig = TruckDesign::Load(build.truck).rig;
+        const int type = static_cast<int>(rig.suspensions.size()) - 1;
+        const int lift = static_cast<int>(rig.suspensions[type].lifts.size()) - 1;
+        const auto last = [](const auto& list) { return static_cast<int>(list.size()) - 1; };
+        TruckMainMaster& master = *TruckMainMaster::Instance();
+        master.SetSuspensionOption(driver.truck, {type, type, lift, lift, 0, 0});
+        master.SetWheelOption(driver.truck,
+                              {last(rig.wheels.widths), last(rig.wheels.heights), 0});
+    }
+};
+
+/// Keeps to a speed that rises steadily, with the steering held.
+TestDriver::Controls Pace(const TestDriver& driver, float kmh, float steer) {
+    return {.throttle = Clamp(0.25f * (kmh - driver.Kmh()), 0, 1), .steer = steer};
+}
+
+/// The highest lateral acceleration held for a second in a circle whose speed rises until the
+/// tyres give up.
+float HeldCornerG(Application& application, const Build& build, SurfaceType surface) {
+    constexpr float kSteer = 0.5f, kStartKmh = 15, kKmhPerSecond = 0.8f, kSeconds = 60;
+    Trial trial(application, build, 0, surface);
+    TestDriver& driver = trial.driver;
+    // The mean over the last second, which must stay up the whole second.
+    const auto frames = static_cast<size_t>(1 / Time::fixedStep);
+    std::deque<float> window, means;
+    float sum = 0, held = 0;
+    for (float since = 0; since < kSeconds; since += Time::fixedStep) {
+        window.push_back(
+            std::abs(trial.FrameLateralG(Pace(driver, kStartKmh + kKmhPerSecond * since, kSteer))));
+        sum += window.back();
+        if (window.size() > frames) {
+            sum -= window.front();
+            window.pop_front();
+        }
+        means.push_back(sum / static_cast<float>(window.size()));
+        if (means.size() > frames) means.pop_front();
+        if (window.size() == frames) held = std::max(held, *std::ranges::min_element(means));
+    }
+    return held;
+}
+
+/// A fishhook: full lock one way, then the other, from a speed held straight. Returns the
+/// lateral acceleration at which two wheels of one side first leave the ground, or the most that
+/// was reached when none do, negated.
+float FishhookTipG(Application& application, const Build& build, bool isStabilised) {
+    float most = 0;
+    for (float kmh = 50; kmh <= 120; kmh += 10) {
+        Trial trial(application, build, 0, SurfaceType::track);
+        TestDriver& driver = trial.driver;
+        driver.controller.ESP = isStabilised;
+        driver.DriveUntil(1, [&] { return driver.Kmh() >= kmh; }, 40);
+        // A tenth of a second smooths the solver's jolts.
+        constexpr size_t kFrames = 5;
+        std::deque<float> recent;
+        float reached = 0;
+        const auto steer = [&](float lock, float seconds) {
+            for (float t = 0; t < seconds; t += Time::fixedStep) {
+                recent.push_back(std::abs(trial.FrameLateralG({.steer = lock})));
+                if (recent.size() > kFrames) recent.pop_front();
+                const float mean = std::accumulate(recent.begin(), recent.end(), 0.0f) /
+                                   static_cast<float>(recent.size());
+                reached = std::max(reached, mean);
+                if (trial.IsOnTwoWheels()) return true;
+            }
+            return false;
+        };
+        if (steer(1, 0.6f) || steer(-1, 3)) return reached;
+        most = std::max(most, reached);
+    }
+    return -most;
+}
+
+/// Two diagonal wheels stand on blocks and the other two hang over the ground below them.
+float MetresAcrossTheAxles(Application& application, Drivetrain::DiffLocker lock) {
+    Trial trial(application, kBuilds[0]);
+    TestDriver& driver = trial.driver;
+    const Axles& axles = driver.axles;
+    const auto blockUnder = [&](const Wheel& wheel) {
+        const Vector3 hub = wheel.GetNode().Position();
+        Node& block = trial.plain.AddChild("Block", {hub.x, 0.35f, hub.z + 1.5f});
+        block.SetLayer(Layer::Ground);
+        block.AddComponent<BoxCollider>().SetSize({0.8f, 0.7f, 6});
+    };
+    blockUnder(*axles.frontAxle.leftWheel);
+    blockUnder(*axles.rearAxle.rightWheel);
+    driver.node.SetPose(driver.Position() + kUp * 0.8f, driver.node.Rotation());
+    driver.Hold({.handbrake = true}, 3);
+    const Vector3 start = driver.Position();
+    Drivetrain::diffLocker = lock;
+    driver.Hold({.throttle = 1}, 15);
+    return Distance(driver.Position(), start);
+}
+
+float TopKmh(Application& application, const Build& build) {
+    Trial trial(application, build, 0, SurfaceType::offroad, 12000);
+    float top = 0;
+    trial.driver.DriveUntil(
+        1,
+        [&] {
+            top = std::max(top, trial.driver.Kmh());
+            return false;
+        },
+        100);
+    return top;
+}
+
+float BrakeFrom80(Application& application, const Build& build) {
+    Trial trial(application, build);
+    TestDriver& driver = trial.driver;
+    driver.DriveUntil(1, [&] { return driver.Kmh() >= 81; }, 30);
+    driver.HoldUntil({}, [&] { return driver.Kmh() <= 80; }, 30);
+    const Vector3 braked = driver.Position();
+    driver.HoldUntil({.brake = 1}, [&] { return driver.Kmh() <= 0; }, 30);
+    return Distance(driver.Position(), braked);
+}
+
+/// Parked facing up the slope and down it, the handbrake holds it to within a few centimetres.
+bool HoldsOn(Application& application, const Build& build, float degrees) {
+    for (const float facing : {1.0f, -1.0f}) {
+        Trial trial(application, build, facing * degrees);
+        const Vector3 parked = trial.driver.Position();
+        trial.driver.Hold({.handbrake = true}, 30);
+        if (Distance(trial.driver.Position(), parked) > 0.25f) return false;
+    }
+    return true;
+}
+
+float SteepestPark(Application& application, const Build& build) {
+    float steepest = 10;
+    while (steepest < 45 && HoldsOn(application, build, steepest + 2.5f)) steepest += 2.5f;
+    return steepest;
+}
+
+}  // namespace
+
+void MeasureHandling(Application& application) {
+    for (const Build& build : kBuilds) {
+        Trial trial(application, build);
+        const float hub = trial.driver.axles.frontAxle.leftWheel->GetNode().Position().y;
+        const float com = trial.driver.node.TransformPoint(trial.driver.body.CenterOfMass()).y;
+        Report(std::string("probe.com_above_hub") + build.suffix, com - hub);
+        Report(std::string("probe.hub") + build.suffix, hub);
+    }
+    const float dirt = HeldCornerG(application, kBuilds[0], SurfaceType::offroad);
+    for (const Build& build : kBuilds) {
+        const std::string suffix = build.suffix;
+        const float corner = &build == kBuilds ? dirt
+                                               : HeldCornerG(application, build,
+                                                             SurfaceType::offroad);
+        Report("drive.corner_g" + suffix, corner);
+        Report("drive.tip_g" + suffix, FishhookTipG(application, build, true));
+        Report("drive.tip_g_no_esp" + suffix, FishhookTipG(application, build, false));
+        Report("drive.top_kmh" + suffix, TopKmh(application, build));
+        Report("drive.brake_80_m" + suffix, BrakeFrom80(application, build));
+        Report("drive.park_max_deg" + suffix, SteepestPark(application, build));
+    }
+    Report("drive.sand_vs_dirt", HeldCornerG(application, kBuilds[0], SurfaceType::sand) / dirt);
+    Report("drive.cross_axle_open_m",
+           MetresAcrossTheAxles(application, Drivetrain::DiffLocker::None));
+    Report("drive.cross_axle_locked_m",
+           MetresAcrossTheAxles(application, Drivetrain::DiffLocker::Both));
+}
+
+}  // namespace quib
