@@ -10,8 +10,6 @@ using OffroadTest = DrivingTest;
 using Drive = Drivetrain::Transmissions;
 
 TEST_F(OffroadTest, WithTwoDiagonalWheelsInTheAirOnlyALockFreesIt) {
-    AddBlock({-0.9f, -1, 2.5f}, {0.6f, 2, 5});
-    AddBlock({0.9f, -1, -1.5f}, {0.6f, 2, 5});
     const struct {
         Drive drive;
         Lock lock;
@@ -24,20 +22,20 @@ TEST_F(OffroadTest, WithTwoDiagonalWheelsInTheAirOnlyALockFreesIt) {
     for (const auto& [drive, lock, getsFree] : cases) {
         SCOPED_TRACE(
             fmt::format("drive {}, lock {}", fmt::underlying(drive), fmt::underlying(lock)));
+        Node& pits = ground.AddChild("Pits");
         TestDriver driver(*application);
-        // It is kept balanced on the diagonal, and held back as by a slope of 23 degrees.
-        driver.body.SetConstraints(Freeze::RotationX | Freeze::RotationZ);
-        driver.Hold({.handbrake = true}, 1.5f);
+        AddCrossAxlePits(pits, driver.axles.frontAxle.rightWheel->GetNode().Position(),
+                         driver.axles.rearAxle.leftWheel->GetNode().Position());
+        driver.Hold({.handbrake = true}, 2);
         ASSERT_FALSE(driver.axles.frontAxle.rightWheel->onGroundDown);
         ASSERT_FALSE(driver.axles.rearAxle.leftWheel->onGroundDown);
+        const Vector3 start = driver.Position();
         Drivetrain::transmission = drive;
         Drivetrain::diffLocker = lock;
-        const auto hasMoved = [&] {
-            driver.body.AddForce(-kForward * 10000.0f);
-            return driver.Position().z > 1.5f || driver.Position().z < -1;
-        };
-        driver.HoldUntil({.throttle = 0.6f}, hasMoved, 10);
-        EXPECT_EQ(driver.Position().z > 1.5f, getsFree) << driver.Position().z;
+        driver.Hold({.throttle = 1}, 10);
+        EXPECT_EQ(Distance(driver.Position(), start) > 3, getsFree)
+            << Distance(driver.Position(), start);
+        pits.DestroyNow();
     }
 }
 

@@ -59,10 +59,10 @@ public:
     /// Both wheels of one side are off the ground.
     bool IsOnTwoWheels() const {
         const Axles& axles = driver.axles;
-        const bool left = !axles.frontAxle.leftWheel->onGroundDown &&
-                          !axles.rearAxle.leftWheel->onGroundDown;
-        const bool right = !axles.frontAxle.rightWheel->onGroundDown &&
-                           !axles.rearAxle.rightWheel->onGroundDown;
+        const bool left =
+            !axles.frontAxle.leftWheel->onGroundDown && !axles.rearAxle.leftWheel->onGroundDown;
+        const bool right =
+            !axles.frontAxle.rightWheel->onGroundDown && !axles.rearAxle.rightWheel->onGroundDown;
         return left || right;
     }
 
@@ -77,8 +77,7 @@ private:
         const auto last = [](const auto& list) { return static_cast<int>(list.size()) - 1; };
         TruckMainMaster& master = *TruckMainMaster::Instance();
         master.SetSuspensionOption(driver.truck, {type, type, lift, lift, 0, 0});
-        master.SetWheelOption(driver.truck,
-                              {last(rig.wheels.widths), last(rig.wheels.heights), 0});
+        master.SetWheelOption(driver.truck, {last(rig.wheels.widths), last(rig.wheels.heights), 0});
     }
 };
 
@@ -143,25 +142,21 @@ float FishhookTipG(Application& application, const Build& build, bool isStabilis
     return -most;
 }
 
-/// Two diagonal wheels stand on blocks and the other two hang over the ground below them.
+/// Metres driven in 15 s at full throttle, in high range, with a front and a rear wheel hanging.
 float MetresAcrossTheAxles(Application& application, Drivetrain::DiffLocker lock) {
-    Trial trial(application, kBuilds[0]);
-    TestDriver& driver = trial.driver;
+    Node& ground = Scenes::CreateNode("Ground");
+    TestDriver driver(application, kZero);
     const Axles& axles = driver.axles;
-    const auto blockUnder = [&](const Wheel& wheel) {
-        const Vector3 hub = wheel.GetNode().Position();
-        Node& block = trial.plain.AddChild("Block", {hub.x, 0.35f, hub.z + 1.5f});
-        block.SetLayer(Layer::Ground);
-        block.AddComponent<BoxCollider>().SetSize({0.8f, 0.7f, 6});
-    };
-    blockUnder(*axles.frontAxle.leftWheel);
-    blockUnder(*axles.rearAxle.rightWheel);
-    driver.node.SetPose(driver.Position() + kUp * 0.8f, driver.node.Rotation());
+    AddCrossAxlePits(ground, axles.frontAxle.rightWheel->GetNode().Position(),
+                     axles.rearAxle.leftWheel->GetNode().Position());
+    AddPlain(ground, 200, 0, 0, SurfaceType::offroad).SetLocalPosition(kUp * -1.2f);
     driver.Hold({.handbrake = true}, 3);
     const Vector3 start = driver.Position();
     Drivetrain::diffLocker = lock;
     driver.Hold({.throttle = 1}, 15);
-    return Distance(driver.Position(), start);
+    const float metres = Distance(driver.Position(), start);
+    ground.DestroyNow();
+    return metres;
 }
 
 float TopKmh(Application& application, const Build& build) {
@@ -207,19 +202,11 @@ float SteepestPark(Application& application, const Build& build) {
 }  // namespace
 
 void MeasureHandling(Application& application) {
-    for (const Build& build : kBuilds) {
-        Trial trial(application, build);
-        const float hub = trial.driver.axles.frontAxle.leftWheel->GetNode().Position().y;
-        const float com = trial.driver.node.TransformPoint(trial.driver.body.CenterOfMass()).y;
-        Report(std::string("probe.com_above_hub") + build.suffix, com - hub);
-        Report(std::string("probe.hub") + build.suffix, hub);
-    }
     const float dirt = HeldCornerG(application, kBuilds[0], SurfaceType::offroad);
     for (const Build& build : kBuilds) {
         const std::string suffix = build.suffix;
-        const float corner = &build == kBuilds ? dirt
-                                               : HeldCornerG(application, build,
-                                                             SurfaceType::offroad);
+        const float corner =
+            &build == kBuilds ? dirt : HeldCornerG(application, build, SurfaceType::offroad);
         Report("drive.corner_g" + suffix, corner);
         Report("drive.tip_g" + suffix, FishhookTipG(application, build, true));
         Report("drive.tip_g_no_esp" + suffix, FishhookTipG(application, build, false));

@@ -42,6 +42,10 @@ void AddChassis(Node& root, const RigDesign& design) {
     chassis.frontRearHandBrakeBalance = 0.5f;
     chassis.physicMaterials = design.surfaces;
     chassis.enableForceFeedback = true;
+    // A tyre that stands still grips as it would at walking pace, so a parked truck holds on a
+    // steep slope with its wheels locked, rather than creeping while its slip builds up.
+    chassis.dampAbsRoadVelo = 3;
+    chassis.brakeReferenceRadius = design.StockTireRadius();
 
     auto& air = root.AddComponent<AerodynamicResistance>();
     air.Cx = 1;
@@ -84,6 +88,11 @@ void AddDriver(Node& root) {
     // Enough to catch a slide, without taking the speed out of every bend.
     driver.TCSAllowedSlip = 0.5f;
     driver.ESPStrength = 1.5f;
+    // Past the peak a tyre loses little at first, so the brakes need not let go at once.
+    driver.ABSAllowedSlip = 0.3f;
+    // The driver finds the tyres' limit himself: past it the front washes wide, or the tail steps
+    // out under power.
+    driver.steerAssistance = false;
     root.AddComponent<ForceFeedback>();
 }
 
@@ -154,6 +163,8 @@ TruckRig BuildRig(Node& root, const RigDesign& design) {
     TruckRig rig{.truck = root.AddComponent<TruckMainSlave>(),
                  .body = root.AddChild("Body", kUp * design.Sag())};
     const WheelOptions& sizes = design.wheels;
+    // Some extra hold at a crawl, but not so much that a light truck shakes on it at rest.
+    rig.truck->sidewaysSlowSpeedSlipFactor = 1;
     rig.truck->wheelOptions = sizes;
     rig.truck->wheelOption = {sizes.widthDefault, sizes.heightsDefault, sizes.rimsDefault,
                               sizes.wheelTypesDefault, sizes.tireTypesDefault};

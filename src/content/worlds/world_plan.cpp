@@ -158,6 +158,11 @@ WorldPlan::WorldPlan(std::string name, const Description& world)
     world.Read("rimHeight", rimHeight);
     world.Read("snowLine", snowLine);
     world.Read("grass", grass);
+    if (world.Has("ground")) {
+        ground = world["ground"].OneOf<SurfaceType>({{"dirt", SurfaceType::offroad},
+                                                     {"sand", SurfaceType::sand},
+                                                     {"grass", SurfaceType::grass}});
+    }
     world.Read("bouldersPerHectare", bouldersPerHectare);
     for (const Description& trail : world["trails"].Items())
         trails.push_back(ReadRoute(trail, kTrailStep));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/description.h"
+#include "vehicle/wheel/surfaces.h"
 
 namespace quib {
 
@@ -82,6 +83,7 @@ struct WorldPlan {
     float rimHeight = 170;  ///< Of the mountains around it, m.
     float snowLine = 1000;  ///< m.
     float grass = 1;        ///< How much of the open ground has tufts, 0..1.
+    SurfaceType ground = SurfaceType::offroad;  ///< What the tyres find on open ground.
     float bouldersPerHectare = 3;
     Relief relief;
     Palette palette;

@@ -110,7 +110,7 @@ void WorldScene::Build(Node& scene) const {
 SetupLevel& WorldScene::AddSetup(Node& scene) const {
     const WorldPlan::Sky& sky = land->plan.sky;
     auto& setup = scene.AddChild("Setup").AddComponent<SetupLevel>();
-    setup.dirt = MaterialOf(SurfaceType::offroad);
+    setup.dirt = MaterialOf(land->plan.ground);
     setup.skyBox = MakeSky(sky.zenith, sky.cloudiness);
     setup.sunLight = sky.sun;
     setup.lightIntensity = sky.sunIntensity;

@@ -35,6 +35,7 @@ int ChooseType(int& index, int increment, bool isFromSave, const auto& list, int
 void RefreshWheels(const TruckMainSlave& truck) {
     truck.carDynamics->SetWheelsParams();
     for (const Handle<WheelModel>& model : truck.wheels) model->wheel->Init();
+    truck.carDynamics->SetBrakes();
     truck.body->WakeUp();
 }
 

@@ -67,9 +67,11 @@ void CarDynamics::SetBrakes() {
             return &axle == &all.rearAxle ? Clamp01(2 * (1 - balance)) : 1;
         };
         for (const Handle<Wheel>& wheel : axle.wheels) {
-            wheel->brakeFrictionTorque = axle.brakeFrictionTorque * share(frontRearBrakeBalance);
+            const float size = brakeReferenceRadius > 0 ? wheel->radius / brakeReferenceRadius : 1;
+            wheel->brakeFrictionTorque =
+                axle.brakeFrictionTorque * share(frontRearBrakeBalance) * size;
             wheel->handbrakeFrictionTorque =
-                axle.handbrakeFrictionTorque * share(frontRearHandBrakeBalance);
+                axle.handbrakeFrictionTorque * share(frontRearHandBrakeBalance) * size;
         }
     });
 }

@@ -25,6 +25,9 @@ public:
     Handle<Node> centerOfMass;            ///< A child. Whoever moves it moves the centre of mass.
     float frontRearBrakeBalance = 0.65f;  ///< The front's share, 0..1.
     float frontRearHandBrakeBalance = 0;
+    /// The tyre radius that the axles' brake torques are given for, m. Larger tyres get stronger
+    /// brakes, so that they stop alike; 0 leaves the torques as they are.
+    float brakeReferenceRadius = 0;
     float dampAbsRoadVelo = 8;   ///< Slip relaxes as if the truck went at least this fast, m/s.
     float airDensity = 1.2041f;  ///< kg/m³.
     float inertiaFactor = 1;     ///< Scales the inertia of the workshop's cars.

@@ -49,10 +49,27 @@ Drivetrain::Driven Drivetrain::SumPoweredWheels() {
     return driven;
 }
 
-// An open differential moves the mean of its wheels and leaves their differences alone, so a wheel
-// in the air takes all the speed. A locked one moves each wheel by itself.
+// A locked differential drives each wheel at the driveshaft's speed. An open one moves the mean of
+// its wheels there, and since it passes each of them the same torque, the wheel that resists least
+// takes the most speed: a wheel in the air spins, and the wheels on the ground get next to nothing.
 void Drivetrain::DriveWheels(const Driven& driven) {
     const bool isByAxle = diffLocker == DiffLocker::Front || diffLocker == DiffLocker::Rear;
+    const auto isLocked = [&](const Wheel& wheel) {
+        const bool isFront = wheel.wheelType == FrontOrRear::Front;
+        return diffLocker == DiffLocker::Both ||
+               diffLocker == (isFront ? DiffLocker::Front : DiffLocker::Rear);
+    };
+    // The open wheels that share a mean: all of them, or those of one axle.
+    const auto groupOf = [&](const Wheel& wheel) {
+        return isByAxle ? static_cast<int>(wheel.wheelType) : 0;
+    };
+    std::array<float, 2> ease{}, counts{};
+    for (const Handle<Wheel>& wheel : poweredWheels) {
+        if (isLocked(*wheel)) continue;
+        ease[groupOf(*wheel)] += 1 / wheel->SpinResistance();
+        counts[groupOf(*wheel)] += 1;
+    }
+
     const float sharedInertia = Square(ratio) * drivetrainInertia * InertiaFactor() *
                                 clutch.position / poweredWheels.size();
     for (const Handle<Wheel>& wheel : poweredWheels) {
@@ -63,12 +80,16 @@ void Drivetrain::DriveWheels(const Driven& driven) {
         const bool isFront = wheel->wheelType == FrontOrRear::Front;
         const float axleSpin = isFront ? driven.frontSpin : driven.rearSpin;
         const float mean = isByAxle ? axleSpin : averageWheelsAngularVelo;
-        const bool isLocked = diffLocker == DiffLocker::Both ||
-                              diffLocker == (isFront ? DiffLocker::Front : DiffLocker::Rear);
-        const float locking = (mean - spin) * differentialLockCoefficient * Time::fixedStep;
-        wheel->lockingTorqueImpulse =
-            isLocked ? Clamp(locking, -lockingTorqueMax, lockingTorqueMax) : 0;
-        spin += kCoupling * (differentialSpeed - (isLocked ? spin : mean));
+        if (isLocked(*wheel)) {
+            const float locking = (mean - spin) * differentialLockCoefficient * Time::fixedStep;
+            wheel->lockingTorqueImpulse = Clamp(locking, -lockingTorqueMax, lockingTorqueMax);
+            spin += kCoupling * (differentialSpeed - spin);
+        } else {
+            const int group = groupOf(*wheel);
+            const float share = counts[group] / wheel->SpinResistance() / ease[group];
+            wheel->lockingTorqueImpulse = 0;
+            spin += kCoupling * (differentialSpeed - mean) * share;
+        }
         wheel->drivetrainInertia = sharedInertia;
     }
     slipRatio = MeanOf(poweredWheels, &Wheel::slipRatio);

@@ -102,6 +102,10 @@ public:
     void OnParentChanged() override { FindParts(); }
     void Start() override { Init(); }
     void FixedUpdate() override;
+    /// What an open differential feels when it turns this wheel faster for one step, kg·m²: the
+    /// wheel's own inertia, and the push of a tyre that grips. A wheel in the air, or one that
+    /// already slips past its peak, is easy to spin.
+    float SpinResistance() const;
     void Update() override;
 
 private:

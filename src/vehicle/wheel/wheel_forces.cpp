@@ -141,6 +141,17 @@ float Wheel::CalcWheelImpulse(float frictionTorque, float roadTorqueImpulse) con
     return -(ClampSize(momentum, frictionTorque * Time::fixedStep) + roadTorqueImpulse);
 }
 
+float Wheel::SpinResistance() const {
+    const float load = std::min(0.001f * normalForce, kMaxCurveLoad);
+    const float perSlip = 100 * (b[3] * load + b[4]) * load * std::exp(-b[5] * load);
+    const float rolling = std::max(std::abs(wheelRoadVelo), chassis->dampAbsRoadVelo);
+    const float reserve = Clamp01(1 - std::abs(longitudinalSlip));
+    // The road takes back only part of a step's change of spin, so a change lasts that much longer.
+    const float kept = 1 - kSpinDamping * Clamp01(RelativeStep());
+    return rotationalInertia +
+           perSlip * Square(radiusLoaded) * Time::fixedStep / rolling * reserve / kept;
+}
+
 float Wheel::CalculateFractionalMass() const {
     float frontShare = chassis->frontRearWeightRepartition;
     if (frontShare == 0 || frontShare == 1) frontShare = 0.5f;

@@ -157,4 +157,44 @@ void AddMudPit(Node& parent, Vector3 place, Vector2 size, float depth) {
     node.GetComponent<Collider>()->SetTrigger();
 }
 
+void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft) {
+    constexpr float kDepth = 1.2f, kBehind = 1.0f, kAhead = 1.2f, kWidth = 1.1f, kRamp = 40;
+    struct Pit {
+        Vector2 from, to;  ///< Corners in x and z.
+    };
+    std::vector<Pit> pits;
+    for (const Vector3 hub : {frontRight, rearLeft}) {
+        pits.push_back(
+            {{hub.x - kWidth / 2, hub.z - kBehind}, {hub.x + kWidth / 2, hub.z + kAhead}});
+        const float length = (kBehind + kAhead) / std::cos(kRamp * kDegToRad);
+        const Vector3 top(hub.x, 0, hub.z + kAhead);
+        const Quaternion tilt = Euler(-kRamp, 0, 0);
+        Node& ramp = ground.AddChild("Ramp", top + tilt * Vector3(0, -0.5f, -length / 2), tilt);
+        ramp.SetLayer(Layer::Ground);
+        ramp.AddComponent<BoxCollider>().SetSize({kWidth, 1, length});
+    }
+    // The slab in cells between the pits' edges, leaving out the cells inside a pit.
+    std::vector<float> xs{-20, 20}, zs{-30, 40};
+    for (const Pit& pit : pits) {
+        xs.insert(xs.end(), {pit.from.x, pit.to.x});
+        zs.insert(zs.end(), {pit.from.y, pit.to.y});
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(zs);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        for (size_t j = 0; j + 1 < zs.size(); ++j) {
+            const Vector2 middle((xs[i] + xs[i + 1]) / 2, (zs[j] + zs[j + 1]) / 2);
+            const bool isPit = std::ranges::any_of(pits, [&](const Pit& pit) {
+                return middle.x > pit.from.x && middle.x < pit.to.x && middle.y > pit.from.y &&
+                       middle.y < pit.to.y;
+            });
+            if (isPit || xs[i + 1] - xs[i] < 0.01f || zs[j + 1] - zs[j] < 0.01f) continue;
+            Node& cell = ground.AddChild("Slab", {middle.x, -kDepth / 2, middle.y});
+            cell.SetLayer(Layer::Ground);
+            cell.AddComponent<BoxCollider>().SetSize(
+                {xs[i + 1] - xs[i], kDepth, zs[j + 1] - zs[j]});
+        }
+    }
+}
+
 }  // namespace quib
