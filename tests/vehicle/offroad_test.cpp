@@ -25,7 +25,8 @@ TEST_F(OffroadTest, WithTwoDiagonalWheelsInTheAirOnlyALockFreesIt) {
         Node& pits = ground.AddChild("Pits");
         TestDriver driver(*application);
         AddCrossAxlePits(pits, driver.axles.frontAxle.rightWheel->GetNode().Position(),
-                         driver.axles.rearAxle.leftWheel->GetNode().Position());
+                         driver.axles.rearAxle.leftWheel->GetNode().Position(),
+                         driver.axles.rearAxle.leftWheel->radius);
         driver.Hold({.handbrake = true}, 2);
         ASSERT_FALSE(driver.axles.frontAxle.rightWheel->onGroundDown);
         ASSERT_FALSE(driver.axles.rearAxle.leftWheel->onGroundDown);

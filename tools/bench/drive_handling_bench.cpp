@@ -148,7 +148,8 @@ float MetresAcrossTheAxles(Application& application, Drivetrain::DiffLocker lock
     TestDriver driver(application, kZero);
     const Axles& axles = driver.axles;
     AddCrossAxlePits(ground, axles.frontAxle.rightWheel->GetNode().Position(),
-                     axles.rearAxle.leftWheel->GetNode().Position());
+                     axles.rearAxle.leftWheel->GetNode().Position(),
+                     axles.rearAxle.leftWheel->radius);
     AddPlain(ground, 200, 0, 0, SurfaceType::offroad).SetLocalPosition(kUp * -1.2f);
     driver.Hold({.handbrake = true}, 3);
     const Vector3 start = driver.Position();

@@ -86,7 +86,9 @@ void AddDrivetrain(Node& root, const RigDesign& design) {
 void AddDriver(Node& root) {
     CarController& driver = root.AddComponent<CarController>();
     // Enough to catch a slide, without taking the speed out of every bend.
-    driver.TCSAllowedSlip = 0.5f;
+    driver.TCSAllowedSlip = 0;
+    // From a standstill too, or open differentials spin the lighter end on every start.
+    driver.TCSMinVelocity = 0;
     driver.ESPStrength = 1.5f;
     // Past the peak a tyre loses little at first, so the brakes need not let go at once.
     driver.ABSAllowedSlip = 0.3f;
@@ -163,8 +165,9 @@ TruckRig BuildRig(Node& root, const RigDesign& design) {
     TruckRig rig{.truck = root.AddComponent<TruckMainSlave>(),
                  .body = root.AddChild("Body", kUp * design.Sag())};
     const WheelOptions& sizes = design.wheels;
-    // Some extra hold at a crawl, but not so much that a light truck shakes on it at rest.
-    rig.truck->sidewaysSlowSpeedSlipFactor = 1;
+    // No extra side hold at a crawl: the tyres' own slip builds up soon enough at walking pace, and
+    // the extra hold shook a light truck at rest and pinned trucks to side slopes.
+    rig.truck->sidewaysSlowSpeedSlipFactor = 0;
     rig.truck->wheelOptions = sizes;
     rig.truck->wheelOption = {sizes.widthDefault, sizes.heightsDefault, sizes.rimsDefault,
                               sizes.wheelTypesDefault, sizes.tireTypesDefault};

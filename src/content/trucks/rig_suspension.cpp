@@ -168,7 +168,7 @@ void AddRunningGear(TruckRig& rig, const RigDesign& design, FrontOrRear end) {
     Axles& axles = *rig.truck->GetComponent<Axles>();
     Axle& axle = isFront ? axles.frontAxle : axles.rearAxle;
     // With the same tyres all round, the stronger front grip spins the truck in a fast bend.
-    axle.tires = isFront ? Tires::dizezev_front : Tires::truck_rear;
+    axle.tires = isFront ? Tires::competition_front : Tires::truck_rear;
     axle.maxSteeringAngle = isFront ? design.steeringLock : 0;
     axle.brakeFrictionTorque = static_cast<float>(design.powertrain.brakesStart);
     axle.handbrakeFrictionTorque = design.handbrake;

@@ -1,4 +1,7 @@
 // Which wheels are driven, and how they are tied to the driveshaft and to one another.
+#include <array>
+#include <span>
+
 #include "vehicle/chassis/axles.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/wheel/wheel.h"
@@ -49,48 +52,105 @@ Drivetrain::Driven Drivetrain::SumPoweredWheels() {
     return driven;
 }
 
-// A locked differential drives each wheel at the driveshaft's speed. An open one moves the mean of
-// its wheels there, and since it passes each of them the same torque, the wheel that resists least
-// takes the most speed: a wheel in the air spins, and the wheels on the ground get next to nothing.
+namespace {
+
+constexpr size_t kMostWheels = 16;
+
+/// One wheel behind an open differential, over one step.
+struct Turning {
+    Wheel* wheel = nullptr;
+    Wheel::RoadHold hold;
+    float inertia = 0;  ///< With the driveline's share, kg·m².
+    float change = 0;   ///< Of spin over the step, rad/s.
+    float road = 0;     ///< The road's impulse at that spin, N·m·s.
+
+    /// Under the differential's torque impulse, with the road's hold taken as linear up to what
+    /// the grip allows.
+    void Take(float impulse) {
+        change = (impulse - hold.impulse) / (inertia + hold.perSpin);
+        road = hold.impulse + hold.perSpin * change;
+        if (std::abs(road) > hold.most) {
+            road = std::copysign(hold.most, road);
+            change = (impulse - road) / inertia;
+        }
+    }
+};
+
+/// An open differential passes each of its wheels the same torque and moves their mean spin by
+/// `meanChange`. The road decides how that splits: a wheel in the air takes the speed, and a wheel
+/// that grips gets the torque that the freest wheel passes and no more.
+void DriveOpenWheels(std::span<Turning> wheels, float meanChange) {
+    const auto spinUnder = [&](float impulse) {
+        float sum = 0;
+        for (Turning& at : wheels) {
+            at.Take(impulse);
+            sum += at.change;
+        }
+        return sum;
+    };
+    // The sum grows with the impulse, so halving finds the one that moves the mean far enough.
+    constexpr float kWidest = 1e5f;  ///< N·m·s, far beyond any step's impulse.
+    const float wanted = meanChange * static_cast<float>(wheels.size());
+    float low = -kWidest, high = kWidest;
+    for (int i = 0; i < 64 && high - low > 1e-4f; ++i) {
+        const float middle = (low + high) / 2;
+        (spinUnder(middle) < wanted ? low : high) = middle;
+    }
+    spinUnder((low + high) / 2);
+    // Each wheel's own step goes on to take its share of the road's impulse. What is left of the
+    // difference between the wheels is handed over here, so that they part as the road has them;
+    // the mean is slowed by the road as with any differential.
+    float meanRoad = 0;
+    for (const Turning& at : wheels) meanRoad += at.road / static_cast<float>(wheels.size());
+    for (const Turning& at : wheels) {
+        Wheel& wheel = *at.wheel;
+        wheel.angularVelocity +=
+            at.change + wheel.KeptSpinChange() * (at.road - meanRoad) / at.inertia;
+        wheel.lockingTorqueImpulse = 0;
+    }
+}
+
+}  // namespace
+
+// A locked differential drives each wheel at the driveshaft's speed; the wheels of an open one are
+// solved together.
 void Drivetrain::DriveWheels(const Driven& driven) {
     const bool isByAxle = diffLocker == DiffLocker::Front || diffLocker == DiffLocker::Rear;
-    const auto isLocked = [&](const Wheel& wheel) {
-        const bool isFront = wheel.wheelType == FrontOrRear::Front;
-        return diffLocker == DiffLocker::Both ||
-               diffLocker == (isFront ? DiffLocker::Front : DiffLocker::Rear);
-    };
-    // The open wheels that share a mean: all of them, or those of one axle.
-    const auto groupOf = [&](const Wheel& wheel) {
-        return isByAxle ? static_cast<int>(wheel.wheelType) : 0;
-    };
-    std::array<float, 2> ease{}, counts{};
-    for (const Handle<Wheel>& wheel : poweredWheels) {
-        if (isLocked(*wheel)) continue;
-        ease[groupOf(*wheel)] += 1 / wheel->SpinResistance();
-        counts[groupOf(*wheel)] += 1;
-    }
-
     const float sharedInertia = Square(ratio) * drivetrainInertia * InertiaFactor() *
                                 clutch.position / poweredWheels.size();
+    // All open wheels share one mean, or each axle's open wheels share theirs.
+    std::array<std::array<Turning, kMostWheels>, 2> open;
+    std::array<size_t, 2> openCount{};
     for (const Handle<Wheel>& wheel : poweredWheels) {
         float& spin = wheel->angularVelocity;
         if (revLimiter && ratio != 0)
             spin = std::min(spin, maxRPM / kRpmPerRadian / std::abs(ratio));
+        wheel->drivetrainInertia = sharedInertia;
 
         const bool isFront = wheel->wheelType == FrontOrRear::Front;
-        const float axleSpin = isFront ? driven.frontSpin : driven.rearSpin;
-        const float mean = isByAxle ? axleSpin : averageWheelsAngularVelo;
-        if (isLocked(*wheel)) {
-            const float locking = (mean - spin) * differentialLockCoefficient * Time::fixedStep;
-            wheel->lockingTorqueImpulse = Clamp(locking, -lockingTorqueMax, lockingTorqueMax);
-            spin += kCoupling * (differentialSpeed - spin);
-        } else {
-            const int group = groupOf(*wheel);
-            const float share = counts[group] / wheel->SpinResistance() / ease[group];
-            wheel->lockingTorqueImpulse = 0;
-            spin += kCoupling * (differentialSpeed - mean) * share;
+        const bool isLocked = diffLocker == DiffLocker::Both ||
+                              diffLocker == (isFront ? DiffLocker::Front : DiffLocker::Rear);
+        const int group = isByAxle && !isFront ? 1 : 0;
+        if (!isLocked && openCount[group] < kMostWheels) {
+            open[group][openCount[group]++] = {.wheel = &*wheel,
+                                               .hold = wheel->RoadHoldOnSpin(),
+                                               .inertia = wheel->rotationalInertia + sharedInertia};
+            continue;
         }
-        wheel->drivetrainInertia = sharedInertia;
+        const float mean =
+            isByAxle ? (isFront ? driven.frontSpin : driven.rearSpin) : averageWheelsAngularVelo;
+        const float locking = (mean - spin) * differentialLockCoefficient * Time::fixedStep;
+        wheel->lockingTorqueImpulse =
+            isLocked ? Clamp(locking, -lockingTorqueMax, lockingTorqueMax) : 0;
+        spin += kCoupling * (differentialSpeed - (isLocked ? spin : mean));
+    }
+    for (int group = 0; group < 2; ++group) {
+        if (openCount[group] == 0) continue;
+        const std::span wheels(open[group].data(), openCount[group]);
+        const float mean = !isByAxle    ? averageWheelsAngularVelo
+                           : group == 0 ? driven.frontSpin
+                                        : driven.rearSpin;
+        DriveOpenWheels(wheels, kCoupling * (differentialSpeed - mean));
     }
     slipRatio = MeanOf(poweredWheels, &Wheel::slipRatio);
     idealSlipRatio = MeanOf(poweredWheels, &Wheel::idealSlipRatio);

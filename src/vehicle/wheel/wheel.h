@@ -102,10 +102,16 @@ public:
     void OnParentChanged() override { FindParts(); }
     void Start() override { Init(); }
     void FixedUpdate() override;
-    /// What an open differential feels when it turns this wheel faster for one step, kg·m²: the
-    /// wheel's own inertia, and the push of a tyre that grips. A wheel in the air, or one that
-    /// already slips past its peak, is easy to spin.
-    float SpinResistance() const;
+    /// How the road holds a wheel back over one step, in N·m·s: as it does at the present spin, how
+    /// much more for each rad/s faster, and the most that its grip allows.
+    struct RoadHold {
+        float impulse = 0;
+        float perSpin = 0;
+        float most = 0;
+    };
+    RoadHold RoadHoldOnSpin() const;
+    /// The share of a step's change of spin by the road that the wheel keeps.
+    float KeptSpinChange() const;
     void Update() override;
 
 private:

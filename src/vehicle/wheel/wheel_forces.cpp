@@ -141,15 +141,22 @@ float Wheel::CalcWheelImpulse(float frictionTorque, float roadTorqueImpulse) con
     return -(ClampSize(momentum, frictionTorque * Time::fixedStep) + roadTorqueImpulse);
 }
 
-float Wheel::SpinResistance() const {
+Wheel::RoadHold Wheel::RoadHoldOnSpin() const {
+    if (!onGroundDown) return {};
     const float load = std::min(0.001f * normalForce, kMaxCurveLoad);
+    const float overload = Clamp(0.001f * normalForce / kMaxCurveLoad, 1, 2);
     const float perSlip = 100 * (b[3] * load + b[4]) * load * std::exp(-b[5] * load);
+    const float peak = forwardGripFactor * grip * overload * (b[1] * load + b[2]) * load;
     const float rolling = std::max(std::abs(wheelRoadVelo), chassis->dampAbsRoadVelo);
-    const float reserve = Clamp01(1 - std::abs(longitudinalSlip));
-    // The road takes back only part of a step's change of spin, so a change lasts that much longer.
-    const float kept = 1 - kSpinDamping * Clamp01(RelativeStep());
-    return rotationalInertia +
-           perSlip * Square(radiusLoaded) * Time::fixedStep / rolling * reserve / kept;
+    const float lever = radiusLoaded * Time::fixedStep;
+    // Past its peak a tyre pushes no harder for spinning faster.
+    const bool isSpinning = std::abs(longitudinalSlip) >= 1;
+    return {Fx * lever, isSpinning ? 0 : perSlip * radiusLoaded / rolling * lever,
+            std::max(peak, std::abs(Fx)) * lever};
+}
+
+float Wheel::KeptSpinChange() const {
+    return 1 - kSpinDamping * Clamp01(RelativeStep());
 }
 
 float Wheel::CalculateFractionalMass() const {

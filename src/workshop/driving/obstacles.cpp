@@ -157,8 +157,8 @@ void AddMudPit(Node& parent, Vector3 place, Vector2 size, float depth) {
     node.GetComponent<Collider>()->SetTrigger();
 }
 
-void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft) {
-    constexpr float kDepth = 1.2f, kBehind = 1.0f, kAhead = 1.2f, kWidth = 1.1f, kRamp = 40;
+void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft, float tyreRadius) {
+    constexpr float kDepth = 1.2f, kBehind = 1.0f, kAhead = 2.4f, kWidth = 1.1f, kRamp = 40;
     struct Pit {
         Vector2 from, to;  ///< Corners in x and z.
     };
@@ -172,6 +172,15 @@ void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft) {
         Node& ramp = ground.AddChild("Ramp", top + tilt * Vector3(0, -0.5f, -length / 2), tilt);
         ramp.SetLayer(Layer::Ground);
         ramp.AddComponent<BoxCollider>().SetSize({kWidth, 1, length});
+    }
+    // The wheels on the ground have settled against a low ledge of rock just ahead of them.
+    constexpr float kLedge = 0.1f;
+    for (const Vector3 hub : {frontRight, rearLeft}) {
+        const float touch = std::sqrt(Square(tyreRadius) - Square(tyreRadius - kLedge));
+        const Vector3 grounded(-hub.x, kLedge / 2, hub.z + touch);
+        Node& ledge = ground.AddChild("Ledge", grounded + kForward * 0.25f);
+        ledge.SetLayer(Layer::Ground);
+        ledge.AddComponent<BoxCollider>().SetSize({kWidth, kLedge, 0.5f});
     }
     // The slab in cells between the pits' edges, leaving out the cells inside a pit.
     std::vector<float> xs{-20, 20}, zs{-30, 40};

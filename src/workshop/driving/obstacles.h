@@ -23,7 +23,8 @@ void AddRockGarden(Node& parent, Vector3 place, Vector2 size, uint64_t seed);
 Vector3 AddWinchWall(Node& parent, Vector3 place);
 /// A slab 1.2 m thick with a pit under each of two diagonal wheels, given by their hubs. Each pit's
 /// floor is a ramp that climbs out ahead of the wheel, steep enough that the wheel hangs at first.
-void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft);
+/// The other two wheels have a low ledge of rock just ahead of them.
+void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft, float tyreRadius);
 /// Thick mud that lies `depth` above the ground.
 void AddMudPit(Node& parent, Vector3 place, Vector2 size, float depth);
 

@@ -180,6 +180,25 @@ TEST_F(PhysicsTest, EachColliderOfABodyKeepsItsLayerAndItsNameInCallbacks) {
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.03f);
 }
 
+/// Places its node where it already is, each step, from the world's side: what a part does that
+/// follows others. The local pose that comes back differs in its last bits.
+struct Replacer : Component {
+    void FixedUpdate() override {
+        GetNode().SetPose(GetNode().Position(), GetNode().Rotation());
+    }
+};
+
+TEST_F(PhysicsTest, ABodyWhosePartsArePlacedWhereTheyAreFallsAsleep) {
+    AddGround();
+    Rigidbody& crate = AddCrate({0, 0.5f, 0}, {2, 1, 2});
+    crate.GetNode().SetRotation(Euler(3, 37, 1));
+    Node& part = crate.GetNode().AddChild("part", Vector3(0.7f, 0.2f, -0.4f), Euler(11, 23, 5));
+    part.AddComponent<SphereCollider>().SetRadius(0.3f);
+    part.AddComponent<Replacer>();
+    RunSeconds(6);
+    EXPECT_TRUE(crate.IsSleeping());
+}
+
 TEST_F(PhysicsTest, BodiesAreShownSmoothlyBetweenSteps) {
     options.fixedFrameTime = 1 / 144.0f;
     Restart();

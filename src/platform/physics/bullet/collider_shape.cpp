@@ -12,6 +12,13 @@ namespace {
 
 constexpr float kConvexMargin = 0.01f;
 
+/// A pose worked out again from world transforms differs in its last bits. A collider that moved
+/// by no more than that has not moved in its body, which is then neither rebuilt nor woken.
+bool IsSamePlace(const Pose& a, const Pose& b) {
+    constexpr float kMetres = 1e-5f, kDegrees = 1e-3f;
+    return Distance(a.position, b.position) <= kMetres && Angle(a.rotation, b.rotation) <= kDegrees;
+}
+
 /// Replaces the points by those of their hull, and returns its triangles.
 std::vector<uint32_t> MakeHull(std::vector<Vector3>& points) {
     btConvexHullComputer hull;
@@ -146,7 +153,10 @@ void ColliderShape::Refresh() {
         PhysicsWorld::Get().MoveFixture(*object);
     } else if (body) {
         const Pose pose = PoseIn(body->GetNode());
-        if (std::exchange(poseInBody, pose) != pose) body->Invalidate();
+        if (!IsSamePlace(poseInBody, pose)) {
+            poseInBody = pose;
+            body->Invalidate();
+        }
     }
 }
 
