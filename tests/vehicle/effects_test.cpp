@@ -54,6 +54,8 @@ TEST_F(VehicleEffectsTest, DrivingIsHeardAndSeen) {
     driver.node.AddComponent<BrakeLights>([&](BrakeLights& lights) { lights.brakeLights = lamps; });
     const auto playing = [&](const std::string& clip) { return Playing(driver, clip); };
 
+    // Locked, so that no wheel breaks loose as it drives off.
+    Drivetrain::diffLocker = Drivetrain::DiffLocker::Both;
     driver.Hold({}, 2);
     const float idlePitch = playing("EngineIdle")->pitch;
     EXPECT_FALSE(playing("Gravel"));

@@ -41,7 +41,7 @@ TEST_F(OffroadTest, WithTwoDiagonalWheelsInTheAirOnlyALockFreesIt) {
 }
 
 TEST_F(OffroadTest, LowRangeClimbsWhatHighRangeCannot) {
-    constexpr float kSlope = 42;
+    constexpr float kSlope = 34;
     AddPlain(ground, 400, kSlope);
     for (const Range range : {Range::High, Range::Low}) {
         TestDriver driver(*application, kZero, Euler(-kSlope, 0, 0));

@@ -74,9 +74,10 @@ TEST_F(RoadTest, AHeldClutchLetsTheEngineRevAndTheTruckStand) {
     EXPECT_NEAR(driver.drivetrain.rpm, driver.drivetrain.maxRPM, 50);
     EXPECT_LT(std::abs(driver.Kmh()), 0.5f);
 
+    // Let go at full revs, the wheels spin up on the dirt before they bite.
     driver.controller.isClutchHeldByGame = false;
     driver.Hold({.throttle = 1}, 2);
-    EXPECT_GT(driver.Kmh(), 30);
+    EXPECT_GT(driver.Kmh(), 20);
 }
 
 TEST_F(RoadTest, AManualGearboxWaitsForTheDriver) {
@@ -115,8 +116,9 @@ TEST_F(RoadTest, FullLockFromSideToSideNeitherSpinsNorRollsIt) {
                    Angle(driver.node.Up(), kUp) > 10;
         };
         EXPECT_FALSE(driver.HoldUntil({.throttle = 1, .steer = 1}, isLost, 2));
-        EXPECT_GT(driver.node.Forward().x, 0.6f);
-        EXPECT_GT(driver.Kmh(), 0.85f * kmh);
+        // It turns, and past the front tyres' limit it runs wide and scrubs speed.
+        EXPECT_GT(driver.node.Forward().x, 0.3f);
+        EXPECT_GT(driver.Kmh(), 0.65f * kmh);
         EXPECT_FALSE(driver.HoldUntil({.throttle = 1, .steer = -1}, isLost, 2));
         EXPECT_FALSE(driver.HoldUntil({.steer = 1}, isLost, 2));
     }

@@ -44,7 +44,7 @@ void AddChassis(Node& root, const RigDesign& design) {
     chassis.enableForceFeedback = true;
     // A tyre that stands still grips as it would at walking pace, so a parked truck holds on a
     // steep slope with its wheels locked, rather than creeping while its slip builds up.
-    chassis.dampAbsRoadVelo = 3;
+    chassis.dampAbsRoadVelo = 5;
     chassis.brakeReferenceRadius = design.StockTireRadius();
 
     auto& air = root.AddComponent<AerodynamicResistance>();
