@@ -3,6 +3,7 @@
 
 #include "bench/allocations.h"
 #include "bench/bench.h"
+#include "bench/drive_winch_bench.h"
 #include "bots/test_driver.h"
 #include "content/content.h"
 #include "objectives/statistics_manager.h"
@@ -95,6 +96,7 @@ void MeasureDriving() {
     while (steepest < 70 && CanClimb(application, steepest + 1)) ++steepest;
     Report("drive.climb_deg", steepest);
     MeasureParking(application);
+    MeasureWinch(application);
     MeasureStep(application);
 }
 

@@ -5,9 +5,11 @@
 #include "garage/screens/parts_category_gui.h"
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
+#include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/sound/sound_settings_gui.h"
 #include "shell/tutorial_gui.h"
@@ -35,11 +37,24 @@ std::optional<Vector2> NewTapOnWorld() {
 
 }  // namespace
 
+// The cursor stays within the winch button's panel, which covers the screen.
 void Winch::WinchInput::Set(Vector2 delta) {
-    const Vector2 limit = Screen::Size() / PixelsPerUnit() / 2.0f;
-    positionController =
-        glm::clamp(positionController + delta * kCursorSpeed * Time::RealDelta(), -limit, limit);
+    const auto button = WinchButton::Instance();
+    const Vector2 panel =
+        button && button->uiPanel ? button->uiPanel->size : Screen::Size() / PixelsPerUnit();
+    positionController = glm::clamp(positionController + delta * kCursorSpeed * Time::RealDelta(),
+                                    -panel / 2.0f, panel / 2.0f);
+    Log::Info("{0}  {1}  {2}  {3}  {4}", Screen::height, PixelsPerUnit(),
+              fmt::format("({:.1f}, {:.1f})", positionController.x, positionController.y), panel.y,
+              panel.x);
     ShowCursor(true);
+}
+
+Vector2 Winch::WinchInput::ScreenPoint() const {
+    const auto button = WinchButton::Instance();
+    return button && button->winchCursor
+               ? ScreenPointOf(*button->winchCursor)
+               : Screen::Size() / 2.0f + positionController * PixelsPerUnit();
 }
 
 void Winch::WinchInput::ShowCursor(bool isShown) {
@@ -109,7 +124,7 @@ void Winch::Update() {
     if (isAnchorGone || MainMenuButtons::IsGarageOpen()) return Drop();
     if (!isPlaced) Aim();
     if (!isPlaced) return;
-    if (anchorBody) winchFlag->SetPosition(anchorBody->GetNode().Position());
+    if (anchorBody) winchFlag->SetPosition(HookPoint());
     LayRope();
 }
 
@@ -132,9 +147,7 @@ void Winch::Hum() {
 
 void Winch::Aim() {
     const std::optional<Vector2> point =
-        std::exchange(input.isSetByController, false)
-            ? Screen::Size() / 2.0f + input.positionController * PixelsPerUnit()
-            : NewTapOnWorld();
+        std::exchange(input.isSetByController, false) ? input.ScreenPoint() : NewTapOnWorld();
     const Handle<Camera> camera = point ? Camera::Main() : nullptr;
     if (camera) PlaceAnchor(camera->ScreenPointToRay(*point));
 }
@@ -155,8 +168,10 @@ void Winch::PlaceAnchor(const Ray& ray) {
     const float heading = truckBody->GetNode().EulerAngles().y;
     winchFlag->SetPose(hit->point + kUp * kFlagLift, Euler(0, heading + 90, 0));
     ShowRope(true);
+    // On another truck the hook stays where it went on, rather than in the middle of that truck.
+    if (anchorBody)
+        anchorOffset = anchorBody->GetNode().InverseTransformPoint(winchFlag->Position());
     ropeLength = Distance(GetNode().Position(), winchFlag->Position());
-    pastRelativeVelocity = truckBody->Velocity() - (anchorBody ? anchorBody->Velocity() : kZero);
     LayRope();
 }
 

@@ -19,6 +19,8 @@ void AddSideSlope(Node& parent, Vector3 place, float degrees);
 void AddRockGarden(Node& parent, Vector3 place, Vector2 size, uint64_t seed);
 /// A slope too steep and too slick to drive, with a post on top. Returns where to anchor.
 Vector3 AddWinchWall(Node& parent, Vector3 place);
+/// A timber post, nine metres tall, that a winch can hold to. Returns where to anchor.
+Vector3 AddPost(Node& parent, Vector3 foot);
 /// Thick mud that lies `depth` above the ground.
 void AddMudPit(Node& parent, Vector3 place, Vector2 size, float depth);
 

@@ -1,0 +1,93 @@
+#include "bench/drive_winch_bench.h"
+
+#include <algorithm>
+
+#include "bench/bench.h"
+#include "bots/test_driver.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "vehicle/winch/winch.h"
+#include "workshop/driving/obstacles.h"
+
+namespace quib {
+namespace {
+
+constexpr float kPostAhead = 15;  // m.
+/// The truck has arrived once the rope has gained no more than this in a second, m.
+constexpr float kStillProgress = 0.05f;
+
+/// Each frame's distance from the drum to the hook.
+std::vector<float> PlayPull(TestDriver& driver, const TestDriver::Controls& controls,
+                            float seconds) {
+    const Winch& winch = *driver.truck.winch;
+    std::vector<float> distances;
+    driver.Hold(controls, 0);
+    driver.HoldUntil(
+        controls,
+        [&] {
+            distances.push_back(Distance(winch.GetNode().Position(), winch.winchFlag->Position()));
+            return false;
+        },
+        seconds);
+    return distances;
+}
+
+/// The frames from the hook until the rope stops gaining.
+size_t PullLength(const std::vector<float>& distances) {
+    const size_t second = RoundToInt(1 / Time::fixedStep);
+    for (size_t i = second; i < distances.size(); ++i) {
+        if (distances[i - second] - distances[i] < kStillProgress) return i - second;
+    }
+    return distances.size();
+}
+
+/// The highest speed over the lowest, in the middle 80 % of the pull.
+float Surge(const std::vector<float>& distances, size_t length) {
+    float fastest = 0, slowest = kInfinity;
+    for (size_t i = std::max<size_t>(length / 10, 1); i < length - length / 10; ++i) {
+        const float speed = (distances[i - 1] - distances[i]) / Time::fixedStep;
+        fastest = std::max(fastest, speed);
+        slowest = std::min(slowest, speed);
+    }
+    return slowest > 0 ? fastest / slowest : kInfinity;
+}
+
+}  // namespace
+
+void MeasureWinch(Application& application) {
+    constexpr TestDriver::Controls kRopeAlone{.throttle = 1, .handbrake = true};
+    constexpr TestDriver::Controls kThrottle{.throttle = 1};
+    constexpr float kMostSeconds = 60;
+    constexpr float kHeldAtPost = 15;  // s.
+    Node& ground = Scenes::CreateNode("Ground", [](Node& node) { AddPlain(node, 2000); });
+    const Vector3 hook = AddPost(ground, kForward * kPostAhead) - kUp;
+    Node& eye = Scenes::CreateNode("Eye", [](Node& node) { node.AddComponent<Camera>(); });
+    eye.SetPose({0, 3, -7}, Euler(8, 0, 0));
+    float yoyo = 0;
+    for (const TestDriver::Controls& controls : {kRopeAlone, kThrottle}) {
+        TestDriver driver(application);
+        driver.Hold({.handbrake = true}, 1);
+        if (!driver.HookWinch(hook, {.handbrake = true})) {
+            Report("drive.winch_hooked", 0);
+            break;
+        }
+        const std::vector<float> distances = PlayPull(driver, controls, kMostSeconds + kHeldAtPost);
+        const size_t length = PullLength(distances);
+        // Pulled by the rope alone, the truck has nothing to push it on but the drum.
+        if (controls.handbrake) {
+            Report("drive.winch_surge", Surge(distances, length));
+            Report("drive.winch_mps",
+                   (distances.front() - distances[length]) / (length * Time::fixedStep));
+        }
+        // Still on the throttle once the truck is there, it stands still at the post.
+        const auto held = std::span(distances).subspan(
+            std::min(length + RoundToInt(1 / Time::fixedStep), distances.size() - 1));
+        const auto [nearest, farthest] = std::ranges::minmax(held);
+        yoyo = std::max(yoyo, farthest - nearest);
+    }
+    Report("drive.winch_yoyo_m", yoyo);
+    eye.DestroyNow();
+    ground.DestroyNow();
+}
+
+}  // namespace quib
