@@ -12,8 +12,10 @@
 namespace quib {
 namespace {
 
-constexpr float kPostAhead = 15;  // m.
-/// The truck has arrived once the rope has gained no more than this in a second, m.
+constexpr float kPostAhead = 40;  // m.
+/// The pull ends with the drum this close to the hook, m, or when the rope has gained no more
+/// than `kStillProgress` in a second.
+constexpr float kThere = 1;
 constexpr float kStillProgress = 0.05f;
 
 /// Each frame's distance from the drum to the hook.
@@ -32,11 +34,12 @@ std::vector<float> PlayPull(TestDriver& driver, const TestDriver::Controls& cont
     return distances;
 }
 
-/// The frames from the hook until the rope stops gaining.
+/// The frames from the hook until the truck is there, or the rope stops gaining.
 size_t PullLength(const std::vector<float>& distances) {
     const size_t second = RoundToInt(1 / Time::fixedStep);
-    for (size_t i = second; i < distances.size(); ++i) {
-        if (distances[i - second] - distances[i] < kStillProgress) return i - second;
+    for (size_t i = 0; i < distances.size(); ++i) {
+        if (distances[i] <= kThere) return i;
+        if (i >= second && distances[i - second] - distances[i] < kStillProgress) return i - second;
     }
     return distances.size();
 }
@@ -58,7 +61,7 @@ void MeasureWinch(Application& application) {
     constexpr TestDriver::Controls kRopeAlone{.throttle = 1, .handbrake = true};
     constexpr TestDriver::Controls kThrottle{.throttle = 1};
     constexpr float kMostSeconds = 60;
-    constexpr float kHeldAtPost = 15;  // s.
+    constexpr float kHeldAtPost = 10;  // s, after five to settle.
     Node& ground = Scenes::CreateNode("Ground", [](Node& node) { AddPlain(node, 2000); });
     const Vector3 hook = AddPost(ground, kForward * kPostAhead) - kUp;
     Node& eye = Scenes::CreateNode("Eye", [](Node& node) { node.AddComponent<Camera>(); });
@@ -71,7 +74,7 @@ void MeasureWinch(Application& application) {
             Report("drive.winch_hooked", 0);
             break;
         }
-        const std::vector<float> distances = PlayPull(driver, controls, kMostSeconds + kHeldAtPost);
+        const std::vector<float> distances = PlayPull(driver, controls, kMostSeconds);
         const size_t length = PullLength(distances);
         // Pulled by the rope alone, the truck has nothing to push it on but the drum.
         if (controls.handbrake) {
@@ -80,8 +83,11 @@ void MeasureWinch(Application& application) {
                    (distances.front() - distances[length]) / (length * Time::fixedStep));
         }
         // Still on the throttle once the truck is there, it stands still at the post.
-        const auto held = std::span(distances).subspan(
-            std::min(length + RoundToInt(1 / Time::fixedStep), distances.size() - 1));
+        if (length + RoundToInt((kHeldAtPost + 5) / Time::fixedStep) > distances.size()) {
+            yoyo = kInfinity;
+            break;
+        }
+        const auto held = std::span(distances).last(RoundToInt(kHeldAtPost / Time::fixedStep));
         const auto [nearest, farthest] = std::ranges::minmax(held);
         yoyo = std::max(yoyo, farthest - nearest);
     }

@@ -235,6 +235,11 @@ void WorldScene::AddColliders(Node& parent, const Cell& cell) const {
         node.SetLayer(species.isRock ? Layer::Ground : Layer::Scenery);
         node.AddComponent<MeshCollider>().SetMesh(species.hull).material =
             MaterialOf(SurfaceType::offroad);
+        if (species.crown) {
+            Node& crown = node.AddChild("Crown");
+            crown.SetLayer(Layer::Treetop);
+            crown.AddComponent<MeshCollider>().SetMesh(species.crown);
+        }
     }
 }
 

@@ -20,6 +20,9 @@ namespace {
 constexpr float kInterfaceHeight = 720;
 constexpr float kCursorSpeed = 390;  ///< Interface units per second.
 constexpr float kFlagLift = 0.05f;
+/// The hint on how to aim stands this far above the middle of the screen, clear of the truck, and
+/// rises to stay this far above the cursor rather than hide what it points at. Interface units.
+constexpr float kHintLowest = 170, kHintAboveCursor = 100;
 
 float PixelsPerUnit() {
     return Screen::height / kInterfaceHeight;
@@ -60,6 +63,10 @@ Vector2 Winch::WinchInput::ScreenPoint() const {
 void Winch::WinchInput::ShowCursor(bool isShown) {
     isCursorShown = isShown;
     if (!isShown) positionController = {};
+    if (const auto hints = TutorialGUI::Instance(); hints && hints->winchTutorial) {
+        const float height = std::max(kHintLowest, positionController.y + kHintAboveCursor);
+        hints->winchTutorial->SetLocalPosition({0, height, 0});
+    }
     if (const auto button = WinchButton::Instance()) {
         button->isWinchCursorActive = isShown;
         button->winchCursor->SetActive(isShown);
@@ -154,12 +161,14 @@ void Winch::Aim() {
 
 void Winch::PlaceAnchor(const Ray& ray) {
     if (!isActive || isPlaced) return;
-    const std::optional<RaycastHit> hit = Physics::Raycast(
-        ray.origin, ray.direction, maxWinchDistance, winchPointMask, Triggers::Ignore);
-    if (!hit) return;
+    std::optional<RaycastHit> hit = Physics::Raycast(ray.origin, ray.direction, maxWinchDistance,
+                                                     winchPointMask, Triggers::Ignore);
+    if (hit && hit->collider->GetNode().GetLayer() == Layer::Treetop) {
+        hit = TrunkUnder(hit->collider->GetNode());
+    }
+    const int layer = hit ? hit->collider->GetNode().GetLayer() : -1;
+    if (!hit || layer == Layer::NoWinch) return TellMiss(ray, hit.has_value());
     input.ShowCursor(false);
-    const int layer = hit->collider->GetNode().GetLayer();
-    if (layer == Layer::NoWinch) return;
 
     anchorBody = layer == Layer::RemoteBody ? hit->collider->AttachedRigidbody() : nullptr;
     isProxyTruck = static_cast<bool>(anchorBody);
@@ -173,6 +182,30 @@ void Winch::PlaceAnchor(const Ray& ray) {
         anchorOffset = anchorBody->GetNode().InverseTransformPoint(winchFlag->Position());
     ropeLength = Distance(GetNode().Position(), winchFlag->Position());
     LayRope();
+}
+
+// The strap goes round the trunk low down, on the side that faces the truck.
+std::optional<RaycastHit> Winch::TrunkUnder(const Node& crown) const {
+    constexpr float kStrapHeight = 1, kReach = 3;  // m.
+    const Vector3 foot = crown.Parent()->Position();
+    const Vector3 aside = ProjectOnPlane(GetNode().Position() - foot, kUp);
+    const Vector3 toward = aside == kZero ? kForward : Normalize(aside);
+    return Physics::Raycast(foot + kUp * kStrapHeight + toward * kReach, -toward, kReach,
+                            winchPointMask & ~MaskOf(Layer::Treetop), Triggers::Ignore);
+}
+
+void Winch::TellMiss(const Ray& ray, bool isRefused) const {
+    constexpr float kFarthestSight = 5000;  // m.
+    using Miss = WinchButton::Miss;
+    // The walls behind the mountains refuse an anchor, but they stand where the player sees sky.
+    const bool isSeen = Physics::Raycast(ray.origin, ray.direction, kFarthestSight,
+                                         winchPointMask & ~MaskOf(Layer::NoWinch), Triggers::Ignore)
+                            .has_value();
+    const Miss miss = isRefused ? Miss::Refused : isSeen ? Miss::OutOfReach : Miss::Nothing;
+    const Handle<Camera> camera = Camera::Main();
+    WinchButton::TellMiss(miss,
+                          camera ? Vector2(camera->WorldToScreenPoint(ray.origin + ray.direction))
+                                 : input.ScreenPoint());
 }
 
 }  // namespace quib

@@ -56,7 +56,8 @@ public:
     void EndWinch();
     /// Ends it, and shows its button as off.
     void Drop();
-    /// While aiming, anchors the rope where the ray hits something that can hold it.
+    /// While aiming, anchors the rope where the ray hits something that can hold it, and otherwise
+    /// tells the player why not.
     void PlaceAnchor(const Ray& ray);
 
     void Awake() override;
@@ -70,6 +71,9 @@ private:
     /// With the suspensions that are fitted, kg.
     float GetTruckMass() const;
     void Aim();
+    /// Where a rope goes round the tree that has this crown.
+    std::optional<RaycastHit> TrunkUnder(const Node& crown) const;
+    void TellMiss(const Ray& ray, bool isRefused) const;
     /// Sets the motor's loop by how fast the rope ran since the last frame.
     void Hum();
     void LayRope();
@@ -78,10 +82,17 @@ private:
     /// Reels or pays out as the controls say, and whether the rope is to pull in this step.
     bool RunsRope(float distance, Vector3 velocity);
     bool IsAgainstAnchorTruck(float distance) const;
-    /// Of the rope, N/m.
-    float Stiffness() const;
-    /// How far the rope stretches at the strongest pull, m.
-    float StallStretch() const;
+    /// The rope's spring, as one step's impulse sees it.
+    struct Spring {
+        float perStretch;  ///< Speed of closing that each metre of stretch asks for, 1/s.
+        float inertia;     ///< What each N·s of pull takes off the opening speed, with the spring's
+                           ///< give, 1/(kg).
+    };
+    Spring Rope() const;
+    /// How far the rope has to stretch to pull with this impulse while it opens at this speed, m.
+    float StretchFor(float impulse, float opening) const;
+    /// In one step, N·s.
+    float StrongestPull() const;
     /// `velocity` is that of the drum, less that of the hook.
     void Pull(float distance, Vector3 velocity);
 

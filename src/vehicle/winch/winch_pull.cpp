@@ -81,8 +81,8 @@ bool Winch::RunsRope(float distance, Vector3 velocity) {
         return false;
     }
     // A stalled drum stops turning, or the rope would store a lurch for when the truck comes free.
-    ropeLength = std::max(std::min(ropeLength - winchSpeed * Time::fixedStep, distance),
-                          distance - StallStretch());
+    const float stalled = distance - StretchFor(StrongestPull(), -Dot(velocity, pullDirection));
+    ropeLength = std::max(std::min(ropeLength - winchSpeed * Time::fixedStep, distance), stalled);
     return true;
 }
 
@@ -94,32 +94,34 @@ bool Winch::IsAgainstAnchorTruck(float distance) const {
     return (bumper ? bumper->distance : distance) < kTruckClearance;
 }
 
-float Winch::Stiffness() const {
-    const float rate = 2 * kPi * ropeFrequency;
-    return truckMass * rate * rate;
-}
-
-float Winch::StallStretch() const {
-    return maxPull * truckMass * Length(Physics::kGravity) / Stiffness();
-}
-
 // The rope is a stiff spring with a damper that just keeps it from bouncing, solved for the end of
 // the step so that it stays steady however stiff it is. An undamped rope let the truck surge.
+Winch::Spring Winch::Rope() const {
+    const float rate = 2 * kPi * ropeFrequency;
+    const float stiffness = truckMass * rate * rate, damping = 2 * truckMass * rate;
+    const float dt = Time::fixedStep;
+    return {.perStretch = stiffness / (damping + dt * stiffness),
+            .inertia = 1 / truckMass + 1 / (dt * (damping + dt * stiffness))};
+}
+
+float Winch::StretchFor(float impulse, float opening) const {
+    const Spring rope = Rope();
+    return (impulse * rope.inertia - opening) / rope.perStretch;
+}
+
+float Winch::StrongestPull() const {
+    const float strongest = maxPull * truckMass * Length(Physics::kGravity) * Time::fixedStep;
+    const Handle<TruckMainMaster> master = TruckMainMaster::Instance();
+    return master && anchorBody ? std::min(strongest, master->maxWinchForceLocal) : strongest;
+}
+
 void Winch::Pull(float distance, Vector3 velocity) {
     const float stretch = distance - ropeLength;
     if (stretch <= 0) return;
-    const float dt = Time::fixedStep;
-    const float stiffness = Stiffness();
-    const float damping = 2 * truckMass * 2 * kPi * ropeFrequency;
-    const float softness = 1 / (dt * (damping + dt * stiffness));
+    const Spring rope = Rope();
     const float opening = -Dot(velocity, pullDirection);
-    const float wanted =
-        (opening + stretch * stiffness / (damping + dt * stiffness)) / (1 / truckMass + softness);
-    float strongest = maxPull * truckMass * Length(Physics::kGravity) * dt;
-    if (const Handle<TruckMainMaster> master = TruckMainMaster::Instance(); master && anchorBody) {
-        strongest = std::min(strongest, master->maxWinchForceLocal);
-    }
-    const float impulse = Clamp(wanted, 0, strongest);
+    const float impulse =
+        Clamp((opening + stretch * rope.perStretch) / rope.inertia, 0, StrongestPull());
     truckBody->AddForceAtPosition(pullDirection * impulse, GetNode().Position(),
                                   ForceMode::Impulse);
 }
