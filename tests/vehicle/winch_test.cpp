@@ -99,9 +99,7 @@ TEST_F(WinchTest, PointingAtATreetopHooksItsTrunk) {
     Node& tree = AddBlock({2, 4, 30}, {0.4f, 8, 0.4f}, Layer::Scenery);
     tree.SetPosition({2, 0, 30});
     tree.GetComponent<BoxCollider>()->SetCenter({0, 4, 0});
-    Node& crown = tree.AddChild("Crown");
-    crown.SetLayer(Layer::Treetop);
-    crown.AddComponent<BoxCollider>().SetSize({4, 5, 4}).SetCenter({0, 6, 0});
+    AddBlock({2, 6, 30}, {4, 5, 4}, Layer::Treetop);
     TestDriver driver(*application);
     Winch& winch = *driver.truck.winch;
     winch.StartWinch();

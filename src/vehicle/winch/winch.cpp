@@ -164,7 +164,7 @@ void Winch::PlaceAnchor(const Ray& ray) {
     std::optional<RaycastHit> hit = Physics::Raycast(ray.origin, ray.direction, maxWinchDistance,
                                                      winchPointMask, Triggers::Ignore);
     if (hit && hit->collider->GetNode().GetLayer() == Layer::Treetop) {
-        hit = TrunkUnder(hit->collider->GetNode());
+        hit = TrunkUnder(*hit->collider);
     }
     const int layer = hit ? hit->collider->GetNode().GetLayer() : -1;
     if (!hit || layer == Layer::NoWinch) return TellMiss(ray, hit.has_value());
@@ -184,14 +184,18 @@ void Winch::PlaceAnchor(const Ray& ray) {
     LayRope();
 }
 
-// The strap goes round the trunk low down, on the side that faces the truck.
-std::optional<RaycastHit> Winch::TrunkUnder(const Node& crown) const {
-    constexpr float kStrapHeight = 1, kReach = 3;  // m.
-    const Vector3 foot = crown.Parent()->Position();
-    const Vector3 aside = ProjectOnPlane(GetNode().Position() - foot, kUp);
+// The trunk stands in the middle of the crown, and the strap goes round it low down, on the side
+// that faces the truck.
+std::optional<RaycastHit> Winch::TrunkUnder(const Collider& crown) const {
+    constexpr float kStrapHeight = 1, kStrapReach = 3;  // m.
+    const auto foot = Physics::Raycast(crown.WorldBounds().Center(), -kUp, kInfinity,
+                                       MaskOf(Layer::Default, Layer::Ground), Triggers::Ignore);
+    if (!foot) return std::nullopt;
+    const Vector3 aside = ProjectOnPlane(GetNode().Position() - foot->point, kUp);
     const Vector3 toward = aside == kZero ? kForward : Normalize(aside);
-    return Physics::Raycast(foot + kUp * kStrapHeight + toward * kReach, -toward, kReach,
-                            winchPointMask & ~MaskOf(Layer::Treetop), Triggers::Ignore);
+    return Physics::Raycast(foot->point + kUp * kStrapHeight + toward * kStrapReach, -toward,
+                            kStrapReach, winchPointMask & ~MaskOf(Layer::Treetop),
+                            Triggers::Ignore);
 }
 
 void Winch::TellMiss(const Ray& ray, bool isRefused) const {

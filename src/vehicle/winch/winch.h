@@ -72,7 +72,7 @@ private:
     float GetTruckMass() const;
     void Aim();
     /// Where a rope goes round the tree that has this crown.
-    std::optional<RaycastHit> TrunkUnder(const Node& crown) const;
+    std::optional<RaycastHit> TrunkUnder(const Collider& crown) const;
     void TellMiss(const Ray& ray, bool isRefused) const;
     /// Sets the motor's loop by how fast the rope ran since the last frame.
     void Hum();

@@ -35,7 +35,10 @@ Nature::Nature(const Land& land) : land(land) {
                                ? HullOf(Cylinder(-0.1f * kUp, 0.8f * kUp, plant.trunkRadius, 6))
                                : nullptr;
         // A player points the winch at the tree that he sees, whose far model is its outline.
-        const auto crown = trunk && !plant.far.data.indices.empty() ? HullOf(plant.far) : nullptr;
+        Bounds crown;
+        if (trunk) {
+            for (const Vector3& point : plant.far.data.Positions()) crown.Enclose(point);
+        }
         species.push_back(
             {plant.near.ToMesh(), plant.far.data, trunk, crown, false, plant.crownRadius});
     }
@@ -43,7 +46,7 @@ Nature::Nature(const Land& land) : land(land) {
         const WorldPlan::Palette& palette = land.plan.palette;
         const Shape boulder =
             MakeBoulder(land.plan.seed + kind, Lerp(palette.rock, palette.strata, 0.5f * kind));
-        species.push_back({boulder.ToMesh(), {}, HullOf(boulder), nullptr, true, 0.6f});
+        species.push_back({boulder.ToMesh(), {}, HullOf(boulder), {}, true, 0.6f});
     }
 }
 
