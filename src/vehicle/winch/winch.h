@@ -85,8 +85,7 @@ private:
     /// The rope's spring, as one step's impulse sees it.
     struct Spring {
         float perStretch;  ///< Speed of closing that each metre of stretch asks for, 1/s.
-        float inertia;     ///< What each N·s of pull takes off the opening speed, with the spring's
-                           ///< give, 1/(kg).
+        float inertia;     ///< Opening speed that each N·s of pull takes away, with the give, 1/kg.
     };
     Spring Rope() const;
     /// How far the rope has to stretch to pull with this impulse while it opens at this speed, m.
