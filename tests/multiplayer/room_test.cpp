@@ -238,8 +238,8 @@ TEST_F(RoomTest, AWinchOnAFriendsTruckPullsAsSlowlyAsOnATree) {
     const auto watch = [&] { fastest = std::max(fastest, Length(copy.body->Velocity())); };
 
     Play(bob,
-         "mark\npress f\nwait WinchCursor\npress i 0.15\nshot winch_on_friend.png\npress f\n"
-         "wait Flag\nwait 6\nexpect truck.moved < 0.5",
+         "mark\npress f\nwait WinchCursor\nshot winch_on_friend.png\ntap PanArea 0.5 0.575\n"
+         "wait Flag\nshot hooked_friend.png\nwait 6\nexpect truck.moved < 0.5",
          watch);
     EXPECT_NEAR(gap(), firstGap, 0.5f) << "without the throttle the rope only holds";
     Play(bob,
