@@ -66,31 +66,35 @@ void MeasureWinch(Application& application) {
     const Vector3 hook = AddPost(ground, kForward * kPostAhead) - kUp;
     Node& eye = Scenes::CreateNode("Eye", [](Node& node) { node.AddComponent<Camera>(); });
     eye.SetPose({0, 3, -7}, Euler(8, 0, 0));
-    float yoyo = 0;
-    for (const TestDriver::Controls& controls : {kRopeAlone, kThrottle}) {
-        TestDriver driver(application);
-        driver.Hold({.handbrake = true}, 1);
-        if (!driver.HookWinch(hook, {.handbrake = true})) {
-            Report("drive.winch_hooked", 0);
-            break;
+    float surge = 0, speed = kInfinity, yoyo = 0;
+    for (const char* truck : {"ZEre", "Vesp"}) {
+        for (const TestDriver::Controls& controls : {kRopeAlone, kThrottle}) {
+            TestDriver driver(application, kZero, kIdentity, truck);
+            driver.Hold({.handbrake = true}, 1);
+            if (!driver.HookWinch(hook, {.handbrake = true})) {
+                surge = yoyo = kInfinity;
+                continue;
+            }
+            const std::vector<float> distances = PlayPull(driver, controls, kMostSeconds);
+            const size_t length = PullLength(distances);
+            // Pulled by the rope alone, the truck has nothing to push it on but the drum.
+            if (controls.handbrake) {
+                surge = std::max(surge, Surge(distances, length));
+                speed = std::min(
+                    speed, (distances.front() - distances[length]) / (length * Time::fixedStep));
+            }
+            // Still on the throttle once the truck is there, it stands still at the post.
+            if (length + RoundToInt((kHeldAtPost + 5) / Time::fixedStep) > distances.size()) {
+                yoyo = kInfinity;
+                continue;
+            }
+            const auto held = std::span(distances).last(RoundToInt(kHeldAtPost / Time::fixedStep));
+            const auto [nearest, farthest] = std::ranges::minmax(held);
+            yoyo = std::max(yoyo, farthest - nearest);
         }
-        const std::vector<float> distances = PlayPull(driver, controls, kMostSeconds);
-        const size_t length = PullLength(distances);
-        // Pulled by the rope alone, the truck has nothing to push it on but the drum.
-        if (controls.handbrake) {
-            Report("drive.winch_surge", Surge(distances, length));
-            Report("drive.winch_mps",
-                   (distances.front() - distances[length]) / (length * Time::fixedStep));
-        }
-        // Still on the throttle once the truck is there, it stands still at the post.
-        if (length + RoundToInt((kHeldAtPost + 5) / Time::fixedStep) > distances.size()) {
-            yoyo = kInfinity;
-            break;
-        }
-        const auto held = std::span(distances).last(RoundToInt(kHeldAtPost / Time::fixedStep));
-        const auto [nearest, farthest] = std::ranges::minmax(held);
-        yoyo = std::max(yoyo, farthest - nearest);
     }
+    Report("drive.winch_surge", surge);
+    Report("drive.winch_mps", speed);
     Report("drive.winch_yoyo_m", yoyo);
     eye.DestroyNow();
     ground.DestroyNow();

@@ -5,9 +5,9 @@ namespace quib {
 
 class Application;
 
-/// The stock truck on the plain hooks a post ahead with the winch, through the controls, and lets
-/// the rope pull it there against the handbrake. Prints how steady the pull is, and how still the
-/// truck stands at the post while the throttle stays held.
+/// The stock ZEre and Vesp on the plain hook a post ahead with the winch, through the controls, and
+/// let the rope pull them there against the handbrake. Prints the least steady pull, the slowest,
+/// and how far either truck moves at the post while the throttle stays held.
 void MeasureWinch(Application& application);
 
 }  // namespace quib
