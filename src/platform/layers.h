@@ -28,6 +28,7 @@ struct Layer {
         Gate = 16,
         NoWinch = 17,  ///< Solid, but refused as a winch anchor.
         Preview = 18,  ///< The travel screen's models, which only its own camera sees.
+        Treetop = 19,  ///< The crowns of trees, which only the winch's aim sees.
         Goat = 20,
         RemoteBody = 23,  ///< Other players' bodies.
         RemoteAxle = 24,  ///< Other players' axles and running gear.

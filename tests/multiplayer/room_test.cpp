@@ -39,8 +39,7 @@ class Guest {
 public:
     /// Begins to sign up and to go online.
     Guest(const std::string& name, const ServerAddress& server)
-        : game("quib-playtest",
-               {"--paced", "--no-draw", "--fps", "50", "--server", server.Text()}) {
+        : game("quib-playtest", Arguments(server)) {
         const std::string steps = Files::Resource("../tests/journeys/steps");
         Begin(fmt::format(R"(tap NewPlayer
             include {2}/reach_garage.play
@@ -74,6 +73,17 @@ public:
     }
 
 private:
+    /// With JOURNEY_PICTURES set, his shots go there.
+    static std::vector<std::string> Arguments(const ServerAddress& server) {
+        std::vector<std::string> arguments = {"--paced", "--fps", "50", "--server", server.Text()};
+        if (const char* pictures = std::getenv("JOURNEY_PICTURES")) {
+            arguments.insert(arguments.end(), {"--pictures", pictures});
+        } else {
+            arguments.emplace_back("--no-draw");
+        }
+        return arguments;
+    }
+
     ChildProcess game;
 };
 
@@ -124,10 +134,14 @@ protected:
         Tap(*Find(address).GetComponent<UIRect>());
     }
     /// Plays on until the guest has finished these lines, and returns what they printed.
-    std::string Play(Guest& guest, const std::string& lines) {
+    std::string Play(
+        Guest& guest, const std::string& lines, const std::function<void()>& eachFrame = [] {}) {
         guest.Begin(lines);
         auto outcome = guest.Outcome();
-        while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) RunFrames();
+        while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            RunFrames();
+            eachFrame();
+        }
         if (std::optional<std::string> printed = outcome.get()) return *printed;
         throw std::runtime_error("a guest failed in: " + lines);
     }
@@ -206,6 +220,36 @@ TEST_F(RoomTest, FriendsSeeEachOtherWinchAndPushTheBall) {
 
     Play(bob, "tap Hud/Garage\nwait 1");
     EXPECT_FALSE(copy.GetNode().IsActive());
+}
+
+// Bob hooks Ada's truck with the keys, which once sent both trucks off together with Ada's upside
+// down. On a friend the winch pulls as on a tree: not at all without the throttle, slowly with it,
+// and it stops short of her truck, on his screen and on hers.
+TEST_F(RoomTest, AWinchOnAFriendsTruckPullsAsSlowlyAsOnATree) {
+    Guest bob("Bob", server.Address());
+    HostAsAda();
+    Play(bob, kJoinAda + std::string("\nwait NameTag says Ada\nwait 2"));
+    TruckMainSlave& copy = CopyOf("Bob");
+    PutTruck(copy.body->Position() + 14.0f * copy.GetNode().Forward(), copy.body->Rotation());
+    const Vector3 parked = Own().body->Position();
+    const auto gap = [&] { return Distance(copy.body->Position(), Own().body->Position()); };
+    const float firstGap = gap();
+    float fastest = 0;
+    const auto watch = [&] { fastest = std::max(fastest, Length(copy.body->Velocity())); };
+
+    Play(bob,
+         "mark\npress f\nwait WinchCursor\nshot winch_on_friend.png\ntap PanArea 0.5 0.575\n"
+         "wait Flag\nshot hooked_friend.png\nwait 6\nexpect truck.moved < 0.5",
+         watch);
+    EXPECT_NEAR(gap(), firstGap, 0.5f) << "without the throttle the rope only holds";
+    Play(bob,
+         "hold space\nhold w\nwait 4\nexpect truck.speed < 2\nshot winching_friend.png\nwait 8\n"
+         "expect truck.speed < 0.5\nexpect truck.tilt < 10\nrelease w\nrelease space",
+         watch);
+    EXPECT_LT(gap(), firstGap - 2);
+    EXPECT_LT(fastest, 1.5f);
+    EXPECT_LT(Distance(Own().body->Position(), parked), 0.5f);
+    EXPECT_GT(Own().GetNode().Up().y, 0.95f);
 }
 
 TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {

@@ -93,6 +93,24 @@ TEST_F(WinchTest, TheCursorOrATapPlacesItButNotOnGroundThatRefuses) {
     EXPECT_THAT(winch.winchFlag->Position(), IsNear(Vector3(0, 3, 19), 0.1f));
 }
 
+// A tree is hooked by its crown, which is all that the player sees of it from afar, and the rope
+// goes round its trunk; the sky holds nothing.
+TEST_F(WinchTest, PointingAtATreetopHooksItsTrunk) {
+    Node& tree = AddBlock({2, 4, 30}, {0.4f, 8, 0.4f}, Layer::Scenery);
+    tree.SetPosition({2, 0, 30});
+    tree.GetComponent<BoxCollider>()->SetCenter({0, 4, 0});
+    AddBlock({2, 6, 30}, {4, 5, 4}, Layer::Treetop);
+    TestDriver driver(*application);
+    Winch& winch = *driver.truck.winch;
+    winch.StartWinch();
+
+    winch.PlaceAnchor({{0, 2, 0}, kUp});
+    EXPECT_FALSE(winch.isPlaced);
+    winch.PlaceAnchor({{0, 7, 0}, Normalize(Vector3(1, 0, 30))});
+    ASSERT_TRUE(winch.isPlaced);
+    EXPECT_THAT(winch.winchFlag->Position(), IsNear(Vector3(2, 1, 29.8f), 0.1f));
+}
+
 TEST_F(WinchTest, AnotherTruckTowsItUntilThatTruckIsGone) {
     Node& other = AddBlock({0, 1, 12}, {2, 1, 4}, Layer::RemoteBody);
     Rigidbody& tower = other.AddComponent<Rigidbody>();

@@ -97,6 +97,7 @@ void MeasureDriving() {
     Report("drive.climb_deg", steepest);
     MeasureParking(application);
     MeasureHandling(application);
+    MeasureWinch(application);
     MeasureStep(application);
 }
 

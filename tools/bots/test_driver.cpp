@@ -2,7 +2,9 @@
 
 #include "content/trucks/standalone_truck.h"
 #include "platform/input.h"
+#include "platform/render.h"
 #include "platform/scene.h"
+#include "vehicle/winch/winch.h"
 
 namespace quib {
 
@@ -59,6 +61,37 @@ bool TestDriver::DriveUntil(float throttle, const std::function<bool()>& isDone,
         return isDone();
     };
     return HoldUntil({.throttle = throttle}, steerAndLook, timeout);
+}
+
+void TestDriver::PressWinch() {
+    constexpr int kFrames = 3;
+    Input::SetOnScreenControl("<Gamepad>/rightStickPress", 1);
+    for (int i = 0; i < kFrames; ++i) application.RunFrame();
+    Input::SetOnScreenControl("<Gamepad>/rightStickPress", 0);
+    application.RunFrame();
+}
+
+bool TestDriver::HookWinch(Vector3 target, const Controls& controls) {
+    constexpr float kFullStick = 10;  // Pixels off the target that push the stick all the way.
+    constexpr float kNear = 2;        // Pixels.
+    constexpr float kMostSeconds = 10;
+    const Winch& winch = *truck.winch;
+    PressWinch();
+    const auto steer = [&](Vector2 stick) {
+        Input::SetOnScreenControl("<Gamepad>/rightStick/x", stick.x);
+        Input::SetOnScreenControl("<Gamepad>/rightStick/y", stick.y);
+    };
+    const auto isOnTarget = [&] {
+        const Vector2 off =
+            Vector2(Camera::Main()->WorldToScreenPoint(target)) - winch.input.ScreenPoint();
+        steer(glm::clamp(off / kFullStick, -1.0f, 1.0f));
+        return Length(off) < kNear;
+    };
+    HoldUntil(controls, isOnTarget, kMostSeconds);
+    steer({});
+    application.RunFrame();
+    PressWinch();
+    return winch.isPlaced;
 }
 
 }  // namespace quib

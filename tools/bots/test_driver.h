@@ -38,6 +38,12 @@ public:
     /// The same, steering along the line x = 0 towards +Z.
     bool DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout);
 
+    /// Presses the winch button, which switches the winch on or off, or hooks on while it aims.
+    void PressWinch();
+    /// Switches the winch on, steers its cursor onto `target` with the right stick, as the main
+    /// camera sees it, and hooks on. False when the rope holds nothing.
+    bool HookWinch(Vector3 target, const Controls& controls);
+
     Vector3 Position() const { return body.Position(); }
     /// Negative when backing up.
     float Kmh() const { return Dot(body.Velocity(), node.Forward()) * kKmhPerMs; }

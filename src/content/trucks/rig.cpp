@@ -130,7 +130,7 @@ Winch& AddWinch(Node& root, Vector3 position) {
     Winch& winch = node.AddComponent<Winch>();
     winch.winchSpeed = 2;
     winch.objectMask = kTerrain;
-    winch.winchPointMask = kTerrain | MaskOf(Layer::Scenery, Layer::RemoteBody);
+    winch.winchPointMask = kTerrain | MaskOf(Layer::Scenery, Layer::Treetop, Layer::RemoteBody);
     winch.winchFlag = node.AddChild("Flag");
     winch.winchFlag->SetLocalScale(Vector3(2));
     winch.proLinkModel = winch.winchFlag->AddChild("Hook");

@@ -226,6 +226,10 @@ void WorldScene::AddModels(Node& models, const Cell& cell, CellBaker& baker) con
 }
 
 void WorldScene::AddColliders(Node& parent, const Cell& cell) const {
+    // The crowns of a cell are upright boxes on one node, since a node for each tree would cost
+    // more memory than the trees' own colliders.
+    Node& crowns = parent.AddChild("Treetops");
+    crowns.SetLayer(Layer::Treetop);
     for (const Specimen& specimen : cell.specimens) {
         const Species& species = nature.species[specimen.species];
         if (!species.hull) continue;
@@ -235,6 +239,11 @@ void WorldScene::AddColliders(Node& parent, const Cell& cell) const {
         node.SetLayer(species.isRock ? Layer::Ground : Layer::Scenery);
         node.AddComponent<MeshCollider>().SetMesh(species.hull).material =
             MaterialOf(SurfaceType::offroad);
+        if (!species.crown.IsEmpty()) {
+            crowns.AddComponent<BoxCollider>()
+                .SetSize(species.crown.Size() * specimen.size)
+                .SetCenter(specimen.position + kUp * species.crown.Center().y * specimen.size);
+        }
     }
 }
 

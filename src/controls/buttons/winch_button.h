@@ -1,6 +1,8 @@
 /// The button that switches the winch, lit while that is on, and the cursor with which a gamepad
-/// aims the anchor.
+/// aims the anchor. Where a hook fails, a notice under the cursor says why for a few seconds.
 #pragma once
+
+#include <array>
 
 #include "controls/buttons/control_buttons.h"
 
@@ -10,8 +12,13 @@ class UIPanel;
 
 class WinchButton final : public Singleton<WinchButton, ControlButtons> {
 public:
+    enum class Miss { Nothing, OutOfReach, Refused };
+
     Handle<Node> winchCursor;  ///< A child of uiPanel, shown while aiming.
     Handle<UIPanel> uiPanel;   ///< Bounds the cursor.
+    Handle<Node> missNotices;  ///< A child of uiPanel, holding one notice for each `Miss`.
+    std::array<Handle<Node>, 3> missNotice;
+    float missNoticeSeconds = 2.5f;  ///< How long a notice shows, s.
 
     bool isWinchCursorActive = false;  ///< The cursor is being moved.
 
@@ -21,8 +28,15 @@ public:
     void Off() { Paint(false); }
     /// Shows the winch as off, if the scene has such a button.
     static void TurnOffWinch();
+    /// Says why nothing was hooked at this screen point, if the scene has such a button.
+    static void TellMiss(Miss miss, Vector2 screenPoint);
 
     void OnPress(bool down) override;
+
+private:
+    Routine HideMissIE();
+
+    RoutineHandle missRoutine;
 };
 
 }  // namespace quib

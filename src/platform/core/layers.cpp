@@ -19,6 +19,7 @@ constexpr std::pair<std::string_view, int> kNames[] = {
     {"RearGateCollider", Layer::RearGateCollider},
     {"Gate", Layer::Gate},
     {"NoWinch", Layer::NoWinch},
+    {"Treetop", Layer::Treetop},
     {"Goat", Layer::Goat},
     {"RemoteBody", Layer::RemoteBody},
     {"RemoteAxle", Layer::RemoteAxle},

@@ -5,9 +5,11 @@
 #include "garage/screens/parts_category_gui.h"
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
+#include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/sound/sound_settings_gui.h"
 #include "shell/tutorial_gui.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr float kInterfaceHeight = 720;
 constexpr float kCursorSpeed = 390;  ///< Interface units per second.
 constexpr float kFlagLift = 0.05f;
+/// The hint on how to aim stands this far above the middle of the screen, clear of the truck, and
+/// rises to stay this far above the cursor rather than hide what it points at. Interface units.
+constexpr float kHintLowest = 170, kHintAboveCursor = 100;
 
 float PixelsPerUnit() {
     return Screen::height / kInterfaceHeight;
@@ -35,16 +40,33 @@ std::optional<Vector2> NewTapOnWorld() {
 
 }  // namespace
 
+// The cursor stays within the winch button's panel, which covers the screen.
 void Winch::WinchInput::Set(Vector2 delta) {
-    const Vector2 limit = Screen::Size() / PixelsPerUnit() / 2.0f;
-    positionController =
-        glm::clamp(positionController + delta * kCursorSpeed * Time::RealDelta(), -limit, limit);
+    const auto button = WinchButton::Instance();
+    const Vector2 panel =
+        button && button->uiPanel ? button->uiPanel->size : Screen::Size() / PixelsPerUnit();
+    positionController = glm::clamp(positionController + delta * kCursorSpeed * Time::RealDelta(),
+                                    -panel / 2.0f, panel / 2.0f);
+    Log::Info("{0}  {1}  {2}  {3}  {4}", Screen::height, PixelsPerUnit(),
+              fmt::format("({:.1f}, {:.1f})", positionController.x, positionController.y), panel.y,
+              panel.x);
     ShowCursor(true);
+}
+
+Vector2 Winch::WinchInput::ScreenPoint() const {
+    const auto button = WinchButton::Instance();
+    return button && button->winchCursor
+               ? ScreenPointOf(*button->winchCursor)
+               : Screen::Size() / 2.0f + positionController * PixelsPerUnit();
 }
 
 void Winch::WinchInput::ShowCursor(bool isShown) {
     isCursorShown = isShown;
     if (!isShown) positionController = {};
+    if (const auto hints = TutorialGUI::Instance(); hints && hints->winchTutorial) {
+        const float height = std::max(kHintLowest, positionController.y + kHintAboveCursor);
+        hints->winchTutorial->SetLocalPosition({0, height, 0});
+    }
     if (const auto button = WinchButton::Instance()) {
         button->isWinchCursorActive = isShown;
         button->winchCursor->SetActive(isShown);
@@ -109,7 +131,7 @@ void Winch::Update() {
     if (isAnchorGone || MainMenuButtons::IsGarageOpen()) return Drop();
     if (!isPlaced) Aim();
     if (!isPlaced) return;
-    if (anchorBody) winchFlag->SetPosition(anchorBody->GetNode().Position());
+    if (anchorBody) winchFlag->SetPosition(HookPoint());
     LayRope();
 }
 
@@ -132,21 +154,21 @@ void Winch::Hum() {
 
 void Winch::Aim() {
     const std::optional<Vector2> point =
-        std::exchange(input.isSetByController, false)
-            ? Screen::Size() / 2.0f + input.positionController * PixelsPerUnit()
-            : NewTapOnWorld();
+        std::exchange(input.isSetByController, false) ? input.ScreenPoint() : NewTapOnWorld();
     const Handle<Camera> camera = point ? Camera::Main() : nullptr;
     if (camera) PlaceAnchor(camera->ScreenPointToRay(*point));
 }
 
 void Winch::PlaceAnchor(const Ray& ray) {
     if (!isActive || isPlaced) return;
-    const std::optional<RaycastHit> hit = Physics::Raycast(
-        ray.origin, ray.direction, maxWinchDistance, winchPointMask, Triggers::Ignore);
-    if (!hit) return;
+    std::optional<RaycastHit> hit = Physics::Raycast(ray.origin, ray.direction, maxWinchDistance,
+                                                     winchPointMask, Triggers::Ignore);
+    if (hit && hit->collider->GetNode().GetLayer() == Layer::Treetop) {
+        hit = TrunkUnder(*hit->collider);
+    }
+    const int layer = hit ? hit->collider->GetNode().GetLayer() : -1;
+    if (!hit || layer == Layer::NoWinch) return TellMiss(ray, hit.has_value());
     input.ShowCursor(false);
-    const int layer = hit->collider->GetNode().GetLayer();
-    if (layer == Layer::NoWinch) return;
 
     anchorBody = layer == Layer::RemoteBody ? hit->collider->AttachedRigidbody() : nullptr;
     isProxyTruck = static_cast<bool>(anchorBody);
@@ -155,9 +177,39 @@ void Winch::PlaceAnchor(const Ray& ray) {
     const float heading = truckBody->GetNode().EulerAngles().y;
     winchFlag->SetPose(hit->point + kUp * kFlagLift, Euler(0, heading + 90, 0));
     ShowRope(true);
+    // On another truck the hook stays where it went on, rather than in the middle of that truck.
+    if (anchorBody)
+        anchorOffset = anchorBody->GetNode().InverseTransformPoint(winchFlag->Position());
     ropeLength = Distance(GetNode().Position(), winchFlag->Position());
-    pastRelativeVelocity = truckBody->Velocity() - (anchorBody ? anchorBody->Velocity() : kZero);
     LayRope();
+}
+
+// The trunk stands in the middle of the crown, and the strap goes round it low down, on the side
+// that faces the truck.
+std::optional<RaycastHit> Winch::TrunkUnder(const Collider& crown) const {
+    constexpr float kStrapHeight = 1, kStrapReach = 3;  // m.
+    const auto foot = Physics::Raycast(crown.WorldBounds().Center(), -kUp, kInfinity,
+                                       MaskOf(Layer::Default, Layer::Ground), Triggers::Ignore);
+    if (!foot) return std::nullopt;
+    const Vector3 aside = ProjectOnPlane(GetNode().Position() - foot->point, kUp);
+    const Vector3 toward = aside == kZero ? kForward : Normalize(aside);
+    return Physics::Raycast(foot->point + kUp * kStrapHeight + toward * kStrapReach, -toward,
+                            kStrapReach, winchPointMask & ~MaskOf(Layer::Treetop),
+                            Triggers::Ignore);
+}
+
+void Winch::TellMiss(const Ray& ray, bool isRefused) const {
+    constexpr float kFarthestSight = 5000;  // m.
+    using Miss = WinchButton::Miss;
+    // The walls behind the mountains refuse an anchor, but they stand where the player sees sky.
+    const bool isSeen = Physics::Raycast(ray.origin, ray.direction, kFarthestSight,
+                                         winchPointMask & ~MaskOf(Layer::NoWinch), Triggers::Ignore)
+                            .has_value();
+    const Miss miss = isRefused ? Miss::Refused : isSeen ? Miss::OutOfReach : Miss::Nothing;
+    const Handle<Camera> camera = Camera::Main();
+    WinchButton::TellMiss(miss,
+                          camera ? Vector2(camera->WorldToScreenPoint(ray.origin + ray.direction))
+                                 : input.ScreenPoint());
 }
 
 }  // namespace quib

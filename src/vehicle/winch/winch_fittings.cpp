@@ -33,6 +33,10 @@ void WinchProxy::StartWinch(Vector3 offset, Handle<Node> anchor) {
     ShowRope(true);
 }
 
+void WinchProxy::StartWinch(Vector3 offset, int /*targetPlayerID*/) {
+    StartWinch(offset, Handle<Node>());
+}
+
 void WinchProxy::Update() {
     if (!line->IsEnabled()) return;
     winchFlag->SetPosition((anchorNode ? anchorNode->Position() : kZero) +

@@ -27,6 +27,9 @@ class WinchProxy : public Component, public WinchFittings {
 public:
     /// The flag stays at `offset` from the anchor, or without one from the world's origin.
     void StartWinch(Vector3 offset, Handle<Node> anchor = {});
+    /// The same for an anchor on the truck of the player with this id, which is not looked up:
+    /// the flag stays at `offset` from the world's origin.
+    void StartWinch(Vector3 offset, int targetPlayerID);
     void EndWinch() { ShowRope(false); }
 
     void Awake() override;

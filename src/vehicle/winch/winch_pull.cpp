@@ -9,10 +9,12 @@ namespace quib {
 namespace {
 
 constexpr float kShortestRope = 0.5f;
-constexpr float kMaxStretch = 10;
 constexpr float kWorkingThrottle = 0.2f;
 constexpr float kObstacleHeight = 10;  ///< The highest that the rope is lifted, m.
 constexpr float kRopeClearance = 0.1f;
+/// How close the drum comes to another truck before it stops reeling, m. Closer, the pull would
+/// shove that truck, which only its own player's game can move.
+constexpr float kTruckClearance = 0.6f;
 
 }  // namespace
 
@@ -22,6 +24,10 @@ float Winch::GetTruckMass() const {
         mass += body->Mass();
     }
     return mass;
+}
+
+Vector3 Winch::HookPoint() const {
+    return anchorBody ? anchorBody->GetNode().TransformPoint(anchorOffset) : winchFlag->Position();
 }
 
 // From the flag towards the winch, the rope is laid on top of whatever hides the winch.
@@ -50,48 +56,74 @@ void Winch::FixedUpdate() {
     if (!isPlaced || !winchFlag) return;
     ropeLength = Clamp(ropeLength, kShortestRope, maxWinchDistance);
     const float before = ropeLength;
-    const float distance = Distance(GetNode().Position(), winchFlag->Position());
-    if (anchorBody) {
-        PullTowardsTruck(distance);
-    } else {
-        PullTowardsFixedAnchor(distance);
-    }
+    const Vector3 drum = GetNode().Position();
+    const Vector3 hook = HookPoint();
+    // Against another truck, what counts is how the two move apart.
+    const Vector3 velocity =
+        truckBody->PointVelocity(drum) - (anchorBody ? anchorBody->PointVelocity(hook) : kZero);
+    if (RunsRope(Distance(drum, hook), velocity)) Pull(Distance(drum, hook), velocity);
     ropeRun += std::abs(ropeLength - before);
 }
 
-void Winch::PullTowardsFixedAnchor(float distance) {
+bool Winch::RunsRope(float distance, Vector3 velocity) {
     const Drivetrain& drivetrain = *truckBody->GetComponent<Drivetrain>();
-    const Vector3 velocity = truckBody->Velocity();
     const bool isLeaving = Dot(velocity, pullDirection) < 0;
-    const float stretch = Clamp(distance - ropeLength, 0, kMaxStretch);
-
-    if (drivetrain.throttle <= kWorkingThrottle) {
-        if (!isLeaving) return;
-    } else if (drivetrain.gearRatios[drivetrain.gear] > 0) {
-        if (SqrLength(velocity) >= maxSpeed && !isLeaving) return;
-        ropeLength = std::min(ropeLength - winchSpeed * Time::fixedStep, distance);
-    } else if (distance <= maxWinchDistance) {
+    if (drivetrain.throttle <= kWorkingThrottle) return isLeaving;
+    if (drivetrain.gearRatios[drivetrain.gear] <= 0) {
+        if (distance > maxWinchDistance) return true;
         ropeLength = distance;
-        return;
+        return false;
     }
-    // A metre of stretch carries the truck's weight.
-    const float pull = truckMass * Length(velocity - Physics::kGravity) * Time::fixedStep * stretch;
-    truckBody->AddForceAtPosition(pullDirection * pull, GetNode().Position(), forceMode);
+    const float speedLimit = anchorBody ? 0.5f * maxSpeed : maxSpeed;
+    if (SqrLength(velocity) >= speedLimit && !isLeaving) return false;
+    if (anchorBody && IsAgainstAnchorTruck(distance)) {
+        ropeLength = distance;
+        return false;
+    }
+    // A stalled drum stops turning, or the rope would store a lurch for when the truck comes free.
+    const float stalled = distance - StretchFor(StrongestPull(), -Dot(velocity, pullDirection));
+    ropeLength = std::max(std::min(ropeLength - winchSpeed * Time::fixedStep, distance), stalled);
+    return true;
 }
 
-// The other player's device moves the other truck, so only our share of the pull is applied.
-void Winch::PullTowardsTruck(float distance) {
-    const Vector3 relative = truckBody->Velocity() - anchorBody->Velocity();
-    const float jerk =
-        Distance(relative, std::exchange(pastRelativeVelocity, relative)) / Time::fixedStep;
-    if (SqrLength(relative) >= 0.5f * maxSpeed && Dot(relative, pullDirection) >= 0) return;
+bool Winch::IsAgainstAnchorTruck(float distance) const {
+    const Vector3 drum = GetNode().Position();
+    const std::optional<RaycastHit> bumper =
+        Physics::Raycast(drum, Normalize(HookPoint() - drum), distance,
+                         MaskOf(Layer::RemoteBody, Layer::RemoteAxle), Triggers::Ignore);
+    return (bumper ? bumper->distance : distance) < kTruckClearance;
+}
 
-    const float pull = forceOfWinch * Time::fixedStep * anchorBody->Mass() *
-                       (jerk + Length(Physics::kGravity)) * Clamp01(distance - ropeLength);
+// The rope is a stiff spring with a damper that just keeps it from bouncing, solved for the end of
+// the step so that it stays steady however stiff it is. An undamped rope let the truck surge.
+Winch::Spring Winch::Rope() const {
+    const float rate = 2 * kPi * ropeFrequency;
+    const float stiffness = truckMass * rate * rate, damping = 2 * truckMass * rate;
+    const float dt = Time::fixedStep;
+    return {.perStretch = stiffness / (damping + dt * stiffness),
+            .inertia = 1 / truckMass + 1 / (dt * (damping + dt * stiffness))};
+}
+
+float Winch::StretchFor(float impulse, float opening) const {
+    const Spring rope = Rope();
+    return (impulse * rope.inertia - opening) / rope.perStretch;
+}
+
+float Winch::StrongestPull() const {
+    const float strongest = maxPull * truckMass * Length(Physics::kGravity) * Time::fixedStep;
     const Handle<TruckMainMaster> master = TruckMainMaster::Instance();
-    const float limit = master ? master->maxWinchForceLocal : kInfinity;
-    truckBody->AddForceAtPosition(pullDirection * std::min(pull, limit), GetNode().Position(),
-                                  forceMode);
+    return master && anchorBody ? std::min(strongest, master->maxWinchForceLocal) : strongest;
+}
+
+void Winch::Pull(float distance, Vector3 velocity) {
+    const float stretch = distance - ropeLength;
+    if (stretch <= 0) return;
+    const Spring rope = Rope();
+    const float opening = -Dot(velocity, pullDirection);
+    const float impulse =
+        Clamp((opening + stretch * rope.perStretch) / rope.inertia, 0, StrongestPull());
+    truckBody->AddForceAtPosition(pullDirection * impulse, GetNode().Position(),
+                                  ForceMode::Impulse);
 }
 
 }  // namespace quib

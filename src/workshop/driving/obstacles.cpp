@@ -139,7 +139,10 @@ Vector3 AddWinchWall(Node& parent, Vector3 place) {
     Vector2 crest;
     AddSolid(parent, "Winch wall", Embankment(HillProfile(50, 10, crest)).Paint(kWetRock), place,
              SurfaceType::oil, 0.6f);
-    const Vector3 foot = place + Vector3(0, crest.y, crest.x + 9);
+    return AddPost(parent, place + Vector3(0, crest.y, crest.x + 9));
+}
+
+Vector3 AddPost(Node& parent, Vector3 foot) {
     AddSolid(parent, "Post", Cylinder(kZero, kUp * 9.0f, 0.35f).Paint(kTimber), foot)
         .SetLayer(Layer::Scenery);
     return foot + kUp * 2.0f;

@@ -25,6 +25,8 @@ Vector3 AddWinchWall(Node& parent, Vector3 place);
 /// floor is a ramp that climbs out ahead of the wheel, steep enough that the wheel hangs at first.
 /// The other two wheels have a low ledge of rock just ahead of them.
 void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft, float tyreRadius);
+/// A timber post, nine metres tall, that a winch can hold to. Returns where to anchor.
+Vector3 AddPost(Node& parent, Vector3 foot);
 /// Thick mud that lies `depth` above the ground.
 void AddMudPit(Node& parent, Vector3 place, Vector2 size, float depth);
 

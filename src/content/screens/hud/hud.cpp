@@ -101,8 +101,20 @@ void AddWinchCursor(Node& hud) {
     const Slot cursor = Hud::Ring(Slot(area, Vector2(44)), "WinchCursor", accent, 3);
     for (const float angle : {0, 90, 180, 270}) Hud::Tick(cursor, angle, 22, {3, 16}, accent);
     cursor.GetNode().SetActive(false);
-    WinchButton::Instance()->winchCursor = cursor.GetNode();
-    WinchButton::Instance()->uiPanel = area.GetComponent<UIPanel>();
+    WinchButton& button = *WinchButton::Instance();
+    button.winchCursor = cursor.GetNode();
+    button.uiPanel = area.GetComponent<UIPanel>();
+
+    // In the order of WinchButton::Miss, just under the cursor.
+    constexpr const char* kMisses[] = {"Nothing there to hook on", "Out of the rope's reach",
+                                       "That will not hold the rope"};
+    button.missNotices = area.AddChild("WinchMiss");
+    const Slot under = Slot(*button.missNotices, Vector2()).Moved({0, -26});
+    for (size_t i = 0; i < button.missNotice.size(); ++i) {
+        Node& notice = kit::Hint(under, fmt::format("Miss{}", i), kMisses[i], kit::kTop);
+        notice.SetActive(false);
+        button.missNotice[i] = notice;
+    }
 }
 
 /// How to hook on, in the words of each way of driving.

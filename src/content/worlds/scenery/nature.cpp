@@ -34,13 +34,19 @@ Nature::Nature(const Land& land) : land(land) {
         const auto trunk = plant.trunkRadius > 0
                                ? HullOf(Cylinder(-0.1f * kUp, 0.8f * kUp, plant.trunkRadius, 6))
                                : nullptr;
-        species.push_back({plant.near.ToMesh(), plant.far.data, trunk, false, plant.crownRadius});
+        // A player points the winch at the tree that he sees, whose far model is its outline.
+        Bounds crown;
+        if (trunk) {
+            for (const Vector3& point : plant.far.data.Positions()) crown.Enclose(point);
+        }
+        species.push_back(
+            {plant.near.ToMesh(), plant.far.data, trunk, crown, false, plant.crownRadius});
     }
     for (int kind = 0; kind < kBoulderKinds; ++kind) {
         const WorldPlan::Palette& palette = land.plan.palette;
         const Shape boulder =
             MakeBoulder(land.plan.seed + kind, Lerp(palette.rock, palette.strata, 0.5f * kind));
-        species.push_back({boulder.ToMesh(), {}, HullOf(boulder), true, 0.6f});
+        species.push_back({boulder.ToMesh(), {}, HullOf(boulder), {}, true, 0.6f});
     }
 }
 

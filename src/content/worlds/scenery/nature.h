@@ -15,6 +15,7 @@ struct Species {
     std::shared_ptr<Mesh> mesh;
     MeshData far;                               ///< Empty for what is not seen from afar.
     std::shared_ptr<const CollisionMesh> hull;  ///< None for what trucks drive through.
+    Bounds crown;  ///< Of a tree, at size 1, what the winch's aim may point at; empty for others.
     bool isRock = false;
     float shadeRadius = 0;  ///< At size 1.
 };
