@@ -98,6 +98,7 @@ void MeasureDriving() {
     MeasureParking(application);
     MeasureHandling(application);
     MeasureStep(application);
+    MeasureMudAndWater(application);
 }
 
 const BenchGroup kGroup("drive", MeasureDriving);

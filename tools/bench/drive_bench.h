@@ -7,5 +7,7 @@
 namespace quib {
 
 void MeasureHandling(Application& application);
+/// The stock truck in the worlds' deepest mud and water, in the real game.
+void MeasureMudAndWater(Application& application);
 
 }  // namespace quib

@@ -23,8 +23,25 @@ TestDriver::TestDriver(Application& application, Vector3 place, Quaternion rotat
     application.RunFrame();
 }
 
+TestDriver::TestDriver(Application& application, TruckMainSlave& truck)
+    : truck(truck),
+      node(truck.GetNode()),
+      body(*truck.body),
+      drivetrain(*truck.drivetrain),
+      controller(*truck.carController),
+      axles(*truck.axles),
+      application(application),
+      ownsTruck(false) {
+    Press({});
+    application.RunFrame();
+}
+
 TestDriver::~TestDriver() {
-    node.DestroyNow();
+    if (ownsTruck) {
+        node.DestroyNow();
+    } else {
+        Press({});
+    }
 }
 
 void TestDriver::Press(const Controls& controls) {
@@ -59,6 +76,18 @@ bool TestDriver::DriveUntil(float throttle, const std::function<bool()>& isDone,
         return isDone();
     };
     return HoldUntil({.throttle = throttle}, steerAndLook, timeout);
+}
+
+bool TestDriver::DriveTowards(Vector2 place, float kmh, const std::function<bool()>& isDone,
+                              float timeout) {
+    constexpr float kThrottlePerKmh = 0.2f;
+    const auto steerAndLook = [&] {
+        const Vector3 ahead = node.InverseTransformPoint({place.x, node.Position().y, place.y});
+        Press({.throttle = Clamp01((kmh - Kmh()) * kThrottlePerKmh),
+               .steer = Clamp(2 * std::atan2(ahead.x, ahead.z), -1, 1)});
+        return isDone();
+    };
+    return HoldUntil({}, steerAndLook, timeout);
 }
 
 }  // namespace quib
