@@ -83,7 +83,9 @@ bool TestDriver::DriveTowards(Vector2 place, float kmh, const std::function<bool
     constexpr float kThrottlePerKmh = 0.2f;
     const auto steerAndLook = [&] {
         const Vector3 ahead = node.InverseTransformPoint({place.x, node.Position().y, place.y});
-        Press({.throttle = Clamp01((kmh - Kmh()) * kThrottlePerKmh),
+        // As a driver feels the wheels spin, he eases off.
+        const float treadKmh = drivetrain.wheelTireVelo * kKmhPerMs;
+        Press({.throttle = Clamp01((kmh - std::max(Kmh(), treadKmh)) * kThrottlePerKmh),
                .steer = Clamp(2 * std::atan2(ahead.x, ahead.z), -1, 1)});
         return isDone();
     };

@@ -40,7 +40,8 @@ public:
     void Frame(const Controls& controls);
     /// The same, steering along the line x = 0 towards +Z.
     bool DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout);
-    /// The same, steering for a place (x, z) and working the throttle to hold a speed, km/h.
+    /// The same, steering for a place (x, z) and working the throttle to hold a speed, km/h, that
+    /// the treads do not pass either.
     bool DriveTowards(Vector2 place, float kmh, const std::function<bool()>& isDone,
                       float timeout);
 

@@ -57,7 +57,7 @@ void AddBed(Node& site, const Land& land, const Feature& pit, float level) {
     node.SetPose({pit.place.x, 0, pit.place.y}, kIdentity);
     node.SetLayer(Layer::WheelOnly);
     node.AddComponent<MeshCollider>().SetMesh(std::make_shared<CollisionMesh>(bed)).material =
-        MaterialOf(SurfaceType::sand);
+        MaterialOf(SurfaceType::offroad);
 }
 
 void AddMud(Node& site, const Land& land, const Feature& pit) {
@@ -71,7 +71,7 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
 
     // Thick mud is heavy: a truck that has sunk in to its belly is held up by it, off its wheels.
     // Beyond the pit's round edge the box reaches only the air above higher ground.
-    constexpr float kMudDensity = 1500;
+    constexpr float kMudDensity = 1300;
     constexpr float kMudResistance = 2;
     const float depth = pit.height + Land::kMudInset + 1;
     Node& volume = site.AddChild("Volume", {0, level - site.Position().y - depth / 2, 0});
