@@ -67,10 +67,13 @@ TEST_F(WadingTest, WheelsThatSpinInThickMudDigInAndRollingOnesDoNot) {
         Node& wall = AddBlock({0, 1, isHeld ? 33.3f : 200}, {4, 2, 1});
         TestDriver driver(*application, {0, 0, 30});
         float deepest = 0;
-        driver.DriveTowards({0, 100}, kmh, [&] {
-            deepest = std::max(deepest, DeepestDig(driver));
-            return false;
-        }, 4);
+        driver.DriveTowards(
+            {0, 100}, kmh,
+            [&] {
+                deepest = std::max(deepest, DeepestDig(driver));
+                return false;
+            },
+            4);
         EXPECT_EQ(deepest > 0.2f, digsIn) << deepest;
         EXPECT_LT(deepest, driver.axles.frontAxle.leftWheel->radius + 0.01f);
         wall.DestroyNow();

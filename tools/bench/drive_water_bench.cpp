@@ -1,23 +1,28 @@
 #include "bench/bench.h"
 #include "bench/drive_bench.h"
 #include "bots/game_session.h"
+#include "bots/script_runner.h"
 #include "bots/test_driver.h"
 #include "content/description.h"
 #include "content/worlds/world_plan.h"
 #include "platform/physics.h"
-#include "vehicle/drivetrain/air_intake.h"
-#include "vehicle/wheel/wheel.h"
 
 namespace quib {
 namespace {
 
-constexpr float kRunUp = 12;          ///< From the bog's rim, m.
-constexpr float kBogSeconds = 90;     ///< To cross it.
-constexpr float kRushKmh = 100;      ///< Flat out.
+constexpr float kRunUp = 12;       ///< From the bog's rim, m.
+constexpr float kBogSeconds = 90;  ///< To cross it.
+constexpr float kRushKmh = 100;    ///< Flat out.
 constexpr float kCrawlKmh = 8;
-constexpr float kWadingKmh = 10;      ///< Walking pace, as a careful driver takes a ford.
+constexpr float kWadingKmh = 10;  ///< As a careful driver takes a ford.
 constexpr float kDriftSeconds = 20;
 constexpr const char* kLake = "Oasis";  ///< Deeper than a truck is high.
+
+/// When the frames are drawn, saves the next one in the folder "pictures".
+void Snap(Application& application, const std::string& name) {
+    if (Options().isDrawn)
+        ScriptRunner(application, {.pictureFolder = "pictures"}).Run("shot " + name);
+}
 
 float GroundAt(Vector2 place) {
     return Physics::Raycast({place.x, 500, place.y}, -kUp, kInfinity, MaskOf(Layer::Ground))
@@ -42,32 +47,35 @@ const Feature& DeepestMud(const WorldPlan& plan) {
     return *deepest;
 }
 
+/// With the buttons that the player has for them, which cycle through the choices.
+void SetRangeAndLocks(TestDriver& driver, Drivetrain::GearRange range,
+                      Drivetrain::DiffLocker locks) {
+    for (int presses = 0; Drivetrain::gearRange != range && presses < 2; ++presses)
+        driver.PressButton("dpad/up");
+    for (int presses = 0; Drivetrain::diffLocker != locks && presses < 4; ++presses)
+        driver.PressButton("dpad/down");
+    if (Drivetrain::gearRange != range || Drivetrain::diffLocker != locks)
+        throw std::runtime_error("the range and lock buttons do not answer");
+}
+
 /// Whether the truck gets from before the pit to beyond its far rim, driven straight through it
-/// at a steady speed.
+/// at a steady speed. The picture is taken in the middle, or where it is stuck.
 bool CrossesBog(Application& application, GameSession& game, const Feature& bog,
-                Drivetrain::GearRange range, Drivetrain::DiffLocker locks, float kmh) {
-    const Vector2 start = bog.place - bog.direction * (bog.radius + kRunUp);
-    game.PutTruck(start, HeadingOf(bog.direction));
+                Drivetrain::GearRange range, Drivetrain::DiffLocker locks, float kmh,
+                const std::string& picture) {
+    game.PutTruck(bog.place - bog.direction * (bog.radius + kRunUp), HeadingOf(bog.direction));
     TestDriver driver(application, game.Truck());
-    Drivetrain::gearRange = range;
-    Drivetrain::diffLocker = locks;
-    const Vector2 beyond = bog.place + bog.direction * (bog.radius + kRunUp);
+    SetRangeAndLocks(driver, range, locks);
+    bool isPictured = false;
     const auto isThrough = [&] {
-        return Dot(Flat(driver.Position()) - bog.place, bog.direction) > bog.radius;
+        const float along = Dot(Flat(driver.Position()) - bog.place, bog.direction);
+        if (along > 0 && !std::exchange(isPictured, true)) Snap(application, picture);
+        return along > bog.radius;
     };
-    double next = 0;
-    const bool isCrossed = driver.DriveTowards(beyond, kmh, [&] {
-        if (getenv("TRACE") && Time::Now() > next) {
-            next = Time::Now() + 1;
-            const Vector3 p = driver.Position();
-            std::string w;
-            for (auto& wh : driver.axles.allWheels) w += fmt::format(" [{:.2f} {:.1f} {:.2f} {:.0f}]", wh->sunk, wh->slipVelo, wh->mudDepth, wh->normalForce);
-            fmt::print(stderr, "t {:.1f} along {:.1f} y {:.2f} kmh {:.1f} rpm {:.0f} gear {}{}\n", Time::Now(), Dot(Flat(p) - bog.place, bog.direction), p.y, driver.Kmh(), driver.drivetrain.rpm, driver.drivetrain.gear, w);
-        }
-        return isThrough();
-    }, kBogSeconds);
-    Drivetrain::gearRange = Drivetrain::GearRange::High;
-    Drivetrain::diffLocker = Drivetrain::DiffLocker::None;
+    const Vector2 beyond = bog.place + bog.direction * (bog.radius + kRunUp);
+    const bool isCrossed = driver.DriveTowards(beyond, kmh, isThrough, kBogSeconds);
+    if (!isPictured) Snap(application, picture);
+    SetRangeAndLocks(driver, Drivetrain::GearRange::High, Drivetrain::DiffLocker::None);
     return isCrossed;
 }
 
@@ -77,8 +85,10 @@ void MeasureBog(Application& application, GameSession& game, const WorldPlan& pl
     using enum Drivetrain::GearRange;
     using enum Drivetrain::DiffLocker;
     // In high range a driver takes it at a run; in low range he crawls, as the wheels then grip.
-    Report("drive.bog_high_open", CrossesBog(application, game, bog, High, None, kRushKmh));
-    Report("drive.bog_low_locked", CrossesBog(application, game, bog, Low, Both, kCrawlKmh));
+    Report("drive.bog_high_open",
+           CrossesBog(application, game, bog, High, None, kRushKmh, "bog-high-open.png"));
+    Report("drive.bog_low_locked",
+           CrossesBog(application, game, bog, Low, Both, kCrawlKmh, "bog-low-locked.png"));
 }
 
 /// The deepest place on the line of a lake.
@@ -102,6 +112,7 @@ Vector2 ShoreOf(const Route& lake, Vector2 middle) {
     return place;
 }
 
+/// In place of the door mirrors, as the garage fits it.
 void FitSnorkel(TruckMainSlave& truck, bool isFitted) {
     for (const Handle<Node>& part : truck.bodyParts->Children()) {
         if (part->name.ends_with("_snorkel")) part->SetActive(isFitted);
@@ -109,41 +120,60 @@ void FitSnorkel(TruckMainSlave& truck, bool isFitted) {
     }
 }
 
-/// How deep the water stood where the truck's engine drowned, driving from the shore towards the
-/// deepest place; 0 when it got there running.
-float DrownsAt(Application& application, GameSession& game, Vector2 shore, Vector2 deepest) {
+struct Wading {
+    float depth = 0;  ///< Of the water where the engine drowned, or the truck came to a stop, m.
+    bool hasDrowned = false;
+};
+
+/// Drives from the shore towards the deepest place until the truck gets there, or stops, or its
+/// engine drowns.
+Wading WadeIn(Application& application, GameSession& game, Vector2 shore, Vector2 deepest) {
+    constexpr float kStuckSeconds = 5;
     game.PutTruck(shore, HeadingOf(deepest - shore));
     TestDriver driver(application, game.Truck());
-    const auto isDrowned = [&] { return driver.drivetrain.isDrowned; };
-    double next = 0;
-    const bool hasDrowned = driver.DriveTowards(deepest, kWadingKmh, [&] {
-        if (getenv("TRACE") && Time::Now() > next) {
-            next = Time::Now() + 1;
-            const Vector3 p = driver.Position();
-            float intake = -99;
-            for (auto& i : driver.node.GetComponentsInChildren<AirIntake>()) intake = std::max(intake, i->GetNode().Position().y);
-            fmt::print(stderr, "t {:.1f} dist {:.1f} y {:.2f} ground {:.2f} intake {:.2f} kmh {:.1f} rpm {:.0f} gear {}\n", Time::Now(), Distance(Flat(p), deepest), p.y, GroundAt(Flat(p)), intake, driver.Kmh(), driver.drivetrain.rpm, driver.drivetrain.gear);
-        }
-        return isDrowned() || Distance(Flat(driver.Position()), deepest) < 4;
-    }, 120) && isDrowned();
-    return hasDrowned ? -GroundAt(Flat(driver.Position())) : 0;
+    double movedAt = Time::Now();
+    const auto hasStopped = [&] {
+        if (std::abs(driver.Kmh()) > 1) movedAt = Time::Now();
+        return driver.drivetrain.isDrowned || Time::Now() > movedAt + kStuckSeconds ||
+               Distance(Flat(driver.Position()), deepest) < 4;
+    };
+    driver.DriveTowards(deepest, kWadingKmh, hasStopped, 120);
+    return {-GroundAt(Flat(driver.Position())), driver.drivetrain.isDrowned};
 }
 
 void MeasureWater(Application& application, GameSession& game, const Route& lake) {
     const Vector2 deepest = DeepestIn(lake);
     Report("drive.float_depth_m", -GroundAt(deepest));
-
     game.PutTruck(deepest, 0);
     const Vector2 dropped = Flat(game.Truck().body->Position());
-    for (int i = 0; i < kDriftSeconds; ++i) { game.RunSeconds(1); if (getenv("TRACE")) fmt::print(stderr, "float {} {} y {:.2f}\n", i, Distance(Flat(game.Truck().body->Position()), dropped), game.Truck().body->Position().y); }
+    game.RunSeconds(kDriftSeconds / 2);
+    Snap(application, "water-floating.png");
+    game.RunSeconds(kDriftSeconds / 2);
     Report("drive.float_m", Distance(Flat(game.Truck().body->Position()), dropped));
 
     const Vector2 shore = ShoreOf(lake, deepest);
-    Report("drive.wade_stall_depth_m", DrownsAt(application, game, shore, deepest));
-    FitSnorkel(game.Truck(), true);
-    Report("drive.wade_stall_depth_snorkel_m", DrownsAt(application, game, shore, deepest));
+    for (const bool hasSnorkel : {false, true}) {
+        FitSnorkel(game.Truck(), hasSnorkel);
+        const Wading wading = WadeIn(application, game, shore, deepest);
+        const std::string fitted = hasSnorkel ? "_snorkel" : "";
+        Report(fmt::format("drive.wade_depth{}_m", fitted), wading.depth);
+        Report(fmt::format("drive.wade_drowned{}", fitted), wading.hasDrowned);
+        Snap(application, fmt::format("water-wading{}.png", fitted));
+    }
     FitSnorkel(game.Truck(), false);
 }
+
+/// The same figures on their own, with pictures when the frames are drawn.
+void MeasureMudAndWaterAlone() {
+    Application application({.display = Options().isDrawn ? Display::Offscreen : Display::None,
+                             .width = Options().size.first,
+                             .height = Options().size.second,
+                             .fixedFrameTime = 0.02f,
+                             .seed = 1});
+    MeasureMudAndWater(application);
+}
+
+const BenchGroup kGroup("drive-wet", MeasureMudAndWaterAlone);
 
 }  // namespace
 
@@ -160,17 +190,4 @@ void MeasureMudAndWater(Application& application) {
     }
 }
 
-}  // namespace quib
-
-namespace quib {
-namespace {
-
-void MeasureMudAndWaterAlone() {
-    Application application({.display = Display::None, .fixedFrameTime = 0.02f, .seed = 1});
-    MeasureMudAndWater(application);
-}
-
-const BenchGroup kGroup("drive-wet", MeasureMudAndWaterAlone);
-
-}  // namespace
 }  // namespace quib

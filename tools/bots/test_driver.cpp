@@ -69,6 +69,13 @@ void TestDriver::Frame(const Controls& controls) {
     application.RunFrame();
 }
 
+void TestDriver::PressButton(const std::string& button) {
+    for (const float value : {1, 0}) {
+        Input::SetOnScreenControl("<Gamepad>/" + button, value);
+        application.RunFrame();
+    }
+}
+
 bool TestDriver::DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout) {
     const auto steerAndLook = [&] {
         const float aside = node.TransformPoint(kForward * 6.0f).x;

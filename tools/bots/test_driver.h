@@ -38,12 +38,13 @@ public:
     bool HoldUntil(const Controls& controls, const std::function<bool()>& isDone, float timeout);
     /// Presses the controls for one frame.
     void Frame(const Controls& controls);
+    /// Presses a gamepad button, such as "dpad/up", for a frame, and lets it go.
+    void PressButton(const std::string& button);
     /// The same, steering along the line x = 0 towards +Z.
     bool DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout);
     /// The same, steering for a place (x, z) and working the throttle to hold a speed, km/h, that
     /// the treads do not pass either.
-    bool DriveTowards(Vector2 place, float kmh, const std::function<bool()>& isDone,
-                      float timeout);
+    bool DriveTowards(Vector2 place, float kmh, const std::function<bool()>& isDone, float timeout);
 
     Vector3 Position() const { return body.Position(); }
     /// Negative when backing up.

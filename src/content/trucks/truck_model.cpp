@@ -85,8 +85,13 @@ void TruckModel::DrawShell() {
     for (const Shape& piece : {cab.frame, Face(hull), SideTrim(hull), TailTrim(hull), Frame(hull),
                                Interior(hull).Build(hull)})
         body += piece;
-    shell = {kShellNumber,          "shell", true, Finish(std::move(body)), {ExhaustPosition(hull)},
-             std::nullopt,          AirIntakePosition(hull)};
+    shell = {kShellNumber,
+             "shell",
+             true,
+             Finish(std::move(body)),
+             {ExhaustPosition(hull)},
+             std::nullopt,
+             AirIntakePosition(hull)};
     glass = cab.glass.ToMesh();
     brakeLenses = Finish(BrakeLenses(hull));
     steeringWheel = Interior::SteeringWheel().ToMesh();

@@ -10,8 +10,8 @@ constexpr float kWaterStep = 30;
 
 /// A curve through the corners that a description gives.
 Route ReadRoute(const Description& route, float step) {
-    Route result{route.Get<std::string>("name"), route.Get("width", 7.0f),
-                 route.Get("loop", false), route.Get("current", 0.0f)};
+    Route result{route.Get<std::string>("name"), route.Get("width", 7.0f), route.Get("loop", false),
+                 route.Get("current", 0.0f)};
     const std::vector<Vector2> corners = route.List<Vector2>("through");
     const int count = static_cast<int>(corners.size());
     if (count < 2) route["through"].Fail("expected at least two places");

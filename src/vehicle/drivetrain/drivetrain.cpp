@@ -94,7 +94,7 @@ void Drivetrain::Breathe() {
         canBreathe |= intake->WaterAbove() <= 0;
     }
     const bool wasDrowned = std::exchange(isDrowned, isFitted && !canBreathe);
-    // The water has gone out through the exhaust by the time the truck is back in the air.
+    // It catches again once it can draw air, so that a truck that is pulled out can drive on.
     if (wasDrowned && !isDrowned) StartEngine();
 }
 

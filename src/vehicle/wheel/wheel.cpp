@@ -60,7 +60,7 @@ void Wheel::FixedUpdate() {
     const float frictionTorque = FrictionTorque();
 
     const bool wasOnGround = std::exchange(onGroundDown, isSphereCasting && ProbeGround(hub));
-    groundPoint -= kUp * sunk;
+    groundPoint -= kUp * sunk;  // What it has dug away no longer holds it up.
     // A parked truck sleeps, and must not be left in the air when what it stands on moves away.
     if (onGroundDown != wasOnGround) body->WakeUp();
     if (onGroundDown) {

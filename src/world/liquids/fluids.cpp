@@ -84,14 +84,15 @@ void Buoyancy::FixedUpdate() {
         const Vector3 lift = kUp * (weight * under * density / bodyDensity);
         const Vector3 through = velocity - CurrentAt(current, position);
         const Vector3 brake = -through * (body->Mass() * resistance * under);
-        const Vector3 drag = -Normalize(velocity) * (SqrLength(velocity) * body->drag * body->Mass());
+        const Vector3 drag =
+            -Normalize(velocity) * (SqrLength(velocity) * body->drag * body->Mass());
         body->AddForce(lift + brake + drag);
     }
 }
 
 float Buoyancy::SurfaceOver(Vector3 place) const {
-    const auto surface = Physics::Raycast(place + kUp * kProbeHeight, -kUp, kInfinity,
-                                          MaskOf(GetNode().GetLayer()));
+    const auto surface =
+        Physics::Raycast(place + kUp * kProbeHeight, -kUp, kInfinity, MaskOf(GetNode().GetLayer()));
     return surface ? surface->point.y : 0;
 }
 

@@ -10,10 +10,10 @@
 #include "platform/render/renderer.h"
 #include "platform/resources.h"
 #include "vehicle/wheel/surfaces.h"
+#include "world/liquids/fluids.h"
 #include "world/props/ball.h"
 #include "world/props/deform.h"
 #include "world/props/props.h"
-#include "world/liquids/fluids.h"
 
 namespace quib {
 namespace {
@@ -37,7 +37,7 @@ std::shared_ptr<const CollisionMesh> SurfaceOf(const Shape& shape) {
     return std::make_shared<CollisionMesh>(shape.data.Positions(), shape.data.indices);
 }
 
-/// What the wheels stand on under the mud: soft, and the lumpier the deeper the pit is. Where
+/// What the wheels stand on under the mud: firm ground, the lumpier the deeper the pit is. Where
 /// the lumps unload two wheels, locked differentials get a truck moving again.
 void AddBed(Node& site, const Land& land, const Feature& pit, float level) {
     constexpr Vector2 kLumpSpacing{1.9f, 3};  // About a truck's track and wheelbase.
@@ -76,7 +76,9 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
     const float depth = pit.height + Land::kMudInset + 1;
     Node& volume = site.AddChild("Volume", {0, level - site.Position().y - depth / 2, 0});
     volume.SetLayer(Layer::MuddyWater);
-    volume.AddComponent<BoxCollider>().SetSize({2 * pit.radius, depth, 2 * pit.radius}).SetTrigger();
+    volume.AddComponent<BoxCollider>()
+        .SetSize({2 * pit.radius, depth, 2 * pit.radius})
+        .SetTrigger();
     auto& mud = volume.AddComponent<Buoyancy>();
     mud.density = kMudDensity;
     mud.resistance = kMudResistance;
