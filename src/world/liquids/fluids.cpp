@@ -65,29 +65,35 @@ void FluidDragForce::FixedUpdate() {
 
 void Buoyancy::FixedUpdate() {
     std::erase(floaters, nullptr);
-    // A body is lifted once, however many of its colliders are in.
-    std::vector<std::pair<Handle<Rigidbody>, Bounds>> bodies;
-    for (const Handle<Collider>& collider : floaters) {
-        const Handle<Rigidbody> body = collider->AttachedRigidbody();
-        if (!body) continue;
-        const auto entry = std::ranges::find(bodies, body, &decltype(bodies)::value_type::first);
-        (entry == bodies.end() ? bodies.emplace_back(body, Bounds()) : *entry)
-            .second.Enclose(collider->WorldBounds());
+    const auto bodyOf = [](const Handle<Collider>& collider) {
+        return collider->AttachedRigidbody().Get();
+    };
+    for (auto entry = floaters.begin(); entry != floaters.end(); ++entry) {
+        // A body is lifted once, by its first collider in the list, however many are in.
+        Rigidbody* const body = bodyOf(*entry);
+        if (!body || std::any_of(floaters.begin(), entry,
+                                 [&](const auto& other) { return bodyOf(other) == body; }))
+            continue;
+        Bounds bounds;
+        for (auto other = entry; other != floaters.end(); ++other) {
+            if (bodyOf(*other) == body) bounds.Enclose((*other)->WorldBounds());
+        }
+        Float(*body, bounds);
     }
-    for (const auto& [body, bounds] : bodies) {
-        const Vector3 position = body->Position(), velocity = body->Velocity();
-        const float height = bounds.Size().y;
-        if (height <= 0) continue;
-        const float under = Clamp01((SurfaceOver(position) - bounds.min.y) / height);
+}
 
-        const float weight = body->Mass() * -Physics::kGravity.y;
-        const Vector3 lift = kUp * (weight * under * density / bodyDensity);
-        const Vector3 through = velocity - CurrentAt(current, position);
-        const Vector3 brake = -through * (body->Mass() * resistance * under);
-        const Vector3 drag =
-            -Normalize(velocity) * (SqrLength(velocity) * body->drag * body->Mass());
-        body->AddForce(lift + brake + drag);
-    }
+void Buoyancy::Float(Rigidbody& body, const Bounds& bounds) const {
+    const float height = bounds.Size().y;
+    if (height <= 0) return;
+    const Vector3 position = body.Position(), velocity = body.Velocity();
+    const float under = Clamp01((SurfaceOver(position) - bounds.min.y) / height);
+
+    const float weight = body.Mass() * -Physics::kGravity.y;
+    const Vector3 lift = kUp * (weight * under * density / bodyDensity);
+    const Vector3 through = velocity - CurrentAt(current, position);
+    const Vector3 brake = -through * (body.Mass() * resistance * under);
+    const Vector3 drag = -Normalize(velocity) * (SqrLength(velocity) * body.drag * body.Mass());
+    body.AddForce(lift + brake + drag);
 }
 
 float Buoyancy::SurfaceOver(Vector3 place) const {

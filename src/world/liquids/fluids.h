@@ -66,6 +66,8 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
+    /// The body's colliders in the liquid lie within the bounds.
+    void Float(Rigidbody& body, const Bounds& bounds) const;
     /// The surface's height over a place, or 0 when the liquid is not found there.
     float SurfaceOver(Vector3 place) const;
 
