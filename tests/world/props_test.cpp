@@ -120,6 +120,31 @@ TEST_F(Volumes, ABodyFloatsUntilItsLastColliderHasLeftTheWater) {
     EXPECT_GT(body.Velocity().y, rising + 0.005f);
 }
 
+TEST_F(Volumes, ABodyFloatsAsDeepAsItWeighsAndDriftsWithTheCurrent) {
+    for (const float density : {1000.0f, 1600.0f}) {
+        SCOPED_TRACE(density);
+        Node& volume = AddVolume();
+        auto& liquid = volume.AddComponent<Buoyancy>();
+        liquid.density = density;
+        liquid.current = [](Vector2) { return Vector3(0.5f, 0, 0); };
+        Node& box = Scenes::CreateNode("Crate");
+        box.SetPosition({0, 9, 0});
+        box.SetLayer(Layer::Ball);
+        box.AddComponent<BoxCollider>();
+        auto& crate = box.AddComponent<Rigidbody>();
+        crate.SetMass(300);
+        crate.sleepSpeed = 0;
+        RunSeconds(15);
+        // Its top lies above the surface at y = 10 by the share of it that the liquid does not
+        // need to bear its weight.
+        const float under = liquid.bodyDensity / density;
+        EXPECT_NEAR(crate.Position().y + 0.5f, 10 + (1 - under), 0.03f);
+        EXPECT_NEAR(crate.Velocity().x, 0.5f, 0.02f);
+        box.DestroyNow();
+        volume.DestroyNow();
+    }
+}
+
 TEST_F(Volumes, ACellIsSolidFromWhenItIsEnteredUntilItHasBeenLeft) {
     Scenes::CreateNode("Levels").AddComponent<LevelManager>().SetEnabled(false);
     const auto addCell = [](const char* tag) -> CellBaker& {

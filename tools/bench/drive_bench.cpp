@@ -99,6 +99,7 @@ void MeasureDriving() {
     MeasureHandling(application);
     MeasureWinch(application);
     MeasureStep(application);
+    MeasureMudAndWater(application);
 }
 
 const BenchGroup kGroup("drive", MeasureDriving);

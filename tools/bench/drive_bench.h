@@ -11,5 +11,7 @@ void MeasureHandling(Application& application);
 /// let the rope pull them there against the handbrake. Prints the least steady pull, the slowest,
 /// and how far either truck moves at the post while the throttle stays held.
 void MeasureWinch(Application& application);
+/// The stock truck in the worlds' deepest mud and water, in the real game.
+void MeasureMudAndWater(Application& application);
 
 }  // namespace quib

@@ -13,6 +13,7 @@
 #include "truck/truck_main_slave.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
+#include "world/levels/truck_and_level_manager.h"
 #include "world/travel/travel_level_selection.h"
 
 namespace quib {
@@ -34,6 +35,9 @@ GameSession::GameSession(Application& application, const std::string& world,
     SaveManager::SetCurrentTruck(truck);
     SaveManager::SaveCurrentLevel(world);
     RegisterContent();
+    // A truck that was driven without the game brought managers of its own; the game has its own.
+    if (const auto catalogue = TruckAndLevelManager::Instance()) catalogue->GetNode().DestroyNow();
+    if (const auto configurator = TruckMainMaster::Instance()) configurator->GetNode().DestroyNow();
     OpenFirstScene();
     RunUntil(SetupLevel::IsLoaded);
     RunSeconds(kFadeSeconds);

@@ -25,8 +25,25 @@ TestDriver::TestDriver(Application& application, Vector3 place, Quaternion rotat
     application.RunFrame();
 }
 
+TestDriver::TestDriver(Application& application, TruckMainSlave& truck)
+    : truck(truck),
+      node(truck.GetNode()),
+      body(*truck.body),
+      drivetrain(*truck.drivetrain),
+      controller(*truck.carController),
+      axles(*truck.axles),
+      application(application),
+      ownsTruck(false) {
+    Press({});
+    application.RunFrame();
+}
+
 TestDriver::~TestDriver() {
-    node.DestroyNow();
+    if (ownsTruck) {
+        node.DestroyNow();
+    } else {
+        Press({});
+    }
 }
 
 void TestDriver::Press(const Controls& controls) {
@@ -52,6 +69,13 @@ bool TestDriver::HoldUntil(const Controls& controls, const std::function<bool()>
 void TestDriver::Frame(const Controls& controls) {
     Press(controls);
     application.RunFrame();
+}
+
+void TestDriver::PressButton(const std::string& button) {
+    for (const float value : {1, 0}) {
+        Input::SetOnScreenControl("<Gamepad>/" + button, value);
+        application.RunFrame();
+    }
 }
 
 bool TestDriver::DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout) {
@@ -92,6 +116,20 @@ bool TestDriver::HookWinch(Vector3 target, const Controls& controls) {
     application.RunFrame();
     PressWinch();
     return winch.isPlaced;
+}
+
+bool TestDriver::DriveTowards(Vector2 place, float kmh, const std::function<bool()>& isDone,
+                              float timeout) {
+    constexpr float kThrottlePerKmh = 0.2f;
+    const auto steerAndLook = [&] {
+        const Vector3 ahead = node.InverseTransformPoint({place.x, node.Position().y, place.y});
+        // As a driver feels the wheels spin, he eases off.
+        const float treadKmh = drivetrain.wheelTireVelo * kKmhPerMs;
+        Press({.throttle = Clamp01((kmh - std::max(Kmh(), treadKmh)) * kThrottlePerKmh),
+               .steer = Clamp(2 * std::atan2(ahead.x, ahead.z), -1, 1)});
+        return isDone();
+    };
+    return HoldUntil({}, steerAndLook, timeout);
 }
 
 }  // namespace quib

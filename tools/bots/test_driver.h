@@ -27,6 +27,9 @@ public:
     /// differentials. The application must have the content registered, and a fixed frame time.
     TestDriver(Application& application, Vector3 place = kZero, Quaternion rotation = kIdentity,
                const std::string& truckName = "ZEre");
+    /// Takes the wheel of a truck that is already in the game, and leaves it there afterwards. The
+    /// range and the differentials are as the player has them.
+    TestDriver(Application& application, TruckMainSlave& truck);
     ~TestDriver();
 
     /// The controls stay as they are until the next call.
@@ -35,8 +38,13 @@ public:
     bool HoldUntil(const Controls& controls, const std::function<bool()>& isDone, float timeout);
     /// Presses the controls for one frame.
     void Frame(const Controls& controls);
+    /// Presses a gamepad button, such as "dpad/up", for a frame, and lets it go.
+    void PressButton(const std::string& button);
     /// The same, steering along the line x = 0 towards +Z.
     bool DriveUntil(float throttle, const std::function<bool()>& isDone, float timeout);
+    /// The same, steering for a place (x, z) and working the throttle to hold a speed, km/h, that
+    /// the treads do not pass either.
+    bool DriveTowards(Vector2 place, float kmh, const std::function<bool()>& isDone, float timeout);
 
     /// Presses the winch button, which switches the winch on or off, or hooks on while it aims.
     void PressWinch();
@@ -59,6 +67,7 @@ private:
     static void Press(const Controls& controls);
 
     Application& application;
+    bool ownsTruck = true;
 };
 
 }  // namespace quib

@@ -24,7 +24,7 @@ void AddWorldManagers(MainScene& main) {
     main.AddManager<UnloadAssetsManager>("Memory");
     main.AddManager<SpawnBall>("Ball");
     auto& mud = main.AddManager<LiquidForceManager>("Mud");
-    mud.currentLiquidForce = {.constantForce = 130'000};
+    mud.currentLiquidForce = {.constantForce = 300'000};
     mud.liquids = {mud.currentLiquidForce};
 }
 

@@ -16,6 +16,7 @@
 #include "truck/spare_tire.h"
 #include "truck/truck_main_slave.h"
 #include "truck/wheel_model.h"
+#include "vehicle/drivetrain/air_intake.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "vehicle/parts/accessories.h"
 #include "vehicle/winch/winch.h"
@@ -84,7 +85,13 @@ void TruckModel::DrawShell() {
     for (const Shape& piece : {cab.frame, Face(hull), SideTrim(hull), TailTrim(hull), Frame(hull),
                                Interior(hull).Build(hull)})
         body += piece;
-    shell = {kShellNumber, "shell", true, Finish(std::move(body)), {ExhaustPosition(hull)}};
+    shell = {kShellNumber,
+             "shell",
+             true,
+             Finish(std::move(body)),
+             {ExhaustPosition(hull)},
+             std::nullopt,
+             AirIntakePosition(hull)};
     glass = cab.glass.ToMesh();
     brakeLenses = Finish(BrakeLenses(hull));
     steeringWheel = Interior::SteeringWheel().ToMesh();
@@ -99,7 +106,7 @@ void TruckModel::DrawParts() {
             PartModel model = option.style->build(hull);
             parts.push_back({option.number, std::string(option.style->name),
                              &option == &category.options.front(), Finish(std::move(model.shape)),
-                             model.exhausts, model.spare});
+                             model.exhausts, model.spare, model.airIntake});
         }
     }
 }
@@ -139,6 +146,7 @@ Node& TruckModel::AddPart(const TruckRig& rig, const Part& part, const Materials
     node.SetActive(part.isStock);
     MeshRenderer::Add(node, part.mesh, materials.body);
     for (const Vector3 outlet : part.exhausts) AddExhaustOutlet(node, outlet);
+    if (part.airIntake) node.AddChild("AirIntake", *part.airIntake).AddComponent<AirIntake>();
     if (part.spare) {
         Node& wheel = holder.AddChild(PartPrefix(part.number + 1) + "spare", part.spare->position,
                                       FromToRotation(kRight, part.spare->facing));

@@ -26,6 +26,7 @@ private:
         std::shared_ptr<Mesh> mesh;
         Path exhausts;
         std::optional<PartModel::Spare> spare;
+        std::optional<Vector3> airIntake;
     };
 
     /// Every truck has its own, as they hold its paint and its lights.

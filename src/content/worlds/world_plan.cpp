@@ -10,8 +10,8 @@ constexpr float kWaterStep = 30;
 
 /// A curve through the corners that a description gives.
 Route ReadRoute(const Description& route, float step) {
-    Route result{route.Get<std::string>("name"), route.Get("width", 7.0f),
-                 route.Get("loop", false)};
+    Route result{route.Get<std::string>("name"), route.Get("width", 7.0f), route.Get("loop", false),
+                 route.Get("current", 0.0f)};
     const std::vector<Vector2> corners = route.List<Vector2>("through");
     const int count = static_cast<int>(corners.size());
     if (count < 2) route["through"].Fail("expected at least two places");
@@ -136,6 +136,19 @@ float Route::DistanceTo(Vector2 place) const {
     for (size_t i = 1; i < points.size(); ++i)
         nearest = std::min(nearest, DistanceToSegment(place, points[i - 1], points[i]));
     return nearest - width / 2;
+}
+
+Vector2 Route::CurrentAt(Vector2 place) const {
+    if (current == 0) return {};
+    float nearest = kInfinity;
+    Vector2 direction;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const float distance = DistanceToSegment(place, points[i - 1], points[i]);
+        if (distance >= nearest) continue;
+        nearest = distance;
+        direction = Normalize(points[i] - points[i - 1]);
+    }
+    return direction * current * InverseLerp(width, width / 2, nearest);
 }
 
 Vector2 Feature::ToLocal(Vector2 world) const {

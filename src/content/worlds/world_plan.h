@@ -15,6 +15,7 @@ struct Route {
     std::string name;
     float width = 7;  ///< m.
     bool isLoop = false;
+    float current = 0;            ///< Of a water, from its first place towards its last, m/s.
     std::vector<Vector2> points;  ///< A few metres apart. A loop's last is its first.
 
     float Length() const;
@@ -25,6 +26,9 @@ struct Route {
     }
     /// From its edge; negative on it.
     float DistanceTo(Vector2 place) const;
+    /// The velocity of a water's current, m/s. It fades out over as far again beyond the edge, as
+    /// the shore is seldom where the line says.
+    Vector2 CurrentAt(Vector2 place) const;
 };
 
 /// Something made for driving, on a clearing on or beside a trail.

@@ -152,8 +152,17 @@ void WorldScene::AddWater(Node& scene) const {
         .SetSize({2 * WorldPlan::kHalfSize, kDepth, 2 * WorldPlan::kHalfSize})
         .SetCenter({0, -kDepth / 2, 0})
         .SetTrigger();
-    water.AddComponent<FluidDragObject>().fluidType = FluidType::Water;
-    water.AddComponent<Buoyancy>();
+    // Where waters meet, the nearer one's current carries.
+    const Current current = [waters = land->plan.waters](Vector2 place) {
+        const auto nearest = std::ranges::min_element(
+            waters, {}, [place](const Route& water) { return water.DistanceTo(place); });
+        const Vector2 flow = nearest == waters.end() ? Vector2() : nearest->CurrentAt(place);
+        return Vector3(flow.x, 0, flow.y);
+    };
+    auto& drag = water.AddComponent<FluidDragObject>();
+    drag.fluidType = FluidType::Water;
+    drag.current = current;
+    water.AddComponent<Buoyancy>().current = current;
     water.AddComponent<WaterFlow>();
 }
 

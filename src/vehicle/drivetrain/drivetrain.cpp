@@ -6,6 +6,7 @@
 #include "truck/truck_main_slave.h"
 #include "vehicle/chassis/axles.h"
 #include "vehicle/control/car_controller.h"
+#include "vehicle/drivetrain/air_intake.h"
 #include "vehicle/drivetrain/fuel_tank.h"
 #include "vehicle/wheel/wheel.h"
 
@@ -26,6 +27,7 @@ void Drivetrain::Awake() {
     axles = GetComponent<Axles>();
     truckMainSlave = GetComponentInParent<TruckMainSlave>();
     fuelTanks = GetNode().GetComponentsInChildren<FuelTank>();
+    airIntakes = GetNode().GetComponentsInChildren<AirIntake>(Search::All);
 }
 
 void Drivetrain::Start() {
@@ -77,14 +79,27 @@ void Drivetrain::FixedUpdate() {
     Driven driven = SumPoweredWheels();
     if (rpm < kStoppedRpm && startTorque == 0) differentialSpeed = driven.impulse = 0;
     BurnFuel();
+    Breathe();
     RunEngine();
     CoupleEngineAndDriveshaft(driven);
     DriveWheels(driven);
     TimeFuelCut();
 }
 
+void Drivetrain::Breathe() {
+    bool isFitted = false, canBreathe = false;
+    for (const Handle<AirIntake>& intake : airIntakes) {
+        if (!intake || !intake->IsActiveAndEnabled()) continue;
+        isFitted = true;
+        canBreathe |= intake->WaterAbove() <= 0;
+    }
+    const bool wasDrowned = std::exchange(isDrowned, isFitted && !canBreathe);
+    // It catches again once it can draw air, so that a truck that is pulled out can drive on.
+    if (wasDrowned && !isDrowned) StartEngine();
+}
+
 void Drivetrain::RunEngine() {
-    torque = CalcEngineTorque(powerMultiplier, rpm) * (throttle + startThrottle);
+    torque = isDrowned ? 0 : CalcEngineTorque(powerMultiplier, rpm) * (throttle + startThrottle);
     frictionTorque = CalcEngineFrictionTorque(powerMultiplier, rpm);
     netTorque = rpm < kStoppedRpm ? 0 : torque - frictionTorque;
     startTorque = RunStarter();
@@ -116,7 +131,8 @@ float Drivetrain::RunStarter() {
 void Drivetrain::LimitEngineSpin() {
     const float most = maxRPM / kRpmPerRadian;
     if (engineAngularVelo < most) {
-        engineAngularVelo = std::max(engineAngularVelo, canStall ? 0 : minRPM / kRpmPerRadian);
+        const bool mayStop = canStall || isDrowned;
+        engineAngularVelo = std::max(engineAngularVelo, mayStop ? 0 : minRPM / kRpmPerRadian);
     } else if (newRevLimiter || (revLimiter && revLimiterTime == 0)) {
         engineAngularVelo = most;
     } else {

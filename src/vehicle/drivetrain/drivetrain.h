@@ -15,6 +15,7 @@
 
 namespace quib {
 
+class AirIntake;
 class Axles;
 class CarController;
 class FuelTank;
@@ -103,6 +104,7 @@ public:
     float velo = 0;                      ///< Smoothed over a second, miles per hour.
     float instantConsumption = 0;        ///< Litres per second; only with a fuel tank.
     float currentConsumption = 0;
+    bool isDrowned = false;  ///< Every fitted air intake is under water, and the engine has died.
 
     /// Asks for a gear. Ignored during a change, and while a manual clutch is not pressed.
     void Shift(int targetGear);
@@ -137,6 +139,8 @@ private:
     };
 
     void CalcIdleThrottle();
+    /// Stops the engine while it would draw water, and starts it again once it can draw air.
+    void Breathe();
     void RunEngine();
     float RunStarter();
     void LimitEngineSpin();
@@ -165,6 +169,7 @@ private:
     Handle<CarController> carController;
     Handle<TruckMainSlave> truckMainSlave;
     std::vector<Handle<FuelTank>> fuelTanks;
+    std::vector<Handle<AirIntake>> airIntakes;  ///< Fitted or not.
     std::vector<Handle<Wheel>> poweredWheels;
 
     float engineAngularVelo = 0;  ///< rad/s.

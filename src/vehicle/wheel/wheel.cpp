@@ -16,6 +16,13 @@ constexpr float kFrontProbeAngles[] = {-25, -145, 95};
 constexpr float kRearProbeAngles[] = {25, -95, 145};
 constexpr float kMudRayHeight = 10;
 
+// A tread that slides through mud digs as it goes, and a wheel that rolls on climbs out of its hole
+// within about its own contact patch.
+constexpr float kDigPerSlip = 0.04f;  ///< m of depth per m slid.
+constexpr float kRutLength = 0.6f;    ///< m rolled.
+constexpr float kDeepestDig = 1;      ///< Of the radius: down to the hub.
+constexpr float kCreepSpeed = 0.3f;   ///< Below it the mud ahead gives way in proportion, m/s.
+
 constexpr const char* kPositionNames[] = {"FRONT_LEFT", "FRONT_RIGHT", "REAR_LEFT", "REAR_RIGHT"};
 
 }  // namespace
@@ -53,6 +60,7 @@ void Wheel::FixedUpdate() {
     const float frictionTorque = FrictionTorque();
 
     const bool wasOnGround = std::exchange(onGroundDown, isSphereCasting && ProbeGround(hub));
+    groundPoint -= kUp * sunk;  // What it has dug away no longer holds it up.
     // A parked truck sleeps, and must not be left in the air when what it stands on moves away.
     if (onGroundDown != wasOnGround) body->WakeUp();
     if (onGroundDown) {
@@ -136,8 +144,10 @@ void Wheel::WadeThroughMud(const Hub& hub) {
     isInMud = mud && mud->collider->GetNode().GetLayer() == Layer::ThickMud;
     if (!isInMud) {
         if (ruts) lastMud = ruts->AddSkidMark(mudPoint, -1, kUp, -1, lastMud, GetCorner());
+        sunk = 0;
         return;
     }
+    Dig(hub);
 
     mudPoint = mud->point;
     mudDepth = onGroundDown ? Distance(groundPoint, mudPoint) : (reach - mud->distance) * 0.25f;
@@ -153,6 +163,21 @@ void Wheel::WadeThroughMud(const Hub& hub) {
         isSubmerged ? liquids->AddLiquidForceSubmerged(wader, mudDepth)
                     : liquids->AddLiquidForce(wader, mudDepth);
     }
+}
+
+void Wheel::Dig(const Hub& hub) {
+    if (!onGroundDown) return;
+    const float deepest = kDeepestDig * radius;
+    const float digging = kDigPerSlip * slipVelo * (1 - sunk / deepest);
+    const float climbing = sunk * std::abs(wheelRoadVelo) / kRutLength;
+    sunk = Clamp(sunk + (digging - climbing) * Time::fixedStep, 0, deepest);
+
+    const Vector3 level = hub.velocity - kUp * Dot(hub.velocity, kUp);
+    const float speed = Length(level);
+    if (speed <= 0) return;
+    const float push = normalForce * std::sqrt(sunk / (2 * radius));
+    body->AddForceAtPosition(-level / speed * push * std::min(speed / kCreepSpeed, 1.0f),
+                             hub.position);
 }
 
 }  // namespace quib

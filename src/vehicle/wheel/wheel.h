@@ -68,6 +68,7 @@ public:
     bool isInMud = false;
     bool rimScraping = false;
     float mudDepth = 0;  ///< m.
+    float sunk = 0;      ///< How far it has dug itself into the bed under the mud, m.
     Vector3 groundNormal;
     SurfaceType surfaceType = SurfaceType::track;
     float radiusLoaded = 0;      ///< From the hub to the ground, m.
@@ -143,6 +144,9 @@ private:
     Vector3 LateralHold(const Hub& hub, Vector3 across, bool isBraked) const;
     Vector3 LongitudinalHold(const Hub& hub, float frictionTorque) const;
     void WadeThroughMud(const Hub& hub);
+    /// Spinning digs a wheel in, and rolling lifts it out onto fresh mud. A wheel that has dug in
+    /// pushes a wall of mud ahead of it.
+    void Dig(const Hub& hub);
 
     void CalcWheelMovement();
     void CalcSkidmarks(Skidmarks& marks);

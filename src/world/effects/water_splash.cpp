@@ -10,7 +10,8 @@
 namespace quib {
 namespace {
 
-constexpr LayerMask kWaters = MaskOf(Layer::MuddyWater, Layer::ClearWater);
+// Thick mud throws the wheels' own clods instead.
+constexpr LayerMask kWaters = MaskOf(Layer::ClearWater);
 constexpr float kDeepest = 1;  // A hub that is further under than this stirs nothing up, m.
 constexpr int kStepsPerMist = 4;
 

@@ -22,10 +22,16 @@ constexpr std::array<FluidForces, 3> kFluids = {
 constexpr int kStepsPerWobble = 60;
 constexpr float kProbeHeight = 1000;
 
+Vector3 CurrentAt(const Current& current, Vector3 place) {
+    return current ? current({place.x, place.z}) : kZero;
+}
+
 }  // namespace
 
 void FluidDragObject::OnTriggerEnter(Collider& other) {
-    other.GetNode().AddComponent<FluidDragForce>().SetFluidType(fluidType);
+    auto& force = other.GetNode().AddComponent<FluidDragForce>();
+    force.SetFluidType(fluidType);
+    force.current = current;
 }
 
 void FluidDragObject::OnTriggerExit(Collider& other) {
@@ -47,7 +53,7 @@ void FluidDragForce::FixedUpdate() {
             randomDirection[axis] = random.Range(-1, 1) * forces.randomDirectionFactor;
     }
     constexpr Vector3 kAgainst{-1, 0, -1};
-    const Vector3 velocity = rBody->Velocity();
+    const Vector3 velocity = rBody->Velocity() - CurrentAt(current, rBody->Position());
     if (SqrLength(velocity) < forces.lowSpeedThreshold) {
         rBody->AddForce((velocity * kAgainst + randomDirection) * forces.lowSpeedMultiplier);
     } else {
@@ -59,26 +65,49 @@ void FluidDragForce::FixedUpdate() {
 
 void Buoyancy::FixedUpdate() {
     std::erase(floaters, nullptr);
-    for (const Handle<Rigidbody>& body : floaters) {
-        const Vector3 position = body->Position(), velocity = body->Velocity();
-        const auto surface = Physics::Raycast(position + kUp * kProbeHeight, -kUp, kInfinity,
-                                              MaskOf(GetNode().GetLayer()));
-        const Vector3 size = body->GetComponent<Collider>()->WorldBounds().Size();
-        if (size.x * size.y * size.z <= 0) continue;
-
-        const float depth = (surface ? surface->point.y : 0) - position.y + 1;
-        const float lift = depth / (body->Mass() * 1000 / size.x * size.y * size.z) * body->Mass();
-        body->AddForce(kUp * lift - velocity * (Length(velocity) * body->drag * body->Mass()));
+    const auto bodyOf = [](const Handle<Collider>& collider) {
+        return collider->AttachedRigidbody().Get();
+    };
+    for (auto entry = floaters.begin(); entry != floaters.end(); ++entry) {
+        // A body is lifted once, by its first collider in the list, however many are in.
+        Rigidbody* const body = bodyOf(*entry);
+        if (!body || std::any_of(floaters.begin(), entry,
+                                 [&](const auto& other) { return bodyOf(other) == body; }))
+            continue;
+        Bounds bounds;
+        for (auto other = entry; other != floaters.end(); ++other) {
+            if (bodyOf(*other) == body) bounds.Enclose((*other)->WorldBounds());
+        }
+        Float(*body, bounds);
     }
 }
 
+void Buoyancy::Float(Rigidbody& body, const Bounds& bounds) const {
+    const float height = bounds.Size().y;
+    if (height <= 0) return;
+    const Vector3 position = body.Position(), velocity = body.Velocity();
+    const float under = Clamp01((SurfaceOver(position) - bounds.min.y) / height);
+
+    const float weight = body.Mass() * -Physics::kGravity.y;
+    const Vector3 lift = kUp * (weight * under * density / bodyDensity);
+    const Vector3 through = velocity - CurrentAt(current, position);
+    const Vector3 brake = -through * (body.Mass() * resistance * under);
+    const Vector3 drag = -Normalize(velocity) * (SqrLength(velocity) * body.drag * body.Mass());
+    body.AddForce(lift + brake + drag);
+}
+
+float Buoyancy::SurfaceOver(Vector3 place) const {
+    const auto surface =
+        Physics::Raycast(place + kUp * kProbeHeight, -kUp, kInfinity, MaskOf(GetNode().GetLayer()));
+    return surface ? surface->point.y : 0;
+}
+
 void Buoyancy::OnTriggerEnter(Collider& other) {
-    if (const auto body = other.GetComponent<Rigidbody>()) floaters.push_back(body);
+    if (!other.IsTrigger() && other.AttachedRigidbody()) floaters.emplace_back(other);
 }
 
 void Buoyancy::OnTriggerExit(Collider& other) {
-    // A body is listed once for each of its colliders, and floats until the last has left.
-    const auto entry = std::ranges::find(floaters, other.GetComponent<Rigidbody>());
+    const auto entry = std::ranges::find(floaters, &other);
     if (entry != floaters.end()) floaters.erase(entry);
 }
 

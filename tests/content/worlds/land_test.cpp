@@ -67,5 +67,20 @@ TEST(WorldPlan, ABadDescriptionIsReportedWithItsFileAndMember) {
                     testing::HasSubstr("worlds/Bad.json: features[0].trail")));
 }
 
+TEST(WorldPlan, AWaterFlowsFromItsFirstPlaceTowardsItsLastAndIsStillAshore) {
+    const Route brook{.name = "Brook", .width = 10, .current = 0.8f, .points = {{0, 0}, {0, 100}}};
+    const struct {
+        Vector2 place;
+        float speed;
+    } cases[] = {{{0, 50}, 0.8f}, {{4, 20}, 0.8f}, {{7.5f, 20}, 0.4f}, {{12, 20}, 0}};
+    for (const auto& [place, speed] : cases) {
+        SCOPED_TRACE(place.x);
+        EXPECT_NEAR(brook.CurrentAt(place).y, speed, 0.01f);
+        EXPECT_EQ(brook.CurrentAt(place).x, 0);
+    }
+    const Route still{.name = "Pond", .width = 10, .points = {{0, 0}, {0, 100}}};
+    EXPECT_EQ(still.CurrentAt({0, 50}), Vector2());
+}
+
 }  // namespace
 }  // namespace quib

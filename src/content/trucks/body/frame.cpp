@@ -73,4 +73,12 @@ Vector3 ExhaustPosition(const Hull& hull) {
     return {design.hub - 0.16f, design.chin - 0.16f, design.Tail() - 0.08f};
 }
 
+Vector3 AirIntakePosition(const Hull& hull) {
+    const BodyDesign& design = hull.design;
+    // Behind the cab of a rear engine, in the top of the right wing in front of one.
+    if (design.hasRearEngine) return {0.33f, hull.Belt(-design.axle) + 0.1f, -design.axle - 0.3f};
+    const float z = design.cab.front + 0.36f;
+    return {hull.HalfWidth(z) - 0.12f, hull.Belt(z) - 0.45f, z};
+}
+
 }  // namespace quib

@@ -19,5 +19,7 @@ Vector3 PlatePosition(const Hull& hull);
 Shape Frame(const Hull& hull);
 /// The end of the tail pipe.
 Vector3 ExhaustPosition(const Hull& hull);
+/// Where the engine draws its air without a snorkel.
+Vector3 AirIntakePosition(const Hull& hull);
 
 }  // namespace quib

@@ -17,7 +17,8 @@ struct PartModel {
         Vector3 position;
         Vector3 facing;
     };
-    std::optional<Spare> spare;  ///< A wheel that the part carries.
+    std::optional<Spare> spare;        ///< A wheel that the part carries.
+    std::optional<Vector3> airIntake;  ///< Where the engine draws its air when the part is fitted.
 };
 
 struct PartStyle {

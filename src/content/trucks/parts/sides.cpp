@@ -58,7 +58,8 @@ PartModel Snorkel(const Hull& hull) {
                                    .Move(intake + Vector3(0, 0.008f, 0.114f))
                                    .Repeat(3, kUp * 0.022f)
                                    .Paint(kSteel);
-    return {snorkel += DoorMirror(hull, kPlastic).Mirror()};
+    return {.shape = snorkel += DoorMirror(hull, kPlastic).Mirror(),
+            .airIntake = intake + Vector3(0, 0.03f, 0.1f)};
 }
 
 /// The stretch of sill between the arches.

@@ -10,6 +10,7 @@
 #include "platform/render/renderer.h"
 #include "platform/resources.h"
 #include "vehicle/wheel/surfaces.h"
+#include "world/liquids/fluids.h"
 #include "world/props/ball.h"
 #include "world/props/deform.h"
 #include "world/props/props.h"
@@ -36,8 +37,8 @@ std::shared_ptr<const CollisionMesh> SurfaceOf(const Shape& shape) {
     return std::make_shared<CollisionMesh>(shape.data.Positions(), shape.data.indices);
 }
 
-/// What the wheels stand on under the mud: slippery, and the lumpier the deeper the pit is. Where
-/// the lumps unload two wheels, only locked differentials get a truck moving again.
+/// What the wheels stand on under the mud: firm ground, the lumpier the deeper the pit is. Where
+/// the lumps unload two wheels, locked differentials get a truck moving again.
 void AddBed(Node& site, const Land& land, const Feature& pit, float level) {
     constexpr Vector2 kLumpSpacing{1.9f, 3};  // About a truck's track and wheelbase.
     constexpr float kSpacing = 0.5f;
@@ -49,14 +50,14 @@ void AddBed(Node& site, const Land& land, const Feature& pit, float level) {
         const float ground = land.GroundAt(place).y;
         const float room = std::max(level - ground, 0.0f);
         const Vector2 wave = glm::sin(pit.ToLocal(place) * kPi / kLumpSpacing);
-        const float lump = 1.2f * Square(room) * (0.5f + 0.5f * wave.x * wave.y);
+        const float lump = 0.35f * room * (0.5f + 0.5f * wave.x * wave.y);
         bed->heights.push_back(room > 0.1f ? ground + 0.03f + lump : ground - 0.2f);
     }
     Node& node = site.AddChild("Bed");
     node.SetPose({pit.place.x, 0, pit.place.y}, kIdentity);
     node.SetLayer(Layer::WheelOnly);
     node.AddComponent<MeshCollider>().SetMesh(std::make_shared<CollisionMesh>(bed)).material =
-        MaterialOf(SurfaceType::oil);
+        MaterialOf(SurfaceType::offroad);
 }
 
 void AddMud(Node& site, const Land& land, const Feature& pit) {
@@ -67,6 +68,20 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
     site.SetLayer(Layer::ThickMud);
     MeshRenderer::Add(site, surface.ToMesh(), MakeMudMaterial(land.plan)).castsShadows = false;
     site.AddComponent<MeshCollider>().SetMesh(SurfaceOf(surface));
+
+    // Thick mud is heavy: a truck that has sunk in to its belly is held up by it, off its wheels.
+    // Beyond the pit's round edge the box reaches only the air above higher ground.
+    constexpr float kMudDensity = 1300;
+    constexpr float kMudResistance = 2;
+    const float depth = pit.height + Land::kMudInset + 1;
+    Node& volume = site.AddChild("Volume", {0, level - site.Position().y - depth / 2, 0});
+    volume.SetLayer(Layer::MuddyWater);
+    volume.AddComponent<BoxCollider>()
+        .SetSize({2 * pit.radius, depth, 2 * pit.radius})
+        .SetTrigger();
+    auto& mud = volume.AddComponent<Buoyancy>();
+    mud.density = kMudDensity;
+    mud.resistance = kMudResistance;
 }
 
 /// Panels that tip over on their feet when they are loose.
