@@ -25,7 +25,8 @@ enum class DropReason : uint32_t {
     BadVersion,
     Misbehaved,
     SignedInElsewhere,
-    ServerStopped
+    ServerStopped,
+    TooManyConnections  ///< From the sender's network address.
 };
 
 using Properties = std::map<std::string, std::string>;

@@ -11,7 +11,9 @@ using namespace relay;
 namespace {
 
 constexpr size_t kMaxClients = 1024;
-constexpr uint32_t kHelloTimeoutMs = 5000;
+/// An honest client says Hello as soon as it is connected; a slot held without one is held against
+/// the others.
+constexpr uint32_t kHelloTimeoutMs = 2000;
 constexpr size_t kMaxFriendsAsked = 100;
 
 // An honest player's load is about 10,000 a second; the rest is room for bursts after a stall.
@@ -21,7 +23,11 @@ constexpr size_t kMaxLoad = 160'000;
 
 }  // namespace
 
-Relay::Relay(const std::string& bindAddress, int port, Admission admit) : admit(std::move(admit)) {
+Relay::Relay(const std::string& bindAddress, int port, Admission admit, FriendsOf friendsOf,
+             size_t connectionsPerAddress)
+    : admit(std::move(admit)),
+      friendsOf(std::move(friendsOf)),
+      connectionsPerAddress(connectionsPerAddress) {
     ENetAddress address{ENET_HOST_ANY, static_cast<uint16_t>(port)};
     if (enet_address_set_host(&address, bindAddress.c_str()) == 0) {
         host.reset(enet_host_create(&address, kMaxClients, kChannelCount, 0, 0));
@@ -55,6 +61,14 @@ void Relay::Run(const std::stop_token& stop) {
 void Relay::OnEvent(const ENetEvent& event) {
     const OwnedPacket packet(event.packet);
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
+        // Or one address could take every slot, and keep the players out.
+        size_t& fromThere = connectionsByAddress[event.peer->address.host];
+        if (fromThere >= connectionsPerAddress) {
+            if (fromThere == 0) connectionsByAddress.erase(event.peer->address.host);
+            return enet_peer_disconnect_now(event.peer,
+                                            static_cast<uint32_t>(DropReason::TooManyConnections));
+        }
+        ++fromThere;
         TunePeer(*event.peer);
         clients[event.peer] = {event.peer, ClockMilliseconds()};
         return;
@@ -128,9 +142,11 @@ void Relay::Handle(Client& client, const Leave& leave) {
 
 void Relay::Handle(Client& client, const FindFriends& query) {
     if (query.playerIds.size() > kMaxFriendsAsked) return Drop(client, DropReason::Misbehaved);
+    // Whoever is not on the list is told nothing, which reads as someone offline.
+    const std::set<std::string> friends = friendsOf(client.playerId);
     FriendsFound answer;
     for (const std::string& playerId : query.playerIds) {
-        const auto found = online.find(playerId);
+        const auto found = friends.contains(playerId) ? online.find(playerId) : online.end();
         const Room* room = found == online.end() ? nullptr : found->second->room;
         answer.friends.push_back({playerId, found != online.end(), room ? room->Name() : ""});
     }
@@ -165,6 +181,10 @@ void Relay::Drop(Client& client, DropReason reason) {
 
 void Relay::Forget(Client& client) {
     LeaveRoom(client);
+    const auto fromThere = connectionsByAddress.find(client.peer->address.host);
+    if (fromThere != connectionsByAddress.end() && --fromThere->second == 0) {
+        connectionsByAddress.erase(fromThere);
+    }
     online.erase(client.playerId);
     clients.erase(clients.find(client.peer));
 }
