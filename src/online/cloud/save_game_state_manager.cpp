@@ -176,18 +176,19 @@ bool SaveGameStateManager::TakeOverIfNewer(const CloudData& cloud) {
     const int counter = ParseInt(cloud.at(kCounterKey)).value_or(0);
     if (!isNewToAccount && counter <= LocalCounter()) return false;
 
+    const std::optional<MainSaves> record = MainSaves::FromJson(cloud.at(kMainKey));
     // Also for a damaged copy, so that the local game can replace that.
     SaveManager::SetTransactionIndex(std::to_string(counter));
-    const std::optional<MainSaves> record = MainSaves::FromJson(cloud.at(kMainKey));
     if (!record) {
         Log::Warning("The cloud copy of the saved game is damaged");
         return false;
     }
     Log::Info("SyncDataSuccess-remoteIsNewer: {}", BoolText(isFromGameStart));
+    // First, so that nothing reads a balance that this game never stored under the new counter.
+    ledger.DropUnconfirmed();
     mainSaves = *record;
     record->SetPreferencesFromCloudData();
     ReloadWorlds();
-    ledger.DropUnconfirmed();
     ForgetWhatIsInCloud();
     Preferences::SetInt(kTrucksDueKey, 1);
     return true;

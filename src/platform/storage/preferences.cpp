@@ -173,6 +173,10 @@ std::string Preferences::GetString(std::string_view key, std::string fallback) {
     return FindString(key).value_or(std::move(fallback));
 }
 
+void Preferences::Tell(std::string notice) {
+    Current().notices.push_back(std::move(notice));
+}
+
 std::optional<std::string> Preferences::TakeNotice() {
     std::deque<std::string>& notices = Current().notices;
     if (notices.empty()) return std::nullopt;
