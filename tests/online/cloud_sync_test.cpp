@@ -238,6 +238,26 @@ TEST_F(CloudSyncTest, ADamagedBalanceThatNoServerConfirmedIsNothingUntilTheServe
     EXPECT_EQ(MoneyOnServer(), kStart + 500);
 }
 
+TEST_F(CloudSyncTest, ADamagedRecordOfAPurchaseComesBackFromTheCloudCopy) {
+    SignUpOn("phone");
+    Buy(3, 5000);
+    Settle();
+    Preferences::SetString(Truck(3), "garbage");
+    Preferences::SetString(Truck(3) + "UpgradeUnlocks", "garbage");
+
+    StartOn("phone", /*hasServer=*/false);
+    EXPECT_FALSE(SaveManager::IsTruckUnlocked(Truck(3)));
+    EXPECT_THAT(Preferences::TakeNotice(), Optional(HasSubstr(Truck(3))));
+    MainSaves::SetConfigurationFromLocal();
+    EXPECT_FALSE(SaveGameStateManager::mainSaves.truckUnlocks.contains(Truck(3)));
+
+    StartOn("phone");
+    EXPECT_TRUE(Owns(3));
+    LogInOn("tablet");
+    EXPECT_TRUE(Owns(3));
+    EXPECT_EQ(Money(), kStart - 5000);
+}
+
 TEST_F(CloudSyncTest, OldBalancesAreCreditedOnceForTheAccount) {
     SignUpOn("phone");
     GameSaves::SaveText(kOldMoneyKey, "2500", GameSaves::SaveType::Enciphered);
