@@ -25,8 +25,7 @@ enum class DropReason : uint32_t {
     BadVersion,
     Misbehaved,
     SignedInElsewhere,
-    ServerStopped,
-    TooManyConnections  ///< From the sender's network address.
+    ServerStopped
 };
 
 using Properties = std::map<std::string, std::string>;

@@ -102,16 +102,18 @@ TEST_F(Relay, ConnectionsThatNeverSayHelloFromOneAddressKeepNobodyOut) {
         enet_host_create(&elsewhere, kFlood, kChannelCount, 0, 0), &enet_host_destroy);
     ASSERT_TRUE(flood);
     for (size_t i = 0; i < kFlood; ++i) enet_host_connect(flood.get(), &relayAt, kChannelCount, 0);
-    int turnedAway = 0;
+    int connected = 0, mostConnected = 0;
     ENetEvent event;
     for (int quiet = 0; quiet < 50;) {
         if (enet_host_service(flood.get(), &event, 20) <= 0) {
             ++quiet;
+        } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            mostConnected = std::max(mostConnected, ++connected);
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-            turnedAway += event.data == static_cast<uint32_t>(DropReason::TooManyConnections);
+            --connected;
         }
     }
-    EXPECT_GT(turnedAway, kFlood / 2);
+    EXPECT_EQ(mostConnected, 32);
 
     Bot late(server.Address());
     EXPECT_FALSE(late.GoOnline().empty());

@@ -25,9 +25,7 @@ constexpr size_t kMaxLoad = 160'000;
 
 Relay::Relay(const std::string& bindAddress, int port, Admission admit, FriendsOf friendsOf,
              size_t connectionsPerAddress)
-    : admit(std::move(admit)),
-      friendsOf(std::move(friendsOf)),
-      connectionsPerAddress(connectionsPerAddress) {
+    : admit(std::move(admit)), friendsOf(std::move(friendsOf)) {
     ENetAddress address{ENET_HOST_ANY, static_cast<uint16_t>(port)};
     if (enet_address_set_host(&address, bindAddress.c_str()) == 0) {
         host.reset(enet_host_create(&address, kMaxClients, kChannelCount, 0, 0));
@@ -35,6 +33,9 @@ Relay::Relay(const std::string& bindAddress, int port, Admission admit, FriendsO
     if (!host) throw RelayPortTaken(fmt::format("cannot listen on UDP port {}", port));
     host->maximumPacketSize = 2 * kMaxPacketBytes;
     host->maximumWaitingData = kMaxLoad;
+    // Or one address could take every slot, and keep the players out. ENet ignores the connection
+    // requests beyond it, so they take no slot even while they are being set up.
+    host->duplicatePeers = connectionsPerAddress;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
     thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
@@ -61,14 +62,6 @@ void Relay::Run(const std::stop_token& stop) {
 void Relay::OnEvent(const ENetEvent& event) {
     const OwnedPacket packet(event.packet);
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-        // Or one address could take every slot, and keep the players out.
-        size_t& fromThere = connectionsByAddress[event.peer->address.host];
-        if (fromThere >= connectionsPerAddress) {
-            if (fromThere == 0) connectionsByAddress.erase(event.peer->address.host);
-            return enet_peer_disconnect_now(event.peer,
-                                            static_cast<uint32_t>(DropReason::TooManyConnections));
-        }
-        ++fromThere;
         TunePeer(*event.peer);
         clients[event.peer] = {event.peer, ClockMilliseconds()};
         return;
@@ -181,10 +174,6 @@ void Relay::Drop(Client& client, DropReason reason) {
 
 void Relay::Forget(Client& client) {
     LeaveRoom(client);
-    const auto fromThere = connectionsByAddress.find(client.peer->address.host);
-    if (fromThere != connectionsByAddress.end() && --fromThere->second == 0) {
-        connectionsByAddress.erase(fromThere);
-    }
     online.erase(client.playerId);
     clients.erase(clients.find(client.peer));
 }

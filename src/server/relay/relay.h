@@ -66,11 +66,9 @@ private:
 
     Admission admit;
     FriendsOf friendsOf;
-    size_t connectionsPerAddress;
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::map<ENetPeer*, Client> clients;
-    std::map<uint32_t, size_t> connectionsByAddress;  ///< By IPv4 address.
-    std::map<std::string, Client*> online;            ///< By player id.
+    std::map<std::string, Client*> online;  ///< By player id.
     std::map<std::string, Room> rooms;
     std::jthread thread;
 };
