@@ -72,6 +72,8 @@ SaveFolder::~SaveFolder() {
 
 SaveFolder::Contents SaveFolder::Read() {
     const auto cannotRead = [this](std::string why) {
+        // Secrets of its own for this run, which are never stored, so that nothing is shared.
+        if (!isInstallationStored) installation = Installation::Generate();
         isUnreadable = true;
         return Contents{.unreadable = std::move(why)};
     };
