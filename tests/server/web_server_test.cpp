@@ -34,12 +34,10 @@ struct Socket {
         inet_pton(AF_INET, address, &source.sin_addr);
         ASSERT_EQ(bind(id, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
     }
-    /// Whether the other side has closed it, or does so within a second.
+    /// Whether the other side has closed it.
     bool IsClosed() const {
-        const timeval patience{.tv_sec = 1};
-        setsockopt(id, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         char next;
-        return read(id, &next, 1) == 0;
+        return recv(id, &next, 1, MSG_DONTWAIT) == 0;
     }
     int Port() const {
         sockaddr_in address{};
@@ -102,6 +100,8 @@ TEST(WebServer, BadAndIdleClientsDisturbNobody) {
         idler.From("127.0.0.2");
         idler.At(address.port, connect);
     }
+    // Well within the time that the server gives a connection to say something.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_GE(std::ranges::count_if(idlers, &Socket::IsClosed), 300 - 32);
 
     const struct {
