@@ -172,6 +172,8 @@ Routine SaveGameStateManager::RestoreDamagedIE(const CloudData& cloud) {
         if (const std::optional<MainSaves> record = MainSaves::FromJson(main->second)) {
             record->RestoreDamaged();
         }
+        const Handle<LevelManager> levels = LevelManager::Instance();
+        if (levels && !levels->currentLevel.empty()) levels->LoadLevelUnlocks();
     }
     backend::GetUserData request;
     for (const std::string& name : TruckNames()) {
