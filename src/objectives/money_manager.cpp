@@ -10,8 +10,10 @@
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
 #include "persistence/simpler_aes.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
+#include "protocol/backend_messages.h"
 
 namespace quib {
 namespace {
@@ -21,18 +23,40 @@ constexpr char kMultiplierKey[] = "CurrentMultiplier";
 /// Pads a saved number. It is no secret, and reading skips it unseen.
 constexpr std::string_view kPrefix = "quibwallet";
 
-int Load(const char* key, int fallback) {
-    const std::optional<std::string> stored = Preferences::FindString(key);
-    if (!stored) return fallback;
-    const std::string text = SimplerAES::Decrypt(*stored).value_or("");
-    const std::optional<int> value = ParseInt(text.substr(std::min(text.size(), kPrefix.size())));
-    if (!value) ReportDamagedSave(key, *stored);
-    return value.value_or(fallback);
-}
-
 void Save(const char* key, int value) {
     Preferences::SetString(key, SimplerAES::Encrypt(std::string(kPrefix) + std::to_string(value)));
     MoneyManager::onChanged();
+}
+
+std::optional<int> Parse(const std::string& stored) {
+    const std::string text = SimplerAES::Decrypt(stored).value_or("");
+    return ParseInt(text.substr(std::min(text.size(), kPrefix.size())));
+}
+
+/// A balance that cannot be read is never guessed at, for a guess would be money gained or lost.
+int Recover(const char* key, const char* currency, const char* what) {
+    Log::Failure("The saved {} is damaged or missing", what);
+    const auto [balance, isConfirmed] = CurrencyLedger::Recover(currency);
+    Save(key, balance);
+    Preferences::Tell(
+        isConfirmed
+            ? fmt::format("Your {} could not be read from the saved game. It is back at {}, as the "
+                          "server last confirmed it.",
+                          what, GroupedText(balance))
+            : fmt::format("Your {} could not be read from the saved game. It is nothing for now, "
+                          "and becomes what the server holds once you are signed in.",
+                          what));
+    return balance;
+}
+
+/// `isLostWhenMissing`: whether a game in which money has changed hands has always stored it.
+int Load(const char* key, const char* currency, const char* what, int fallback,
+         bool isLostWhenMissing) {
+    const std::optional<std::string> stored = Preferences::FindString(key);
+    if (const std::optional<int> value = stored ? Parse(*stored) : std::nullopt) return *value;
+    const bool isNew = !Preferences::HasKey(key) &&
+                       (!isLostWhenMissing || SaveManager::LoadTransactionIndex() <= 0);
+    return isNew ? fallback : Recover(key, currency, what);
 }
 
 void TellBackend() {
@@ -43,11 +67,13 @@ void TellBackend() {
 }  // namespace
 
 int MoneyManager::CurrentMoney() {
-    return Load(kMoneyKey, kStartingMoney);
+    // Every change of the balance counts as a transaction, and stores it.
+    return Load(kMoneyKey, backend::kMoney, "money", kStartingMoney, true);
 }
 
 int MoneyManager::MultiplierPercent() {
-    return Load(kMultiplierKey, kPlainMultiplier);
+    return Load(kMultiplierKey, backend::kMultiplier, "earnings multiplier", kPlainMultiplier,
+                false);
 }
 
 void MoneyManager::SetCurrentMoney(int money) {
@@ -65,8 +91,9 @@ void MoneyManager::EarnMoney(int moneyEarned) {
 }
 
 void MoneyManager::AddMoney(int money) {
-    SaveManager::IncrementTransactionIndex();
+    // Read first: a balance never stored, in a game in which something has changed hands, is lost.
     const int64_t sum = static_cast<int64_t>(CurrentMoney()) + money;
+    SaveManager::IncrementTransactionIndex();
     SetCurrentMoney(static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max())));
     TellBackend();
 }

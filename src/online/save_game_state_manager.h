@@ -47,6 +47,7 @@ private:
     /// False when the local game stays.
     bool TakeOverIfNewer(const CloudData& cloud);
     Routine SyncTruckData();
+    Routine RestoreDamagedIE(const CloudData& cloud);
     Routine UploadIE();
     Routine ReloadTruckIE();
     void RetryLater();

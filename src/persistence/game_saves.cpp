@@ -40,7 +40,11 @@ std::optional<std::string> Fetch(const std::string& key, GameSaves::SaveType typ
 }  // namespace
 
 void GameSaves::SaveText(const std::string& key, const std::string& text, SaveType type) {
-    if (!Store(key, text, type) && !text.empty()) ReportDamagedSave(key, text);
+    if (Store(key, text, type)) {
+        ForgetDamagedSave(key);
+    } else if (!text.empty()) {
+        ReportDamagedSave(key, text);
+    }
 }
 
 void GameSaves::SaveValue(const GameSaveValue& entry, SaveType type) {

@@ -3,6 +3,7 @@
 #include "garage/screens/truck_selection_gui.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_manager.h"
+#include "persistence/saved_fields.h"
 #include "platform/json.h"
 #include "platform/text.h"
 #include "world/levels/truck_and_level_manager.h"
@@ -75,6 +76,17 @@ void WriteBack(const GameSaves::Dictionary& entries, GameSaves::SaveType type) {
     GameSaves::SaveDictionary(entries, type);
 }
 
+void Restore(const GameSaveValue& entry, GameSaves::SaveType type) {
+    if (entry.key && entry.value && IsDamagedSave(*entry.key)) GameSaves::SaveValue(entry, type);
+}
+
+/// "False" stands for a sponsor's reward not taken, which no stored value says.
+void Restore(const GameSaves::Dictionary& entries, GameSaves::SaveType type) {
+    for (const auto& [key, text] : entries) {
+        if (IsDamagedSave(key) && text != BoolText(false)) GameSaves::SaveText(key, text, type);
+    }
+}
+
 }  // namespace
 
 void MainSaves::SetConfigurationFromLocal() {
@@ -103,6 +115,11 @@ void MainSaves::SetPreferencesFromCloudData() const {
 
     // The figures in memory would otherwise be saved over those that just arrived.
     if (TruckAndLevelManager::Instance()) SaveManager::LoadAllStatistics();
+    if (auto trucks = TruckSelectionGUI::Instance()) trucks->SetTruckLocksOnInGameSaveUpdate();
+}
+
+void MainSaves::RestoreDamaged() const {
+    VisitMainMembers([&](const char*, const auto& key) { Restore(this->*key.mirror, key.type); });
     if (auto trucks = TruckSelectionGUI::Instance()) trucks->SetTruckLocksOnInGameSaveUpdate();
 }
 
@@ -135,6 +152,17 @@ void TruckConfigurationSaves::SetTruckConfigurationFromLocal(const std::string& 
 
 void TruckConfigurationSaves::SetPreferencesFromCloudData() const {
     for (const auto& [name, key] : kTruckMembers) SaveValue(this->*key.mirror, key.type);
+}
+
+void TruckConfigurationSaves::RestoreDamaged() const {
+    for (const auto& [name, key] : kTruckMembers) Restore(this->*key.mirror, key.type);
+}
+
+bool TruckConfigurationSaves::IsDamaged(const std::string& truckName) {
+    return std::ranges::any_of(kTruckMembers, [&](const auto& member) {
+        member.second.Find(truckName);  // Which finds out.
+        return IsDamagedSave(member.second.NameFor(truckName));
+    });
 }
 
 std::string TruckConfigurationSaves::ToJson() const {

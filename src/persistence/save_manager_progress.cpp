@@ -1,5 +1,6 @@
 // The saved values of which each world, truck or sponsor of the catalogue has one.
 #include "objectives/statistics_manager.h"
+#include "online/save_game_state_manager.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
 #include "platform/preferences.h"
@@ -156,7 +157,25 @@ std::string SaveManager::GetCurrentTruck() {
 }
 
 bool SaveManager::IsTruckUnlocked(const std::string& truckName) {
-    const bool isOwned = keys::kTruckUnlock.Find(truckName) == "1";
+    const std::string key = keys::kTruckUnlock.NameFor(truckName);
+    const std::optional<std::string> stored = keys::kTruckUnlock.Find(truckName);
+    if (stored && stored != "0" && stored != "1") ReportDamagedSave(key, *stored);
+    if (IsDamagedSave(key)) {
+        // What this run saved or loaded before the damage still stands.
+        const auto& mirrored = SaveGameStateManager::mainSaves.truckUnlocks;
+        if (const auto found = mirrored.find(key);
+            found != mirrored.end() && found->second == "1") {
+            UnlockTruck(truckName);
+            return true;
+        }
+        // Left out of the mirror, so that the cloud copy keeps what it knows.
+        TellOfDamagedSave(key, fmt::format("The record that you own the {} is damaged. Sign in to "
+                                           "bring it back from the copy of your game on the "
+                                           "server; until then the truck is locked.",
+                                           truckName));
+        return false;
+    }
+    const bool isOwned = stored == "1";
     keys::kTruckUnlock.Mirror(truckName, isOwned ? "1" : "0");
     return isOwned;
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/text.h"
 
 namespace quib {
@@ -35,11 +36,38 @@ float SavedFields::Float(int index, float min, float max) const {
     return Within(ParseFloat(Text(index)), min, max);
 }
 
+namespace {
+
+std::set<std::string, std::less<>>& Damaged() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
+}
+
+}  // namespace
+
 void ReportDamagedSave(std::string_view key, std::string_view text) {
     static std::set<std::pair<std::string, std::string>> reported;
     if (reported.emplace(key, text).second) {
         Log::Warning("The saved value \"{}\" is damaged; its default is used", key);
     }
+    Damaged().emplace(key);
+}
+
+bool IsDamagedSave(std::string_view key) {
+    return Damaged().contains(key);
+}
+
+std::vector<std::string> DamagedSaves() {
+    return {Damaged().begin(), Damaged().end()};
+}
+
+void TellOfDamagedSave(std::string_view key, std::string notice) {
+    static std::set<std::string, std::less<>> told;
+    if (told.emplace(key).second) Preferences::Tell(std::move(notice));
+}
+
+void ForgetDamagedSave(std::string_view key) {
+    if (const auto found = Damaged().find(key); found != Damaged().end()) Damaged().erase(found);
 }
 
 }  // namespace quib

@@ -41,8 +41,16 @@ private:
     std::vector<std::string> fields;
 };
 
-/// Warns once for each damaged value, however often it is read. The text is never logged.
+/// Warns once for each damaged value, however often it is read. The text is never logged. The key
+/// counts as damaged until a value is stored under it again.
 void ReportDamagedSave(std::string_view key, std::string_view text);
+bool IsDamagedSave(std::string_view key);
+/// The keys of the values found damaged since the game started, which a copy kept elsewhere
+/// may restore.
+std::vector<std::string> DamagedSaves();
+void ForgetDamagedSave(std::string_view key);
+/// Tells the player, once for each key, what a damaged value has cost him for now.
+void TellOfDamagedSave(std::string_view key, std::string notice);
 
 /// What `read` makes of the text's fields, or `fallback` when nothing was saved or it is damaged.
 template <class T, class Read>

@@ -41,6 +41,8 @@ public:
     /// The oldest thing that the player has not yet been told about the saved game, in words for
     /// the screen: that it was set aside, that it cannot be written, or that it can be again.
     static std::optional<std::string> TakeNotice();
+    /// Adds a notice of the game's own, such as a value that it found damaged.
+    static void Tell(std::string notice);
 
 private:
     friend struct Installation;

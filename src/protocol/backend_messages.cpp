@@ -1,5 +1,7 @@
 #include "protocol/backend_messages.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -8,10 +10,15 @@ namespace {
 
 using nlohmann::json;
 
-/// Stops at what no message holds: deep nesting, and fractions, which have no safe conversion.
+/// Stops at what no message holds: deep nesting, fractions, which have no safe conversion, and
+/// whole numbers beyond the signed 64-bit range, which would wrap round into other numbers.
 bool IsPlausible(int depth, json::parse_event_t, const json& value) {
     constexpr int kMaxDepth = 6;
-    if (depth > kMaxDepth || value.is_number_float()) throw std::invalid_argument("not a message");
+    const bool isTooLarge = value.is_number_unsigned() &&
+                            value.get<uint64_t>() > uint64_t{std::numeric_limits<int64_t>::max()};
+    if (depth > kMaxDepth || value.is_number_float() || isTooLarge) {
+        throw std::invalid_argument("not a message");
+    }
     return true;
 }
 

@@ -62,7 +62,13 @@ CREATE TABLE IF NOT EXISTS title_events (
     written_at INTEGER NOT NULL,
     event TEXT NOT NULL
 );
+CREATE INDEX IF NOT EXISTS title_events_by_player ON title_events (player, id);
 )";
+
+/// Columns that files made by earlier versions lack: table, column, and its declaration.
+constexpr const char* kAddedColumns[][3] = {
+    {"currency_changes", "currency", "ALTER TABLE currency_changes ADD COLUMN currency TEXT"},
+};
 
 void Bind(sqlite3_stmt& statement, int index, const Transaction::Value& value) {
     if (const auto* text = std::get_if<std::string_view>(&value)) {
@@ -92,6 +98,16 @@ Database::Database(const std::filesystem::path& file) {
     if (status != SQLITE_OK) Fail();
     sqlite3_busy_timeout(opened, 2000);
     if (sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+    for (const auto& [table, column, addition] : kAddedColumns) {
+        sqlite3_stmt& has = Prepared("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+        sqlite3_bind_text(&has, 1, table, -1, SQLITE_STATIC);
+        sqlite3_bind_text(&has, 2, column, -1, SQLITE_STATIC);
+        const bool isThere = sqlite3_step(&has) == SQLITE_ROW;
+        sqlite3_reset(&has);
+        if (!isThere && sqlite3_exec(opened, addition, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail();
+        }
+    }
     log.reset(std::fopen(sqlite3_filename_wal(sqlite3_db_filename(opened, "main")), "r+e"));
     if (!log) throw std::runtime_error("database: cannot open the log");
 }

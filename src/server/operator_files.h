@@ -18,12 +18,23 @@ struct MailSettings {
     bool requireTls = true;
 };
 
+/// What one network address may have or do. Friends behind one router share an address, so these
+/// leave room for a household; a load test on one machine needs them raised.
+struct AddressLimits {
+    int64_t newAccountsPerHour = 10;
+    int64_t newAccountsPerDay = 30;
+    int64_t newPasswordsPerHour = 20;  ///< Accounts registered or given a password.
+    int64_t webConnections = 32;       ///< Open at once.
+    int64_t relayConnections = 32;     ///< Open at once.
+};
+
 /// server.json, read at the start.
 struct ServerSettings {
     int64_t startingMoney = 20'000;
     int64_t startingMultiplier = 100;  ///< Percent.
     int64_t accountReward = 1'000;     ///< Paid by the script "createAccountReward".
     MailSettings mail;
+    AddressLimits limitsPerAddress;
 };
 
 class OperatorFiles {

@@ -54,8 +54,9 @@ struct Server::Parts {
           service(database, files),
           web(service, files, certificate, options.bindAddress, options.port),
           // The same number for both, so that a restart on the web's port finds the relay's free.
-          relay(options.bindAddress, web.Port(),
-                std::bind_front(&Service::AdmitToRelay, &service)) {}
+          relay(options.bindAddress, web.Port(), std::bind_front(&Service::AdmitToRelay, &service),
+                std::bind_front(&Service::FriendsOf, &service),
+                std::max<int64_t>(files.Settings().limitsPerAddress.relayConnections, 0)) {}
 };
 
 Server::Server(const ServerOptions& options) {

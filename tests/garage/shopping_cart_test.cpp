@@ -3,6 +3,7 @@
 #include "objectives/statistics_manager.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_game_test.h"
+#include "platform/preferences.h"
 #include "platform/text.h"
 
 namespace quib {
@@ -147,11 +148,14 @@ TEST_F(CartTest, TheUnlockRecordKeepsItsSavedForm) {
     EXPECT_THAT(Split(SavedGroups()[kFrontWidths], '^'),
                 AllOf(SizeIs(10), testing::Contains("3|True")));
 
+    // A damaged record is not saved over, for that would take what was bought for good.
     for (const char* damaged : {"1|True,2|True", ",x|True,,,,,,,,,,,,,"}) {
         SaveManager::SaveUpgradeUnlocks("ZEre", damaged);
         PurchaseManager::Init();
-        EXPECT_EQ(SavedGroups(), fresh) << damaged;
+        EXPECT_EQ(Split(PurchaseManager::upgradeUnlocks->GetSaveString(), ','), fresh) << damaged;
+        EXPECT_EQ(SaveManager::LoadUpgradeUnlocks("ZEre"), damaged);
     }
+    EXPECT_THAT(Preferences::TakeNotice(), testing::Optional(testing::HasSubstr("ZEre")));
 }
 
 }  // namespace

@@ -24,13 +24,28 @@ TEST_F(MoneyTest, OnlyRewardsAreMultipliedAndEachChangeCountsOnce) {
     EXPECT_EQ(SaveManager::LoadTransactionIndex(), 3);
 }
 
-TEST_F(MoneyTest, TheSavedBalanceIsReadPastAnyPrefixAndADamagedOneStartsAfresh) {
+TEST_F(MoneyTest, TheSavedBalanceIsReadPastAnyPrefixAndADamagedOneIsNeverGuessed) {
     Preferences::SetString("CurrentMoney", SimplerAES::Encrypt("01234567892500"));
     EXPECT_EQ(MoneyManager::CurrentMoney(), 2500);
     for (const std::string& damaged : {std::string("2500"), SimplerAES::Encrypt("2500")}) {
         Preferences::SetString("CurrentMoney", damaged);
-        EXPECT_EQ(MoneyManager::CurrentMoney(), MoneyManager::kStartingMoney);
+        EXPECT_EQ(MoneyManager::CurrentMoney(), 0);
+        EXPECT_THAT(Preferences::TakeNotice(), testing::Optional(testing::HasSubstr("money")));
+        EXPECT_THAT(TakeLog(LogLevel::Failure), testing::SizeIs(1));
     }
+    // Missing, in a game in which money has changed hands.
+    MoneyManager::AddMoney(10);
+    Preferences::DeleteKey("CurrentMoney");
+    EXPECT_EQ(MoneyManager::CurrentMoney(), 0);
+    EXPECT_THAT(TakeLog(LogLevel::Failure), testing::SizeIs(1));
+}
+
+TEST_F(MoneyTest, ANewGameStartsWithTheStartingMoney) {
+    SaveManager::SetTransactionIndices();
+    EXPECT_EQ(MoneyManager::CurrentMoney(), MoneyManager::kStartingMoney);
+    EXPECT_EQ(MoneyManager::MultiplierPercent(), MoneyManager::kPlainMultiplier);
+    MoneyManager::SpendMoney(100);
+    EXPECT_EQ(MoneyManager::CurrentMoney(), MoneyManager::kStartingMoney - 100);
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 #include "online/cloud/old_balances.h"
 #include "online/online_test.h"
 #include "persistence/save_manager.h"
+#include "persistence/simpler_aes.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "support/bad_network.h"
 
 namespace quib {
 namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+using testing::SizeIs;
 
 constexpr int kStart = 20'000;
 
@@ -194,6 +199,63 @@ TEST_F(CloudSyncTest, MoneySpentOnTwoDevicesEndsAtNothing) {
     StartOn("phone");
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(MoneyOnServer(), 0);
+}
+
+/// Damages the saved balance while the game is closed, in each way that it can be damaged.
+void Damage(int how) {
+    const std::string bad[] = {"garbage", SimplerAES::Encrypt("quibwallet4,400")};
+    how < 2 ? Preferences::SetString("CurrentMoney", bad[how])
+            : [] { Preferences::DeleteKey("CurrentMoney"); }();
+}
+
+TEST_F(CloudSyncTest, ADamagedBalanceReturnsToWhatTheServerConfirmedAndSendsNothing) {
+    SignUpOn("phone");
+    MoneyManager::AddMoney(30'000);
+    Settle();
+    for (int how = 0; how < 3; ++how) {
+        SCOPED_TRACE(how);
+        Damage(how);
+        StartOn("phone");
+        EXPECT_EQ(Money(), 50'000);
+        EXPECT_EQ(MoneyOnServer(), 50'000);
+        EXPECT_THAT(Preferences::TakeNotice(), Optional(HasSubstr("50,000")));
+        EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
+    }
+}
+
+TEST_F(CloudSyncTest, ADamagedBalanceThatNoServerConfirmedIsNothingUntilTheServersIsKnown) {
+    StartOn("phone", /*hasServer=*/false);
+    MoneyManager::SpendMoney(15'600);
+    Damage(0);
+    StartOn("phone", /*hasServer=*/false);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_THAT(Preferences::TakeNotice(), Optional(HasSubstr("signed in")));
+    EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
+    MoneyManager::AddMoney(500);
+
+    SignUpOn("phone");
+    EXPECT_EQ(Money(), kStart + 500);
+    EXPECT_EQ(MoneyOnServer(), kStart + 500);
+}
+
+TEST_F(CloudSyncTest, ADamagedRecordOfAPurchaseComesBackFromTheCloudCopy) {
+    SignUpOn("phone");
+    Buy(3, 5000);
+    Settle();
+    Preferences::SetString(Truck(3), "garbage");
+    Preferences::SetString(Truck(3) + "UpgradeUnlocks", "garbage");
+
+    StartOn("phone", /*hasServer=*/false);
+    EXPECT_FALSE(SaveManager::IsTruckUnlocked(Truck(3)));
+    EXPECT_THAT(Preferences::TakeNotice(), Optional(HasSubstr(Truck(3))));
+    MainSaves::SetConfigurationFromLocal();
+    EXPECT_FALSE(SaveGameStateManager::mainSaves.truckUnlocks.contains(Truck(3)));
+
+    StartOn("phone");
+    EXPECT_TRUE(Owns(3));
+    LogInOn("tablet");
+    EXPECT_TRUE(Owns(3));
+    EXPECT_EQ(Money(), kStart - 5000);
 }
 
 TEST_F(CloudSyncTest, OldBalancesAreCreditedOnceForTheAccount) {

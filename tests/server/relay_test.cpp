@@ -1,5 +1,8 @@
+#include <enet/enet.h>
+
 #include "bots/bot.h"
 #include "platform/random.h"
+#include "protocol/enet_packets.h"
 #include "support/local_server.h"
 
 namespace quib {
@@ -70,10 +73,50 @@ TEST_F(Relay, AFullMissingOrForeignRoomIsRefused) {
         fourth.relay->Send(join);
         EXPECT_EQ(fourth.Await<JoinRefused>().value().reason, reason);
     }
-    fourth.relay->Send(FindFriends{{guest.login.playerId, "away"}});
-    const std::vector<Presence> friends = fourth.Await<FriendsFound>().value().friends;
+}
+
+TEST_F(Relay, OnlyFriendsAreToldWhereSomeoneIs) {
+    Bot stranger(server.Address());
+    stranger.GoOnline();
+    const auto ask = [&] {
+        stranger.relay->Send(FindFriends{{guest.login.playerId, "away"}});
+        return stranger.Await<FriendsFound>().value().friends;
+    };
+    EXPECT_FALSE(ask().at(0).isOnline);
+    EXPECT_EQ(ask().at(0).room, "");
+
+    guest.Ask(backend::AddUsernamePassword{"Guest", "guest@example.org", "secret"});
+    stranger.Ask(backend::AddFriend{"Guest"});
+    const std::vector<Presence> friends = ask();
     EXPECT_EQ(friends.at(0).room, room);
     EXPECT_FALSE(friends.at(1).isOnline);
+}
+
+TEST_F(Relay, ConnectionsThatNeverSayHelloFromOneAddressKeepNobodyOut) {
+    constexpr size_t kFlood = 1100;
+    ENetAddress elsewhere{ENET_HOST_ANY, 0}, relayAt{ENET_HOST_ANY, 0};
+    enet_address_set_host(&elsewhere, "127.0.0.2");
+    enet_address_set_host(&relayAt, "127.0.0.1");
+    relayAt.port = server.Address().port;
+    const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> flood(
+        enet_host_create(&elsewhere, kFlood, kChannelCount, 0, 0), &enet_host_destroy);
+    ASSERT_TRUE(flood);
+    for (size_t i = 0; i < kFlood; ++i) enet_host_connect(flood.get(), &relayAt, kChannelCount, 0);
+    int connected = 0, mostConnected = 0;
+    ENetEvent event;
+    for (int quiet = 0; quiet < 50;) {
+        if (enet_host_service(flood.get(), &event, 20) <= 0) {
+            ++quiet;
+        } else if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            mostConnected = std::max(mostConnected, ++connected);
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            --connected;
+        }
+    }
+    EXPECT_EQ(mostConnected, 32);
+
+    Bot late(server.Address());
+    EXPECT_FALSE(late.GoOnline().empty());
 }
 
 TEST_F(Relay, AGuestCanSpeakOnlyForHisOwnTruck) {

@@ -21,7 +21,11 @@ protected:
 
     template <class Request>
     Service::Answer Serve(const Login& as, const Request& request) {
-        return service.Serve({Request::kName, ToJson(request), as.token, "peer"});
+        return service.Serve({Request::kName, ToJson(request), as.token, peer});
+    }
+    int64_t CodeOfBody(const Login& as, const char* operation, std::string_view body) {
+        const Service::Answer answer = service.Serve({operation, body, as.token, peer});
+        return answer.httpStatus == 200 ? 0 : FromJson<Error>(answer.body).value().code;
     }
     template <class Request>
     Request::Result Ask(const Login& as, const Request& request) {
@@ -44,6 +48,7 @@ protected:
     Database database{folder.Path() / "server.db"};
     Service service{database, files};
     int64_t now = 1'000'000;
+    std::string peer = "192.0.2.1";  ///< Where the requests come from.
 };
 
 TEST_F(BackendService, AnAccountFollowsItsPlayerToASecondDeviceAndKeepsNoSecretInTheClear) {
@@ -85,16 +90,27 @@ TEST_F(BackendService, SigningUpSaysWhatIsWrong) {
     EXPECT_EQ(CodeOf({}, LoginWithFacebook{"token", true}), ErrorCode::InvalidFacebookToken);
 }
 
-TEST_F(BackendService, GuessingPasswordsIsThrottledForAWhile) {
+TEST_F(BackendService, AStrangersGuessesSlowTheStrangerAloneAndNeverLockAnyoneOut) {
     Ann();
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(CodeOf({}, LoginWithEmail{"ann@example.org", "guess"}),
-                  ErrorCode::InvalidEmailOrPassword);
-    }
-    const LoginWithEmail right{"Ann@example.org", "hunter22"};
+    const LoginWithEmail guess{"ann@example.org", "guess"}, right{"Ann@example.org", "hunter22"};
+    peer = "203.0.113.9";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(CodeOf({}, guess), ErrorCode::InvalidEmailOrPassword);
+    EXPECT_EQ(CodeOf({}, guess), ErrorCode::InvalidEmailOrPassword);
     EXPECT_EQ(CodeOf({}, right), ErrorCode::TooManyAttempts);
-    now += 600;
-    EXPECT_EQ(CodeOf({}, right), 0);
+
+    // He keeps at it for a day, as soon as he may each time.
+    int64_t wait = 0, longestWait = 0;
+    for (int guesses = 0; guesses < 60; ++guesses, wait = 0) {
+        while (CodeOf({}, guess) == ErrorCode::TooManyAttempts) now += 10, wait += 10;
+        longestWait = std::max(longestWait, wait);
+        peer = "192.0.2.1";
+        ASSERT_EQ(CodeOf({}, right), 0) << "the owner, elsewhere";
+        peer = "203.0.113.9";
+    }
+    EXPECT_GE(longestWait, 120);
+    EXPECT_LE(longestWait, 300);
+    now += 300;
+    EXPECT_EQ(CodeOf({}, right), 0) << "the owner, on the stranger's network";
 }
 
 TEST_F(BackendService, TokensExpireAndServeOnlyTheirPurposeAndPlayer) {
@@ -107,8 +123,9 @@ TEST_F(BackendService, TokensExpireAndServeOnlyTheirPurposeAndPlayer) {
     now += player.tokenSeconds - 1;
     EXPECT_FALSE(service.AdmitToRelay(player.playerId, roomToken));
     const Login renewed = Ask(player, RenewToken{});
-    now += 1;
     EXPECT_EQ(CodeOf(player, GetInventory{}), ErrorCode::NotSignedIn);
+    EXPECT_EQ(CodeOf(player, RenewToken{}), ErrorCode::NotSignedIn);
+    now += 1;
     EXPECT_EQ(CodeOf(renewed, GetInventory{}), 0);
 }
 
@@ -150,6 +167,58 @@ TEST_F(BackendService, MoneyMovesOncePerRequestAndStaysInRange) {
     }
     Ask(player, RunScript{"createAccountReward"});
     EXPECT_EQ(Ask(player, RunScript{"createAccountReward"}).balances.at("GC"), 1'000);
+
+    // Beyond the range of the amounts, a number would wrap round into another.
+    const std::string tooLarge = "18446744073709551615";
+    EXPECT_EQ(CodeOfBody(player, ChangeCurrency::kName,
+                         R"({"currency": "GC", "amount": )" + tooLarge + R"(, "requestId": "x"})"),
+              ErrorCode::InvalidRequest);
+    Ask(player, UpdateUserData{{{"count", "5"}}, false, "count", 5});
+    EXPECT_EQ(CodeOfBody(player, UpdateUserData::kName,
+                         R"({"data": {"count": "0"}, "counterKey": "count", "counter": )" +
+                             tooLarge + "}"),
+              ErrorCode::InvalidRequest);
+    EXPECT_EQ(Ask(player, GetUserData{"", {"count"}}).data.at("count"), "5");
+    // A request id stands for one change, of one currency.
+    EXPECT_EQ(CodeOf(player, ChangeCurrency{"MX", 500, "one"}), ErrorCode::InvalidRequest);
+    EXPECT_EQ(Ask(player, GetInventory{}).balances, (Balances{{"GC", 1'000}, {"MX", 100}}));
+}
+
+TEST_F(BackendService, EachSenderMakesFewAccountsAndPasswordsAndATakenNameIsRefusedFirst) {
+    const Login ann = Ann();
+    int made = 1;
+    for (char letter = 'a'; CodeOf({}, LoginWithDevice{Device(letter), true}) == 0; ++letter) {
+        ++made;
+    }
+    EXPECT_EQ(made, 10);
+    EXPECT_EQ(CodeOf({}, Register{"Bob", "bob@example.org", "secret"}), ErrorCode::TooManyAttempts);
+    EXPECT_EQ(CodeOf({}, Register{"ann", "bob@example.org", "secret"}),
+              ErrorCode::UsernameNotAvailable);
+
+    peer = "198.51.100.3";
+    EXPECT_EQ(CodeOf({}, Register{"Bob", "bob@example.org", "secret"}), 0);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(CodeOf(ann, AddUsernamePassword{"Eve", "eve@example.org", "secret"}),
+                  ErrorCode::AccountAlreadyLinked);
+    }
+    int named = 0;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        peer = std::string("10.0.0.") + letter;
+        const Login player = Ask({}, LoginWithDevice{std::string(31, '-') + letter, true});
+        peer = "198.51.100.3";
+        const std::string name = std::string("Player") + letter;
+        named += CodeOf(player, AddUsernamePassword{name, name + "@example.org", "secret"}) == 0;
+    }
+    EXPECT_EQ(named, 19) << "with Bob's, twenty passwords an hour";
+
+    peer = "192.0.2.1";
+    now += 3600;
+    int madeInADay = 10;
+    for (char letter = 'A'; letter <= 'Z' && CodeOf({}, LoginWithDevice{Device(letter), true}) == 0;
+         ++letter, now += 3600 / 4) {
+        ++madeInADay;
+    }
+    EXPECT_EQ(madeInADay, 30);
 }
 
 TEST_F(BackendService, OthersReadOnlyPublicDataAndAnOldUploadChangesNothing) {
@@ -163,6 +232,20 @@ TEST_F(BackendService, OthersReadOnlyPublicDataAndAnOldUploadChangesNothing) {
     EXPECT_EQ(CodeOf(owner, UpdateUserData{{{"save", "half"}, {std::string(200, 'z'), ""}}}),
               ErrorCode::InvalidRequest);
     EXPECT_EQ(Ask(owner, GetUserData{"", {"save", "absent"}}).data, (TextMap{{"save", "new"}}));
+}
+
+TEST_F(BackendService, NobodysTitleEventsPushOutAnothers) {
+    const Login quiet = NewPlayer('a');
+    const Login noisy = NewPlayer('b');
+    Ask(quiet, WriteTitleEvent{"started", {}});
+    for (int i = 0; i < 300; ++i) Ask(noisy, WriteTitleEvent{"spam", {{"n", std::to_string(i)}}});
+    Transaction db(database);
+    EXPECT_EQ(db.Number("SELECT count(*) FROM title_events WHERE player = ?", {quiet.playerId}), 1);
+    EXPECT_EQ(db.Number("SELECT count(*) FROM title_events WHERE player = ?", {noisy.playerId}),
+              100);
+    EXPECT_EQ(db.Text("SELECT event FROM title_events WHERE player = ? ORDER BY id LIMIT 1",
+                      {noisy.playerId}),
+              ToJson(WriteTitleEvent{"spam", {{"n", "200"}}}));
 }
 
 TEST_F(BackendService, FriendsAreAddedByNameToOnesOwnListOnly) {

@@ -28,6 +28,17 @@ struct Socket {
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         ASSERT_EQ(action(id, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     }
+    /// Makes what it sends come from this other loopback address.
+    void From(const char* address) const {
+        sockaddr_in source{AF_INET, 0, {}};
+        inet_pton(AF_INET, address, &source.sin_addr);
+        ASSERT_EQ(bind(id, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+    }
+    /// Whether the other side has closed it.
+    bool IsClosed() const {
+        char next;
+        return recv(id, &next, 1, MSG_DONTWAIT) == 0;
+    }
     int Port() const {
         sockaddr_in address{};
         socklen_t size = sizeof address;
@@ -83,8 +94,15 @@ TEST(WebServer, TheClientTalksOnlyToTheKeyInTheAddress) {
 TEST(WebServer, BadAndIdleClientsDisturbNobody) {
     const LocalServer server;
     const ServerAddress& address = server.Address();
-    const std::vector<Socket> idlers(40);
-    for (const Socket& idler : idlers) idler.At(address.port, connect);
+    // One address may hold only a few connections open; the rest are closed at once.
+    const std::vector<Socket> idlers(300);
+    for (const Socket& idler : idlers) {
+        idler.From("127.0.0.2");
+        idler.At(address.port, connect);
+    }
+    // Well within the time that the server gives a connection to say something.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_GE(std::ranges::count_if(idlers, &Socket::IsClosed), 300 - 32);
 
     const struct {
         std::string path;

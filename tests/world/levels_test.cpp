@@ -2,6 +2,7 @@
 #include "objectives/money_manager.h"
 #include "online/update_manager.h"
 #include "persistence/save_manager.h"
+#include "platform/preferences.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "shell/loading_world.h"
@@ -36,6 +37,17 @@ TEST_F(Levels, UnlockingTestsTheAmountThatItSpends) {
     travel.UnlockLevel();
     EXPECT_EQ(MoneyManager::CurrentMoney(), 0);
     EXPECT_EQ(SaveManager::LoadLevelUnlocks(), "True,True,False,False,False,False,False");
+}
+
+TEST_F(Levels, ADamagedRecordOfTheWorldsOpenedIsNotSavedOver) {
+    for (const auto& [text, isKept] :
+         {std::pair<std::string, bool>("True,True", false), {"True,True,banana", true}}) {
+        GameSaves::SaveText("LevelUnlocks", text, GameSaves::SaveType::Enciphered);
+        LevelManager::Instance()->LoadLevelUnlocks();
+        EXPECT_TRUE(TruckAndLevelManager::Instance()->levels.at(1).isUnlocked);
+        EXPECT_EQ(SaveManager::LoadLevelUnlocks() == text, isKept) << text;
+    }
+    EXPECT_THAT(Preferences::TakeNotice(), testing::Optional(testing::HasSubstr("worlds")));
 }
 
 TEST_F(Levels, TheWatchdogNamesASlowStageAndFallsSilentWhenTheLoadEnds) {

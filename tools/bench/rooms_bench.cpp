@@ -193,6 +193,7 @@ void MeasureCapacity(const ServerAddress& server) {
 
 void MeasureRooms() {
     const TemporaryFolder data;
+    ServerProcess::AllowCrowdFromOneAddress(data.Path());
     const ServerProcess server(data.Path());
     MeasureCopies(server.address);
     MeasureCapacity(server.address);

@@ -29,6 +29,7 @@ int PlayRound(Bot& bot, int round) {
 
 void MeasureServer() {
     const TemporaryFolder data;
+    ServerProcess::AllowCrowdFromOneAddress(data.Path());
     const ServerProcess server(data.Path());
     const double idleMib = ResidentMib(server.Id());
 

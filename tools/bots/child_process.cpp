@@ -69,6 +69,15 @@ ServerProcess::ServerProcess(const std::string& dataFolder, int port)
                    {"--data", dataFolder, "--port", std::to_string(port), "--bind", "127.0.0.1"}),
       address(ReadAddress()) {}
 
+void ServerProcess::AllowCrowdFromOneAddress(const std::string& dataFolder) {
+    constexpr const char* kSettings = R"({"limitsPerAddress": {"newAccountsPerHour": 100000,
+        "newAccountsPerDay": 100000, "newPasswordsPerHour": 100000, "webConnections": 3000,
+        "relayConnections": 1024}})";
+    if (!Files::Write(std::filesystem::path(dataFolder) / "server.json", kSettings)) {
+        throw std::runtime_error("cannot write the server's settings");
+    }
+}
+
 ServerAddress ServerProcess::ReadAddress() {
     const std::string line = ReadLine();
     const std::optional<ServerAddress> printed =

@@ -39,6 +39,9 @@ public:
     const ServerAddress address;
 
     explicit ServerProcess(const std::string& dataFolder, int port = 0);
+    /// For a load test, in which every client comes from this machine's one address. Call before
+    /// the server first starts on the folder.
+    static void AllowCrowdFromOneAddress(const std::string& dataFolder);
 
 private:
     ServerAddress ReadAddress();

@@ -27,6 +27,7 @@ struct Playtest {
     int frameRate = 60;
     uint64_t seed = 1;
     bool drawsNothing = false;
+    bool playsOnFailing = false;
     bool mixesSound = false;
     ScriptRunner::Options runner{.pictureFolder = "."};
 
@@ -70,6 +71,7 @@ struct Playtest {
         const int file = script.empty() ? STDIN_FILENO : open(script.c_str(), O_RDONLY);
         runner.scriptFolder = std::filesystem::path(script).parent_path();
         runner.canDraw = !drawsNothing;
+        runner.stopsAtFailure = !playsOnFailing;
         const TemporaryFolder temporary;
         UsePlayerHome(home.empty() ? temporary.Path() : std::filesystem::path(home));
         if (!server.empty()) ClientSettings::StoreServer(server);
@@ -127,5 +129,7 @@ int main(int argc, char** argv) {
     program.add_flag("--sound", playtest.mixesSound, "Mix the sound, for listen");
     program.add_flag("--paced", playtest.runner.isPaced,
                      "Keep to the wall clock, for playing in a room");
+    program.add_flag("--play-on-failing", playtest.playsOnFailing,
+                     "Go on after the game logs a failure, as with a damaged save; the run fails");
     return RunProgram(program, argc, argv, [&] { return playtest.Play(); });
 }

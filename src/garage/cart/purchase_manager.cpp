@@ -25,10 +25,16 @@ void PurchaseManager::Init() {
     const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
     if (!truck) return;
     const std::string& name = truck->GetNode().name;
-    upgradeUnlocks = ParseSaved(keys::kUpgradeUnlocks.NameFor(name),
-                                SaveManager::LoadUpgradeUnlocks(name), ',', UpgradeUnlocks(*truck),
-                                [](const SavedFields& groups) { return UpgradeUnlocks(groups); });
-    SaveUnlocks();
+    const std::string key = keys::kUpgradeUnlocks.NameFor(name);
+    upgradeUnlocks =
+        ParseSaved(key, SaveManager::LoadUpgradeUnlocks(name), ',', UpgradeUnlocks(*truck),
+                   [](const SavedFields& groups) { return UpgradeUnlocks(groups); });
+    if (!IsDamagedSave(key)) return SaveUnlocks();
+    // Saving the defaults over it would take what was bought for good.
+    TellOfDamagedSave(key, fmt::format("The record of the parts bought for the {} is damaged. Sign "
+                                       "in to bring it back from the copy of your game on the "
+                                       "server; until then the truck has its first parts.",
+                                       name));
 }
 
 void PurchaseManager::SaveUnlocks() {

@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/crypto.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 namespace quib {
 namespace {
@@ -15,8 +16,8 @@ using backend::ErrorCode;
 constexpr float kRetryDelay = 15;  ///< s.
 constexpr auto kForm = GameSaves::SaveType::Enciphered;
 
-std::string KeyOf(const CurrencyLedger::Purse& purse) {
-    return "Ledger" + purse.currency;
+std::string KeyOf(const std::string& currency) {
+    return "Ledger" + currency;
 }
 
 std::string NewSeries() {
@@ -31,19 +32,53 @@ int ToBalance(int64_t amount) {
 
 void CurrencyLedger::Awake() {
     for (const Purse& purse : purses) {
-        const Page blank{NewSeries(), 0, purse.startingBalance};
-        const std::string saved = GameSaves::LoadText(KeyOf(purse), kForm).value_or("");
-        pages.push_back(ParseSaved(KeyOf(purse), saved, ',', blank, [](const SavedFields& fields) {
-            return Page{fields.Text(0), fields.Int(1, 0), fields.Int(2, 0)};
-        }));
+        pages.push_back(LoadPage(purse.currency, purse.startingBalance));
         Save(pages.size() - 1);
     }
 }
 
+CurrencyLedger::Page CurrencyLedger::LoadPage(const std::string& currency, int startingBalance) {
+    const Page blank{NewSeries(), 0, startingBalance};
+    const std::string saved = GameSaves::LoadText(KeyOf(currency), kForm).value_or("");
+    return ParseSaved(KeyOf(currency), saved, ',', blank, [](const SavedFields& fields) {
+        const int requests = fields.Int(1, 0);
+        // A page saved before it told where its balance came from had it from the backend if it
+        // had any answer.
+        const bool isOld = fields.Count() == 3;
+        return Page{fields.Text(0), requests, fields.Int(2, 0),
+                    isOld ? requests > 0 : fields.Bool(3), !isOld && fields.Bool(4)};
+    });
+}
+
+void CurrencyLedger::SavePage(const std::string& currency, const Page& page) {
+    GameSaves::SaveText(KeyOf(currency),
+                        fmt::format("{},{},{},{},{}", page.series, page.requests, page.confirmed,
+                                    BoolText(page.isFromBackend), BoolText(page.isLost)),
+                        kForm);
+}
+
 void CurrencyLedger::Save(size_t index) const {
-    const Page& page = pages[index];
-    GameSaves::SaveText(KeyOf(purses[index]),
-                        fmt::format("{},{},{}", page.series, page.requests, page.confirmed), kForm);
+    SavePage(purses[index].currency, pages[index]);
+}
+
+std::pair<int, bool> CurrencyLedger::Recover(const std::string& currency) {
+    const Handle<CurrencyLedger> ledger = Instance();
+    Page stored;
+    Page* page = &stored;
+    if (ledger && ledger->pages.size() == ledger->purses.size()) {
+        for (size_t i = 0; i < ledger->purses.size(); ++i) {
+            if (ledger->purses[i].currency == currency) page = &ledger->pages[i];
+        }
+    }
+    if (page == &stored) stored = LoadPage(currency, 0);
+    if (page->isFromBackend && !page->isLost) return {page->confirmed, true};
+    // From nothing, so that what is earned or spent from now on is still sent.
+    page->confirmed = 0;
+    page->isFromBackend = false;
+    page->isLost = true;
+    page->isStale = true;
+    SavePage(currency, *page);
+    return {0, false};
 }
 
 bool CurrencyLedger::IsOpen() const {
@@ -57,7 +92,8 @@ void CurrencyLedger::Open() {
 
 void CurrencyLedger::StartOver() {
     for (size_t i = 0; i < pages.size(); ++i) {
-        pages[i].confirmed = purses[i].startingBalance;
+        if (!pages[i].isLost) pages[i].confirmed = purses[i].startingBalance;
+        pages[i].isFromBackend = false;
         pages[i].isStale = true;
         Save(i);
     }
@@ -96,6 +132,7 @@ void CurrencyLedger::SendNext() {
     if (index == pages.size() || !IsOpen()) return Finish();
 
     isBusy = true;
+    if (pages[index].isLost) return TrimToFit(index);
     Page& page = pages[index];
     // Until it is answered, this request may or may not have been carried out.
     page.isStale = true;
@@ -121,13 +158,16 @@ void CurrencyLedger::Confirm(size_t index, int64_t balance, int64_t applied) {
     Page& page = pages[index];
     const int64_t stillToSend = int64_t{purse.get()} - page.confirmed - applied;
     page.confirmed = ToBalance(balance);
+    page.isFromBackend = true;
+    page.isLost = false;
     page.isStale = false;
     purse.set(ToBalance(balance + stillToSend));
     Save(index);
     SendNext();
 }
 
-/// Another device has spent the same money. The balance then ends at nothing.
+/// Takes the backend's balance, with what changed here since the last confirmed one on top. That
+/// is what remains when another device has spent the same money, and what a lost balance becomes.
 void CurrencyLedger::TrimToFit(size_t index) {
     const auto onSuccess = [this, index](backend::Inventory inventory) {
         Confirm(index, inventory.balances[purses[index].currency], 0);

@@ -5,6 +5,10 @@
 /// The id of a request is the number of requests confirmed before it. So one whose answer was lost,
 /// even with the program, is sent again under the same id, and the backend then tells what it did
 /// the first time instead of doing it again.
+///
+/// A local balance that is damaged is never turned into a change. It goes back to the balance that
+/// the backend last confirmed; or, when the backend has confirmed none, to nothing, and the
+/// backend's own balance, with what changed here since, takes its place as soon as it can be read.
 #pragma once
 
 #include <functional>
@@ -29,6 +33,9 @@ public:
 
     /// Call after a local change. Nothing is sent until the cloud sync has opened the ledger.
     static void Settle();
+    /// The saved balance of a purse could not be read. Returns what it is to be instead, and
+    /// whether the backend confirmed that; works also before the ledger wakes.
+    static std::pair<int, bool> Recover(const std::string& currency);
     /// Also fetches the balances, which another device may have changed. `done` runs however that
     /// ends, and at once while signed out.
     static void Refresh(std::function<void()> done);
@@ -48,9 +55,15 @@ private:
         std::string series;  ///< Random, to keep this ledger's request ids apart from any other's.
         int requests = 0;    ///< Confirmed so far.
         int confirmed = 0;
+        bool isFromBackend = false;  ///< Whether `confirmed` is a balance that the backend told.
+        /// The local balance was lost, so the backend's is to be taken rather than changed.
+        bool isLost = false;
         bool isStale = true;  ///< The backend must be asked even if there is no difference.
     };
 
+    static Page LoadPage(const Purse& purse);
+    static Page LoadPage(const std::string& currency, int startingBalance);
+    static void SavePage(const std::string& currency, const Page& page);
     bool IsOpen() const;
     void Save(size_t index) const;
     void SendNext();

@@ -161,7 +161,33 @@ Routine SaveGameStateManager::SyncOnceIE() {
         if (Preferences::HasKey(kTrucksDueKey)) co_return RetryLater();
         if (!reloading.IsRunning()) reloading = StartRoutine(ReloadTruckIE());
     }
+    if (!isTakenOver) co_await RestoreDamagedIE(read.result->data);
     if (!isTakenOver) co_await UploadIE();
+}
+
+/// The cloud copy is older, but where the local one is damaged it is the better of the two.
+Routine SaveGameStateManager::RestoreDamagedIE(const CloudData& cloud) {
+    MainSaves::SetConfigurationFromLocal();  // Which finds out what is damaged.
+    if (const auto main = cloud.find(kMainKey); main != cloud.end()) {
+        if (const std::optional<MainSaves> record = MainSaves::FromJson(main->second)) {
+            record->RestoreDamaged();
+        }
+        const Handle<LevelManager> levels = LevelManager::Instance();
+        if (levels && !levels->currentLevel.empty()) levels->LoadLevelUnlocks();
+    }
+    backend::GetUserData request;
+    for (const std::string& name : TruckNames()) {
+        if (TruckConfigurationSaves::IsDamaged(name))
+            request.keys.push_back(kTruckKeyPrefix + name);
+    }
+    if (request.keys.empty()) co_return;
+    Answer<backend::GetUserData> read;
+    co_await Ask(*this, request, read);
+    if (!read.result) co_return;
+    for (const auto& [key, json] : read.result->data) {
+        if (const auto record = TruckConfigurationSaves::FromJson(json)) record->RestoreDamaged();
+    }
+    PurchaseManager::Init();
 }
 
 bool SaveGameStateManager::TakeOverIfNewer(const CloudData& cloud) {
@@ -176,18 +202,19 @@ bool SaveGameStateManager::TakeOverIfNewer(const CloudData& cloud) {
     const int counter = ParseInt(cloud.at(kCounterKey)).value_or(0);
     if (!isNewToAccount && counter <= LocalCounter()) return false;
 
+    const std::optional<MainSaves> record = MainSaves::FromJson(cloud.at(kMainKey));
     // Also for a damaged copy, so that the local game can replace that.
     SaveManager::SetTransactionIndex(std::to_string(counter));
-    const std::optional<MainSaves> record = MainSaves::FromJson(cloud.at(kMainKey));
     if (!record) {
         Log::Warning("The cloud copy of the saved game is damaged");
         return false;
     }
     Log::Info("SyncDataSuccess-remoteIsNewer: {}", BoolText(isFromGameStart));
+    // First, so that nothing reads a balance that this game never stored under the new counter.
+    ledger.DropUnconfirmed();
     mainSaves = *record;
     record->SetPreferencesFromCloudData();
     ReloadWorlds();
-    ledger.DropUnconfirmed();
     ForgetWhatIsInCloud();
     Preferences::SetInt(kTrucksDueKey, 1);
     return true;
@@ -224,8 +251,10 @@ Routine SaveGameStateManager::UploadIE() {
     backend::UpdateUserData trucks{.isPublic = true, .counterKey = kCounterKey, .counter = counter};
     for (const std::string& name : TruckNames()) {
         const std::string json = TruckJson(name);
-        if (Preferences::GetString(name + kDigestSuffix) != Md5Hex(json))
+        const bool isDue = Preferences::GetString(name + kDigestSuffix) != Md5Hex(json);
+        if (isDue && !TruckConfigurationSaves::IsDamaged(name)) {
             trucks.data[kTruckKeyPrefix + name] = json;
+        }
     }
     MainSaves::SetConfigurationFromLocal();
     const backend::UpdateUserData game{

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "platform/crypto.h"
+
 namespace quib {
 namespace {
 
@@ -42,7 +44,12 @@ private:
     static constexpr int kBusyMilliseconds = 2000;
 
     void Check(int status) const {
-        if (status != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(database.get()));
+        if (status == SQLITE_OK) return;
+        const int kind = sqlite3_errcode(database.get()) & 0xff;
+        if (kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB) {
+            throw DamagedPreferenceFile(sqlite3_errmsg(database.get()));
+        }
+        throw std::runtime_error(sqlite3_errmsg(database.get()));
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database{nullptr, &sqlite3_close};
@@ -73,22 +80,34 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// Whether a text is what the cipher makes: Base64 of whole blocks.
+bool LooksEnciphered(std::string_view text) {
+    constexpr size_t kBlockBytes = 16;
+    const std::optional<std::string> bytes = FromBase64(text);
+    return bytes && !bytes->empty() && bytes->size() % kBlockBytes == 0;
+}
+
 }  // namespace
 
 PreferenceValues ReadPreferenceFile(const std::filesystem::path& file, int owner) {
     // Writable if it can be, so that a commit that a crash cut short is undone.
     Connection connection(file, SQLITE_OPEN_READWRITE);
     if (connection.Number("SELECT count(*) FROM sqlite_schema") == 0) return {};
-    if (!connection.Number("SELECT quick_check = 'ok' FROM pragma_quick_check")) {
-        throw std::runtime_error("the file is damaged");
-    }
-    if (connection.Number("PRAGMA user_version") != owner) {
-        throw std::runtime_error("the installation.json that it belongs to is lost");
+    // The quick check would miss an index that no longer matches its table.
+    if (!connection.Number("SELECT integrity_check = 'ok' FROM pragma_integrity_check")) {
+        throw DamagedPreferenceFile("the file is damaged");
     }
 
     PreferenceValues values;
     const Statement rows = connection.Prepare("SELECT key, value FROM preferences");
     while (connection.NextRow(rows)) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    if (connection.Number("PRAGMA user_version") != owner) {
+        std::erase_if(values, [](const auto& entry) {
+            const auto* text = std::get_if<std::string>(&entry.second);
+            return text && LooksEnciphered(*text);
+        });
+        throw ForeignPreferenceFile(std::move(values));
+    }
     return values;
 }
 

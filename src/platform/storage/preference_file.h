@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -15,8 +16,22 @@ using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 /// No value means that the key was deleted.
 using PreferenceChanges = std::map<std::string, std::optional<PreferenceValue>, std::less<>>;
 
-/// Both calls throw when they fail. `owner` is the fingerprint of the installation: a file that was
-/// written under another cipher cannot be read.
+/// The file is damaged for good. Any other error may pass, as when the disk is read-only now.
+struct DamagedPreferenceFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The file was written under the cipher of another installation. What it holds in the clear is
+/// still good.
+struct ForeignPreferenceFile : std::runtime_error {
+    PreferenceValues values;
+
+    explicit ForeignPreferenceFile(PreferenceValues values)
+        : std::runtime_error("it was written under another installation.json"),
+          values(std::move(values)) {}
+};
+
+/// Both calls throw when they fail. `owner` is the fingerprint of the installation.
 PreferenceValues ReadPreferenceFile(const std::filesystem::path& file, int owner);
 /// Makes the file when it is not there. Either every change is stored, or none.
 void WritePreferenceFile(const std::filesystem::path& file, int owner,

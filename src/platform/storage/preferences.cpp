@@ -77,13 +77,31 @@ struct Preferences::State {
 
 Preferences::Preferences(const std::filesystem::path& folder)
     : state(std::make_unique<State>(folder)) {
-    auto [values, loss] = state->folder.Read();
+    auto [values, loss, isInstallationLost, unreadable] = state->folder.Read();
     state->values = std::move(values);
-    if (loss) {
+    const std::string aside = state->folder.AsideFolder().string();
+    if (isInstallationLost) {
+        // The new file must hold them all, not only what changes.
+        for (const auto& [key, value] : state->values) state->waiting.emplace(key, value);
+        state->ReportTrouble(
+            fmt::format("installation.json, which holds the key to your saved game, is missing or "
+                        "is not the one that the game was saved with. What it had enciphered is "
+                        "lost, such as your money and progress; your trucks, statistics and "
+                        "settings are kept. The old files are kept in {}.",
+                        aside),
+            *loss);
+    } else if (loss) {
         state->ReportTrouble(fmt::format("Your saved game could not be read, so this is a new one. "
                                          "The old files are kept in {}.",
-                                         state->folder.AsideFolder().string()),
+                                         aside),
                              *loss);
+    }
+    if (unreadable) {
+        state->ReportTrouble(
+            fmt::format("Your saved game cannot be read just now, so this game is not saved: {}. "
+                        "Nothing of it has been changed. Put that right and start the game again.",
+                        *unreadable),
+            *unreadable);
     }
     // New secrets must be on the disk before a server or a cache comes to rely on them.
     state->WriteNow();
@@ -153,6 +171,10 @@ float Preferences::GetFloat(std::string_view key, float fallback) {
 
 std::string Preferences::GetString(std::string_view key, std::string fallback) {
     return FindString(key).value_or(std::move(fallback));
+}
+
+void Preferences::Tell(std::string notice) {
+    Current().notices.push_back(std::move(notice));
 }
 
 std::optional<std::string> Preferences::TakeNotice() {

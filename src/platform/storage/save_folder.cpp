@@ -1,5 +1,7 @@
 #include "platform/storage/save_folder.h"
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
@@ -15,6 +17,8 @@ namespace fs = std::filesystem;
 constexpr const char* kInstallationFile = "installation.json";
 constexpr const char* kPreferenceFile = "preferences.db";
 constexpr const char* kJournalFile = "preferences.db-journal";
+/// SQLite's files for a write-ahead log, which this program does not use.
+constexpr const char* kForeignSidecars[] = {"preferences.db-wal", "preferences.db-shm"};
 
 bool IsThere(const fs::path& path) {
     std::error_code ignored;
@@ -29,16 +33,32 @@ fs::path UnusedAsideFolder(const fs::path& folder) {
 }
 
 /// Locking the folder needs no file, so it works on a full or read-only disk too, and the system
-/// lets go of it however the process ends.
+/// lets go of it however the process ends. Without the lock two copies would each save their own
+/// game over the other's, so there is no playing without it.
 int Lock(const fs::path& folder) {
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (opened >= 0 && flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(opened);
+    if (opened >= 0 && flock(opened, LOCK_EX | LOCK_NB) == 0) return opened;
+    const int error = errno;
+    if (opened >= 0) close(opened);
+    if (error == EWOULDBLOCK) {
         throw std::runtime_error(fmt::format(
             "the game is already running with the saved game in {}; close that copy first",
             folder.string()));
     }
-    return opened;
+    throw std::runtime_error(fmt::format(
+        "the saved game in {} cannot be locked against a second copy of the game ({}); make sure "
+        "that the folder exists and is yours",
+        folder.string(), std::strerror(error)));
+}
+
+/// Nothing when the file is not there; what is wrong when it is there but cannot be read.
+std::optional<std::string> ProblemReading(const fs::path& file, std::optional<std::string>& text) {
+    text = Files::Read(file);
+    if (text || !IsThere(file)) return std::nullopt;
+    const int opened = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int error = opened < 0 ? errno : EISDIR;
+    if (opened >= 0) close(opened);
+    return fmt::format("{} cannot be read: {}", file.filename().string(), std::strerror(error));
 }
 
 }  // namespace
@@ -47,26 +67,54 @@ SaveFolder::SaveFolder(fs::path path)
     : folder(std::move(path)), asideFolder(UnusedAsideFolder(folder)), lock(Lock(folder)) {}
 
 SaveFolder::~SaveFolder() {
-    if (lock >= 0) close(lock);
+    close(lock);
 }
 
 SaveFolder::Contents SaveFolder::Read() {
-    const std::optional<Installation> stored =
-        Installation::FromJson(Files::Read(folder / kInstallationFile).value_or(""));
+    const auto cannotRead = [this](std::string why) {
+        // Secrets of its own for this run, which are never stored, so that nothing is shared.
+        if (!isInstallationStored) installation = Installation::Generate();
+        isUnreadable = true;
+        return Contents{.unreadable = std::move(why)};
+    };
+    std::optional<std::string> secrets;
+    if (auto problem = ProblemReading(folder / kInstallationFile, secrets)) {
+        return cannotRead(std::move(*problem));
+    }
+    const std::optional<Installation> stored = Installation::FromJson(secrets.value_or(""));
     isInstallationStored = stored.has_value();
     installation = stored ? *stored : Installation::Generate();
-    if (!stored && IsThere(folder / kInstallationFile)) unusableFiles.push_back(kInstallationFile);
+    if (!stored && secrets) unusableFiles.push_back(kInstallationFile);
 
     if (!IsThere(folder / kPreferenceFile)) return {};
+    if (auto problem = SetForeignSidecarsAside()) return cannotRead(std::move(*problem));
     try {
         return {ReadPreferenceFile(folder / kPreferenceFile, installation.Fingerprint())};
-    } catch (const std::runtime_error& error) {
+    } catch (ForeignPreferenceFile& foreign) {
+        // A copy of the whole file is kept, in case the lost installation.json turns up.
+        unusableFiles.insert(unusableFiles.end(), {kPreferenceFile, kJournalFile});
+        return {std::move(foreign.values), foreign.what(), true};
+    } catch (const DamagedPreferenceFile& error) {
         unusableFiles.insert(unusableFiles.end(), {kPreferenceFile, kJournalFile});
         return {.loss = error.what()};
+    } catch (const std::runtime_error& error) {
+        return cannotRead(fmt::format("{} cannot be read: {}", kPreferenceFile, error.what()));
     }
 }
 
+std::optional<std::string> SaveFolder::SetForeignSidecarsAside() {
+    for (const char* name : kForeignSidecars) {
+        if (!IsThere(folder / name)) continue;
+        std::error_code error;
+        fs::create_directory(asideFolder, error);
+        if (!error) fs::rename(folder / name, asideFolder / name, error);
+        if (error) return fmt::format("{} cannot be set aside: {}", name, error.message());
+    }
+    return std::nullopt;
+}
+
 void SaveFolder::Write(const PreferenceChanges& changes) {
+    if (isUnreadable) return;
     SetUnusableFilesAside();
     isInstallationStored =
         isInstallationStored || Files::Write(folder / kInstallationFile, installation.ToJson());

@@ -1,5 +1,8 @@
 #include "server/backend/service.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "server/backend/checks.h"
@@ -10,6 +13,10 @@ namespace quib::server {
 using namespace backend;
 
 namespace {
+
+int LimitOf(int64_t configured) {
+    return static_cast<int>(std::clamp<int64_t>(configured, 0, std::numeric_limits<int>::max()));
+}
 
 int HttpStatusOf(int code) {
     switch (code) {
@@ -35,7 +42,11 @@ void Service::Offer(bool needsToken) {
 }
 
 Service::Service(Database& database, const OperatorFiles& files)
-    : database(database), files(files) {
+    : database(database),
+      files(files),
+      accountsByPeerHourly(LimitOf(files.Settings().limitsPerAddress.newAccountsPerHour), 3600),
+      accountsByPeerDaily(LimitOf(files.Settings().limitsPerAddress.newAccountsPerDay), 24 * 3600),
+      passwordsByPeer(LimitOf(files.Settings().limitsPerAddress.newPasswordsPerHour), 3600) {
     Offer<LoginWithDevice, LoginWithEmail, LoginWithFacebook, LoginWithGoogle, Register,
           SendRecoveryEmail>(/*needsToken=*/false);
     Offer<RenewToken, LinkDevice, LinkFacebook, UnlinkFacebook, LinkGoogle, AddUsernamePassword,
@@ -51,7 +62,8 @@ Service::Answer Service::Serve(const Request& request) {
     }
     const auto& [name, operation] = *found;
     try {
-        const Caller caller{operation.needsToken ? Authenticate(request.token) : "", request.peer};
+        const Caller caller{operation.needsToken ? Authenticate(request.token) : "", request.peer,
+                            request.token};
         return {200, operation.run(caller, request.body)};
     } catch (const Refusal& refusal) {
         return {HttpStatusOf(refusal.code), ToJson(Error{refusal.code, refusal.what()})};
@@ -76,6 +88,15 @@ std::optional<std::string> Service::AdmitToRelay(std::string_view playerId,
         db.Text("SELECT coalesce(username, id) FROM players WHERE id = ?", {playerId});
     db.Commit();
     return name;
+}
+
+std::set<std::string> Service::FriendsOf(std::string_view playerId) {
+    std::set<std::string> friends;
+    for (Transaction::Row& row :
+         Transaction(database).Rows("SELECT friend FROM friends WHERE player = ?", {playerId})) {
+        friends.insert(std::move(row[0]));
+    }
+    return friends;
 }
 
 }  // namespace quib::server

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -43,11 +44,14 @@ public:
     void ResetPassword(std::string_view token, std::string_view password);
     /// Uses up a room token, and gives the name under which its player appears in rooms.
     std::optional<std::string> AdmitToRelay(std::string_view playerId, std::string_view token);
+    /// The ids on a player's friend list.
+    std::set<std::string> FriendsOf(std::string_view playerId);
 
 private:
     struct Caller {
         std::string player;  ///< Empty in the operations that are open to all.
         std::string peer;
+        std::string_view token;
     };
     struct Operation {
         bool needsToken;
@@ -74,6 +78,9 @@ private:
     backend::Done Handle(const Caller&, const backend::SetContactEmail&);
     backend::Done Handle(const Caller&, const backend::SendRecoveryEmail&);
     std::string CreatePlayer(Transaction& db);
+    /// Refuses when the sender has made too many accounts of late.
+    void CountNewAccount(const Caller& caller);
+    void CountNewPassword(const Caller& caller);
     backend::Login SignInAndCommit(Transaction& db, const std::string& player);
 
     // service_data.cpp
@@ -93,8 +100,12 @@ private:
     Database& database;
     const OperatorFiles& files;
     std::map<std::string, Operation, std::less<>> operations;
-    Throttle attemptsByPeer{30, 600};    ///< Wrong passwords and recovery mails.
-    Throttle attemptsByAccount{5, 600};  ///< Wrong passwords.
+    // By sender, so that a stranger's attempts cost nobody else anything.
+    Backoff attemptsByPeer{30, 300};  ///< Wrong passwords and recovery mails.
+    Backoff passwordsByPeerAndAccount{5, 300};
+    Throttle accountsByPeerHourly;
+    Throttle accountsByPeerDaily;
+    Throttle passwordsByPeer;  ///< New passwords, each of which costs a hash.
     Throttle mailsByAccount{3, 3600};
 };
 

@@ -25,24 +25,29 @@ struct Credentials {
 };
 
 template <class Message>
-Credentials CheckedCredentials(const Message& request) {
+void CheckCredentials(const Message& request) {
     CheckUsername(request.username);
     CheckEmail(request.email);
     CheckPassword(request.password);
-    return {request.username, request.email, HashPassword(request.password)};
 }
 
-void StoreCredentials(Transaction& db, std::string_view player, const Credentials& credentials) {
+/// Before a password is hashed too, because a hash is dear and these checks are cheap.
+void CheckAvailable(Transaction& db, std::string_view player, std::string_view username,
+                    std::string_view email) {
     if (db.Text("SELECT 1 FROM players WHERE id = ? AND username IS NOT NULL", {player})) {
         throw Refusal(ErrorCode::AccountAlreadyLinked, "This account already has a user name.");
     }
-    if (db.Text("SELECT 1 FROM players WHERE email = ?", {credentials.email})) {
+    if (db.Text("SELECT 1 FROM players WHERE email = ?", {email})) {
         throw Refusal(ErrorCode::EmailAddressNotAvailable, "That e-mail address is in use.");
     }
-    if (db.Text("SELECT 1 FROM players WHERE username = ?1 OR id = upper(?1)",
-                {credentials.username})) {
+    if (db.Text("SELECT 1 FROM players WHERE username = ?1 OR id = upper(?1)", {username})) {
         throw Refusal(ErrorCode::UsernameNotAvailable, "That user name is taken.");
     }
+}
+
+/// Checked again, because another request may have taken the name while the hash was made.
+void StoreCredentials(Transaction& db, std::string_view player, const Credentials& credentials) {
+    CheckAvailable(db, player, credentials.username, credentials.email);
     db.Run("UPDATE players SET username = ?, email = ?, password_hash = ? WHERE id = ?",
            {credentials.username, credentials.email, credentials.passwordHash, player});
 }
@@ -93,6 +98,15 @@ void RefuseUnless(bool isWithinLimit) {
 
 }  // namespace
 
+void Service::CountNewAccount(const Caller& caller) {
+    RefuseUnless(accountsByPeerHourly.Try(caller.peer, now()) &&
+                 accountsByPeerDaily.Try(caller.peer, now()));
+}
+
+void Service::CountNewPassword(const Caller& caller) {
+    RefuseUnless(passwordsByPeer.Try(caller.peer, now()));
+}
+
 std::string Service::CreatePlayer(Transaction& db) {
     std::string player = RandomHex(8);
     db.Run("INSERT INTO players (id, created_at) VALUES (?, ?)", {player, now()});
@@ -109,13 +123,14 @@ Login Service::SignInAndCommit(Transaction& db, const std::string& player) {
     return login;
 }
 
-Login Service::Handle(const Caller&, const LoginWithDevice& request) {
+Login Service::Handle(const Caller& caller, const LoginWithDevice& request) {
     Transaction db(database);
     std::optional<std::string> player = OwnerOfDevice(db, request.deviceId);
     if (!player) {
         if (!request.createAccount) {
             throw Refusal(ErrorCode::AccountNotFound, "This device has no account.");
         }
+        CountNewAccount(caller);
         player = CreatePlayer(db);
         StoreDevice(db, request.deviceId, *player);
     }
@@ -123,9 +138,12 @@ Login Service::Handle(const Caller&, const LoginWithDevice& request) {
 }
 
 Login Service::Handle(const Caller& caller, const LoginWithEmail& request) {
-    const std::string accountKey = AccountKey(request.email);
+    const std::string triesKey = caller.peer + " " + AccountKey(request.email);
+    // Neither counts the attempt unless both let it, or one would stretch the other's wait.
+    RefuseUnless(attemptsByPeer.MayTry(caller.peer, now()) &&
+                 passwordsByPeerAndAccount.MayTry(triesKey, now()));
     RefuseUnless(attemptsByPeer.Try(caller.peer, now()) &&
-                 attemptsByAccount.Try(accountKey, now()));
+                 passwordsByPeerAndAccount.Try(triesKey, now()));
 
     const std::string hash =
         Transaction(database)
@@ -140,8 +158,8 @@ Login Service::Handle(const Caller& caller, const LoginWithEmail& request) {
     if (!isRight || !player) {
         throw Refusal(ErrorCode::InvalidEmailOrPassword, "Wrong e-mail address or password.");
     }
-    attemptsByPeer.Forgive(caller.peer);
-    attemptsByAccount.Forgive(accountKey);
+    attemptsByPeer.TakeBack(caller.peer);
+    passwordsByPeerAndAccount.Forgive(triesKey);
     return SignInAndCommit(db, *player);
 }
 
@@ -165,8 +183,17 @@ Done Service::Handle(const Caller&, const LinkGoogle&) {
     RefuseGoogle();
 }
 
-Login Service::Handle(const Caller&, const Register& request) {
-    const Credentials credentials = CheckedCredentials(request);
+Login Service::Handle(const Caller& caller, const Register& request) {
+    CheckCredentials(request);
+    if (!request.displayName.empty()) CheckDisplayName(request.displayName);
+    {
+        Transaction db(database);
+        CheckAvailable(db, "", request.username, request.email);
+    }
+    CountNewPassword(caller);
+    CountNewAccount(caller);
+    const Credentials credentials{request.username, request.email, HashPassword(request.password)};
+
     Transaction db(database);
     const std::string player = CreatePlayer(db);
     StoreCredentials(db, player, credentials);
@@ -175,8 +202,12 @@ Login Service::Handle(const Caller&, const Register& request) {
     return SignInAndCommit(db, player);
 }
 
+/// A token that could be renewed for ever would outlive any theft of it.
 Login Service::Handle(const Caller& caller, const RenewToken&) {
     Transaction db(database);
+    if (kSignInToken.Redeem(db, caller.token, now()) != caller.player) {
+        throw Refusal(ErrorCode::NotSignedIn, "Please sign in.");
+    }
     return SignInAndCommit(db, caller.player);
 }
 
@@ -192,7 +223,14 @@ Done Service::Handle(const Caller& caller, const LinkDevice& request) {
 }
 
 Account Service::Handle(const Caller& caller, const AddUsernamePassword& request) {
-    const Credentials credentials = CheckedCredentials(request);
+    CheckCredentials(request);
+    {
+        Transaction db(database);
+        CheckAvailable(db, caller.player, request.username, request.email);
+    }
+    CountNewPassword(caller);
+    const Credentials credentials{request.username, request.email, HashPassword(request.password)};
+
     Transaction db(database);
     StoreCredentials(db, caller.player, credentials);
     db.Commit();

@@ -16,16 +16,24 @@ constexpr int64_t kMaxDataKeys = 200;
 constexpr int64_t kMaxDataBytes = 1 << 20;
 constexpr int64_t kMaxFriends = 100;
 constexpr size_t kMaxEventBytes = 4 << 10;
-constexpr int64_t kEventsKept = 10'000;
+constexpr int64_t kEventsPerPlayer = 100;  ///< The newest; so nobody can push out another's.
 
 CurrencyChange ApplyOnce(Transaction& db, std::string_view player, const ChangeCurrency& change) {
     const std::optional<int64_t> balance = db.Number(
         "SELECT amount FROM balances WHERE player = ? AND currency = ?", {player, change.currency});
     if (!balance) throw Refusal(ErrorCode::InvalidRequest, "There is no such currency.");
-    const std::optional<int64_t> applied =
-        db.Number("SELECT amount FROM currency_changes WHERE player = ? AND request_id = ?",
-                  {player, change.requestId});
-    if (applied) return {*balance, *applied};
+    const std::vector<Transaction::Row> earlier =
+        db.Rows("SELECT amount, currency FROM currency_changes WHERE player = ? AND request_id = ?",
+                {player, change.requestId});
+    if (!earlier.empty()) {
+        // Changes recorded before the currency was kept with them have none.
+        const std::string& currency = earlier[0][1];
+        if (!currency.empty() && currency != change.currency) {
+            throw Refusal(ErrorCode::InvalidRequest,
+                          "That request id was used for another currency.");
+        }
+        return {*balance, std::stoll(earlier[0][0])};
+    }
 
     if (change.amount < -*balance) throw Refusal(ErrorCode::InsufficientFunds, "Not enough money.");
     if (change.amount > kMaxBalance - *balance) {
@@ -33,8 +41,8 @@ CurrencyChange ApplyOnce(Transaction& db, std::string_view player, const ChangeC
     }
     db.Run("UPDATE balances SET amount = amount + ? WHERE player = ? AND currency = ?",
            {change.amount, player, change.currency});
-    db.Run("INSERT INTO currency_changes VALUES (?, ?, ?)",
-           {player, change.requestId, change.amount});
+    db.Run("INSERT INTO currency_changes VALUES (?, ?, ?, ?)",
+           {player, change.requestId, change.amount, change.currency});
     return {*balance + change.amount, change.amount};
 }
 
@@ -122,7 +130,10 @@ Done Service::Handle(const Caller& caller, const WriteTitleEvent& request) {
 
     Transaction db(database);
     db.Run("INSERT INTO title_events VALUES (NULL, ?, ?, ?)", {caller.player, now(), event});
-    db.Run("DELETE FROM title_events WHERE id <= last_insert_rowid() - ?", {kEventsKept});
+    db.Run(
+        "DELETE FROM title_events WHERE player = ?1 AND id <= (SELECT id FROM title_events "
+        "WHERE player = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        {caller.player, kEventsPerPlayer});
     db.Commit();
     return {};
 }

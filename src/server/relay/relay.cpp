@@ -11,7 +11,9 @@ using namespace relay;
 namespace {
 
 constexpr size_t kMaxClients = 1024;
-constexpr uint32_t kHelloTimeoutMs = 5000;
+/// An honest client says Hello as soon as it is connected; a slot held without one is held against
+/// the others.
+constexpr uint32_t kHelloTimeoutMs = 2000;
 constexpr size_t kMaxFriendsAsked = 100;
 
 // An honest player's load is about 10,000 a second; the rest is room for bursts after a stall.
@@ -21,7 +23,9 @@ constexpr size_t kMaxLoad = 160'000;
 
 }  // namespace
 
-Relay::Relay(const std::string& bindAddress, int port, Admission admit) : admit(std::move(admit)) {
+Relay::Relay(const std::string& bindAddress, int port, Admission admit, FriendsOf friendsOf,
+             size_t connectionsPerAddress)
+    : admit(std::move(admit)), friendsOf(std::move(friendsOf)) {
     ENetAddress address{ENET_HOST_ANY, static_cast<uint16_t>(port)};
     if (enet_address_set_host(&address, bindAddress.c_str()) == 0) {
         host.reset(enet_host_create(&address, kMaxClients, kChannelCount, 0, 0));
@@ -29,6 +33,9 @@ Relay::Relay(const std::string& bindAddress, int port, Admission admit) : admit(
     if (!host) throw RelayPortTaken(fmt::format("cannot listen on UDP port {}", port));
     host->maximumPacketSize = 2 * kMaxPacketBytes;
     host->maximumWaitingData = kMaxLoad;
+    // Or one address could take every slot, and keep the players out. ENet ignores the connection
+    // requests beyond it, so they take no slot even while they are being set up.
+    host->duplicatePeers = connectionsPerAddress;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
     thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
@@ -128,9 +135,11 @@ void Relay::Handle(Client& client, const Leave& leave) {
 
 void Relay::Handle(Client& client, const FindFriends& query) {
     if (query.playerIds.size() > kMaxFriendsAsked) return Drop(client, DropReason::Misbehaved);
+    // Whoever is not on the list is told nothing, which reads as someone offline.
+    const std::set<std::string> friends = friendsOf(client.playerId);
     FriendsFound answer;
     for (const std::string& playerId : query.playerIds) {
-        const auto found = online.find(playerId);
+        const auto found = friends.contains(playerId) ? online.find(playerId) : online.end();
         const Room* room = found == online.end() ? nullptr : found->second->room;
         answer.friends.push_back({playerId, found != online.end(), room ? room->Name() : ""});
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -26,8 +27,13 @@ public:
     using Admission = std::function<std::optional<std::string>(std::string_view playerId,
                                                                std::string_view token)>;
 
+    /// The ids on the friend list of a player.
+    using FriendsOf = std::function<std::set<std::string>(std::string_view playerId)>;
+
     /// Takes the UDP port, or any free one for 0, and throws RelayPortTaken when it cannot.
-    Relay(const std::string& bindAddress, int port, Admission admit);
+    /// `connectionsPerAddress` bounds the connections open at once from one network address.
+    Relay(const std::string& bindAddress, int port, Admission admit, FriendsOf friendsOf,
+          size_t connectionsPerAddress);
     ~Relay();
 
     int Port() const { return host->address.port; }
@@ -59,6 +65,7 @@ private:
     void Forget(Client& client);
 
     Admission admit;
+    FriendsOf friendsOf;
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> host{nullptr, &enet_host_destroy};
     std::map<ENetPeer*, Client> clients;
     std::map<std::string, Client*> online;  ///< By player id.

@@ -1,9 +1,14 @@
 #include "server/web/request_budget.h"
 
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <string>
 
+#include <arpa/inet.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 
 #include "protocol/backend_messages.h"
 
@@ -19,6 +24,66 @@ constexpr auto kMaxTime = std::chrono::seconds(15);
 thread_local size_t bytesRead = 0;
 thread_local std::optional<Clock::time_point> firstRead;
 
+/// The connections open from each address.
+class Seats {
+public:
+    /// False when the address has all that it may have.
+    bool Take(const std::string& address, size_t limit) {
+        const std::scoped_lock lock(mutex);
+        size_t& taken = byAddress[address];
+        if (taken >= limit) {
+            if (taken == 0) byAddress.erase(address);
+            return false;
+        }
+        ++taken;
+        return true;
+    }
+    void Give(const std::string& address) {
+        const std::scoped_lock lock(mutex);
+        if (--byAddress[address] == 0) byAddress.erase(address);
+    }
+
+private:
+    std::mutex mutex;
+    std::map<std::string, size_t> byAddress;
+};
+
+Seats seats;
+size_t seatsPerAddress = 0;
+
+/// The calling thread's connection's seat, which it gives back when the thread ends.
+struct Seat {
+    std::optional<std::string> address;
+
+    ~Seat() {
+        if (address) seats.Give(*address);
+    }
+};
+thread_local Seat seat;
+
+std::string AddressOf(int socket) {
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return "";
+    char text[INET6_ADDRSTRLEN] = "";
+    const void* host =
+        peer.ss_family == AF_INET6
+            ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6&>(peer).sin6_addr)
+            : &reinterpret_cast<sockaddr_in&>(peer).sin_addr;
+    inet_ntop(peer.ss_family, host, text, sizeof text);
+    return text;
+}
+
+void TakeSeat(const SSL& connection) {
+    if (seat.address) return;
+    std::string address = AddressOf(SSL_get_fd(&connection));
+    if (seats.Take(address, seatsPerAddress)) {
+        seat.address = std::move(address);
+    } else {
+        RequestBudget::Exhaust();
+    }
+}
+
 long WatchReads(BIO*, int operation, const char*, size_t, int, long, int result, size_t* count) {
     if (operation == BIO_CB_READ) {
         if (!firstRead) firstRead = Clock::now();
@@ -31,10 +96,13 @@ long WatchReads(BIO*, int operation, const char*, size_t, int, long, int result,
 
 }  // namespace
 
-void RequestBudget::Enforce(SSL_CTX& context) {
+void RequestBudget::Enforce(SSL_CTX& context, size_t connectionsPerAddress) {
+    seatsPerAddress = connectionsPerAddress;
     SSL_CTX_set_info_callback(&context, [](const SSL* connection, int event, int) {
-        if (event & SSL_CB_HANDSHAKE_START)
+        if (event & SSL_CB_HANDSHAKE_START) {
             BIO_set_callback_ex(SSL_get_rbio(connection), WatchReads);
+            TakeSeat(*connection);
+        }
     });
 }
 

@@ -22,7 +22,8 @@ constexpr size_t kMaxPathLength = 64;
 class ThreadPerConnection : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> serve) override {
-        constexpr size_t kMaxConnections = 900;
+        // Each address holds few (RequestBudget), and one beyond those has a thread only briefly.
+        constexpr size_t kMaxConnections = 4000;
         const auto hasEnded = [](const std::future<void>& connection) {
             return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         };
@@ -134,7 +135,9 @@ WebServer::WebServer(Service& service, const OperatorFiles& files, const Certifi
                                              certificate.keyFile.string()));
     }
     SSL_CTX_set_min_proto_version(http.ssl_context(), TLS1_2_VERSION);
-    RequestBudget::Enforce(*http.ssl_context());
+    RequestBudget::Enforce(*http.ssl_context(),
+                           static_cast<size_t>(std::max<int64_t>(
+                               files.Settings().limitsPerAddress.webConnections, 0)));
     http.new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
     http.set_payload_max_length(backend::kMaxBodyBytes);
     http.set_keep_alive_max_count(10'000);

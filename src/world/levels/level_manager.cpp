@@ -4,7 +4,9 @@
 #include "garage/screens/powertrain_selector_gui.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "objectives/objective_manager.h"
+#include "persistence/save_keys.h"
 #include "persistence/save_manager.h"
+#include "persistence/saved_fields.h"
 #include "platform/physics.h"
 #include "platform/realtime.h"
 #include "platform/resources.h"
@@ -34,14 +36,29 @@ void LevelManager::Start() {
 }
 
 void LevelManager::LoadLevelUnlocks() {
-    const std::vector<std::string> saved = Split(SaveManager::LoadLevelUnlocks(), ',');
+    const char* key = keys::kLevelUnlocks.name;
+    const std::string text = SaveManager::LoadLevelUnlocks();
+    const std::vector<std::string> saved =
+        text.empty() ? std::vector<std::string>() : Split(text, ',');
     bool isWhole = true;
+    bool isDamaged = IsDamagedSave(key);
     for (size_t i = 0; i < Levels().size(); ++i) {
         const std::optional<bool> flag = i < saved.size() ? ParseBool(saved[i]) : std::nullopt;
         Levels()[i].isUnlocked = flag.value_or(i == 0);
         isWhole &= flag.has_value();
+        isDamaged |= i < saved.size() && !flag;
     }
-    if (!isWhole) SaveManager::SaveLevelUnlocks();
+    // Worlds that the catalogue has gained are added; a damaged record is not saved over, for
+    // that would take the worlds that were bought for good.
+    if (!isDamaged) {
+        if (!isWhole) SaveManager::SaveLevelUnlocks();
+        return;
+    }
+    ReportDamagedSave(key, text);
+    TellOfDamagedSave(key,
+                      "The record of the worlds that you have opened is damaged. Sign in to bring "
+                      "it back from the copy of your game on the server; until then only the "
+                      "first world is open.");
 }
 
 void LevelManager::LoadLevel(int index) {

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,19 +78,16 @@ TEST_F(PreferencesTest, ASecondCopyIsTurnedAway) {
 }
 
 TEST_F(PreferencesTest, AnUnusableStoreIsSetAsideWholeAndThePlayerIsTold) {
-    const std::function<bool()> mishaps[] = {
+    const std::function<bool()> damages[] = {
         [&] { return Files::Write(database, std::string(5000, 'x')); },
         [&] { return Files::Write(database, Files::Read(database)->substr(0, 6000)); },
-        [&] { return fs::remove(secrets); },
-        [&] { return Files::Write(secrets, R"({"cipherKey": 3})"); },
-        [&] { return Files::Write(secrets, Installation::Generate().ToJson()); },
     };
     int number = 0;
-    for (const auto& mishap : mishaps) {
+    for (const auto& damage : damages) {
         SCOPED_TRACE(++number);
         Preferences::SetInt("money", number);
         application.reset();
-        ASSERT_TRUE(mishap());
+        ASSERT_TRUE(damage());
         const std::optional<std::string> oldFile = Files::Read(database);
 
         Restart();
@@ -100,6 +98,123 @@ TEST_F(PreferencesTest, AnUnusableStoreIsSetAsideWholeAndThePlayerIsTold) {
         EXPECT_THAT(Preferences::TakeNotice(), Optional(HasSubstr(aside.string())));
         EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
     }
+}
+
+TEST_F(PreferencesTest, ALostInstallationLosesOnlyWhatItsKeyEnciphered) {
+    const std::function<bool()> losses[] = {
+        [&] { return fs::remove(secrets); },
+        [&] { return Files::Write(secrets, R"({"cipherKey": 3})"); },
+        [&] { return Files::Write(secrets, Installation::Generate().ToJson()); },
+    };
+    int number = 0;
+    for (const auto& lose : losses) {
+        SCOPED_TRACE(++number);
+        Preferences::SetInt("ZEre", 1);
+        Preferences::SetString("Statistics", "12.5,3,0,0");
+        Preferences::SetString("CurrentMoney",
+                               ToBase64(Installation::Current().cipher.Encrypt("2500")));
+        application.reset();
+        ASSERT_TRUE(lose());
+        const std::optional<std::string> oldFile = Files::Read(database);
+
+        Restart();
+
+        const PreferenceValues kept{{"ZEre", 1}, {"Statistics", "12.5,3,0,0"}};
+        EXPECT_EQ(OnDisk(), kept);
+        const fs::path aside = Files::DataFolder() / fmt::format("set-aside-{}", number);
+        EXPECT_TRUE(Files::Read(aside / "preferences.db") == oldFile);
+        const std::optional<std::string> notice = Preferences::TakeNotice();
+        EXPECT_THAT(notice, Optional(HasSubstr("installation.json")));
+        EXPECT_THAT(notice, Optional(HasSubstr(aside.string())));
+        EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
+    }
+}
+
+/// Kills a writer of the file half-way through a commit, as if the game had been killed.
+void LeaveHotJournal(const fs::path& database) {
+    if (fork() == 0) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(database.c_str(), &connection);
+        // A cache of one page makes the change reach the file before the commit.
+        sqlite3_exec(connection,
+                     "PRAGMA cache_size = 1; BEGIN; UPDATE preferences SET value = 'torn'", nullptr,
+                     nullptr, nullptr);
+        _exit(0);
+    }
+    wait(nullptr);
+}
+
+TEST_F(PreferencesTest, ASaveThatCannotBeReadNowIsLeftAsItIsAndNothingIsSaved) {
+    const std::function<void()> troubles[] = {
+        [&] {
+            fs::rename(secrets, Files::DataFolder() / "moved");
+            fs::create_directory(secrets);
+        },
+        [&] { LeaveHotJournal(database); },
+    };
+    const std::function<void()> remedies[] = {
+        [&] {
+            fs::remove(secrets);
+            fs::rename(Files::DataFolder() / "moved", secrets);
+        },
+        [] {},
+    };
+    for (int i = 0; i < 200; ++i)
+        Preferences::SetString(fmt::format("{}", i), std::string(100, 'v'));
+    for (size_t trouble = 0; trouble < std::size(troubles); ++trouble) {
+        SCOPED_TRACE(trouble);
+        Restart();
+        const PreferenceValues before = OnDisk();
+        application.reset();
+        troubles[trouble]();
+        {
+            const FullDisk readOnly;  // Rolling the journal back is a write.
+            Restart();
+            EXPECT_FALSE(Preferences::HasKey("7"));
+            EXPECT_THAT(Preferences::TakeNotice(), Optional(HasSubstr("not saved")));
+            EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
+            Preferences::SetString("7", "new game");
+            RunSeconds(5);
+        }
+        application.reset();
+        remedies[trouble]();
+        Restart();
+        EXPECT_EQ(OnDisk(), before);
+        EXPECT_EQ(Preferences::TakeNotice(), std::nullopt);
+        EXPECT_FALSE(fs::exists(Files::DataFolder() / "set-aside-1"));
+    }
+}
+
+TEST_F(PreferencesTest, AStaleWriteAheadLogIsNeverApplied) {
+    Preferences::SetInt("money", 100);
+    application.reset();
+    const fs::path old = Files::DataFolder() / "old.db";
+    fs::copy_file(database, old);
+    Restart();
+    Preferences::SetInt("money", 250);
+    application.reset();
+
+    // An older copy of the file with a change of its own, in a log that was never checkpointed.
+    sqlite3* connection = nullptr;
+    sqlite3_open(old.c_str(), &connection);
+    sqlite3_exec(connection, "PRAGMA journal_mode = WAL; UPDATE preferences SET value = 7", nullptr,
+                 nullptr, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(connection);
+    fs::rename(fs::path(old.string() + "-wal"), database.string() + "-wal");
+
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("money"), 250);
+    EXPECT_EQ(OnDisk(), (PreferenceValues{{"money", 250}}));
+    EXPECT_TRUE(fs::exists(Files::DataFolder() / "set-aside-1" / "preferences.db-wal"));
+}
+
+TEST_F(PreferencesTest, WithoutTheLockTheGameDoesNotRun) {
+    const fs::path notAFolder = Files::DataFolder() / "file";
+    ASSERT_TRUE(Files::Write(notAFolder, "x"));
+    EXPECT_THAT([&] { Preferences second(notAFolder); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot be locked")));
 }
 
 TEST_F(PreferencesTest, AFullDiskKeepsTheLastSaveAndSavingResumes) {
