@@ -1,9 +1,10 @@
+#include "bench/drive_bench.h"
+
 #include <ctime>
 #include <thread>
 
 #include "bench/allocations.h"
 #include "bench/bench.h"
-#include "bench/drive_bench.h"
 #include "bots/test_driver.h"
 #include "content/content.h"
 #include "objectives/statistics_manager.h"

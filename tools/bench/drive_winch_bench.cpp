@@ -1,8 +1,7 @@
-#include "bench/drive_bench.h"
-
 #include <algorithm>
 
 #include "bench/bench.h"
+#include "bench/drive_bench.h"
 #include "bots/test_driver.h"
 #include "platform/render.h"
 #include "platform/scene.h"

@@ -183,9 +183,7 @@ TEST_F(PhysicsTest, EachColliderOfABodyKeepsItsLayerAndItsNameInCallbacks) {
 /// Places its node where it already is, each step, from the world's side: what a part does that
 /// follows others. The local pose that comes back differs in its last bits.
 struct Replacer : Component {
-    void FixedUpdate() override {
-        GetNode().SetPose(GetNode().Position(), GetNode().Rotation());
-    }
+    void FixedUpdate() override { GetNode().SetPose(GetNode().Position(), GetNode().Rotation()); }
 };
 
 TEST_F(PhysicsTest, ABodyWhosePartsArePlacedWhereTheyAreFallsAsleep) {
