@@ -104,6 +104,8 @@ TEST_F(OffroadTest, ThickMudSlowsIt) {
     for (const float drag : {0.0f, 300000.0f}) {
         liquids.currentLiquidForce.constantForce = drag;
         TestDriver driver(*application);
+        // Open differentials would let a wheel spin and dig itself in.
+        Drivetrain::diffLocker = Lock::Both;
         ASSERT_TRUE(driver.DriveUntil(1, [&] { return driver.Position().z > 70; }, 30));
         EXPECT_TRUE(driver.drivetrain.InMud());
         EXPECT_NEAR(driver.axles.frontAxle.leftWheel->mudDepth, 0.4f, 0.05f);

@@ -39,7 +39,8 @@ TEST_F(RoadTest, TracksStraightUpThroughTheGearsThenStopsAndBacksUp) {
     };
     ASSERT_TRUE(driver.HoldUntil({.throttle = 1}, [&] { return noteGear() > 100; }, 14));
     EXPECT_THAT(gears, ElementsAre(1, 2, 3, 4));
-    EXPECT_LT(std::abs(driver.Position().x), 0.5f);
+    // Within a metre of its line, though with open differentials a wheel breaks loose at the start.
+    EXPECT_LT(std::abs(driver.Position().x), 1);
 
     gears.clear();
     ASSERT_TRUE(driver.HoldUntil({.brake = 1}, [&] { return noteGear() < -30; }, 7));

@@ -37,7 +37,7 @@ TEST_F(WinchTest, PullsTheTruckUpASlopeThatItCannotDrive) {
 
     driver.Hold({}, 8);
     EXPECT_NEAR(driver.Position().y, 6, 1.2f) << "the rope holds it";
-    EXPECT_TRUE(driver.DriveUntil(1, isAbove(10), 10));
+    EXPECT_TRUE(driver.DriveUntil(1, isAbove(10), 10)) << driver.Position().y;
 }
 
 /// The motor hums while the rope runs: in as a forward gear reels it, out as reverse backs away.

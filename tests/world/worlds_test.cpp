@@ -91,6 +91,8 @@ TEST_F(Worlds, MudSlowsDirtiesAndKeepsRutsUntilTheWorldIsLeft) {
     const Feature& pit = First(Mud);
     PutBefore(pit, pit.radius + 6);
     EXPECT_FALSE(HasRutsIn(pit));
+    // With open differentials a wheel would spin and dig itself in.
+    Drivetrain::diffLocker = Drivetrain::DiffLocker::Both;
     ASSERT_TRUE(DriveTo(pit.ToWorld({0, 8}), 30, 40));
     EXPECT_LT(Length(game.Truck().body->Velocity()), 4);
     EXPECT_GT(game.Truck().dirt.mudAmount, 0.3f);

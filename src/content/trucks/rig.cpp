@@ -85,10 +85,11 @@ void AddDrivetrain(Node& root, const RigDesign& design) {
 
 void AddDriver(Node& root) {
     CarController& driver = root.AddComponent<CarController>();
-    // Enough to catch a slide, without taking the speed out of every bend.
+    // Traction control holds a spinning wheel at its peak from a walking pace up, so that an open
+    // differential does not waste a start on one wheel; below that, a crawl and a winch are left
+    // the throttle that the driver asks for.
     driver.TCSAllowedSlip = 0;
-    // From a standstill too, or open differentials spin the lighter end on every start.
-    driver.TCSMinVelocity = 0;
+    driver.TCSMinVelocity = 5;
     driver.ESPStrength = 1.5f;
     // Past the peak a tyre loses little at first, so the brakes need not let go at once.
     driver.ABSAllowedSlip = 0.3f;

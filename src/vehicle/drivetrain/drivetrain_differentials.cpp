@@ -144,8 +144,12 @@ void Drivetrain::DriveWheels(const Driven& driven) {
             isLocked ? Clamp(locking, -lockingTorqueMax, lockingTorqueMax) : 0;
         spin += kCoupling * (differentialSpeed - (isLocked ? spin : mean));
     }
+    // With the clutch open nothing holds the differential's case, so its wheels turn freely.
     for (int group = 0; group < 2; ++group) {
-        if (openCount[group] == 0) continue;
+        for (Turning& at : std::span(open[group].data(), openCount[group])) {
+            at.wheel->lockingTorqueImpulse = 0;
+        }
+        if (openCount[group] == 0 || !IsConnected()) continue;
         const std::span wheels(open[group].data(), openCount[group]);
         const float mean = !isByAxle    ? averageWheelsAngularVelo
                            : group == 0 ? driven.frontSpin
