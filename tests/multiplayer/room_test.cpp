@@ -35,12 +35,29 @@ struct Pacer : Component {
     }
 };
 
+/// With JOURNEY_PICTURES set, a game draws and keeps its shots in that folder under `name`, at
+/// the size in JOURNEY_SIZE if that is set too.
+std::vector<std::string> PictureArguments(const std::string& name) {
+    const char* pictures = std::getenv("JOURNEY_PICTURES");
+    if (!pictures) return {"--no-draw"};
+    std::vector<std::string> arguments = {"--pictures", std::string(pictures) + "/" + name};
+    std::filesystem::create_directories(arguments.back());
+    if (const char* size = std::getenv("JOURNEY_SIZE"))
+        arguments.insert(arguments.end(), {"--size", size});
+    return arguments;
+}
+
+std::vector<std::string> GuestArguments(const std::string& name, const ServerAddress& server) {
+    std::vector<std::string> arguments = {"--paced", "--fps", "50", "--server", server.Text()};
+    std::ranges::copy(PictureArguments(name), std::back_inserter(arguments));
+    return arguments;
+}
+
 class Guest {
 public:
     /// Begins to sign up and to go online.
     Guest(const std::string& name, const ServerAddress& server)
-        : game("quib-playtest",
-               {"--paced", "--no-draw", "--fps", "50", "--server", server.Text()}) {
+        : game("quib-playtest", GuestArguments(name, server)) {
         const std::string steps = Files::Resource("../tests/journeys/steps");
         Begin(fmt::format(R"(tap NewPlayer
             include {2}/reach_garage.play
@@ -154,11 +171,8 @@ protected:
     int PlayScript(const std::string& name) {
         std::vector<std::string> arguments = {Files::Resource("../tests/journeys/online/" + name),
                                               "--server", server.Address().Text()};
-        if (const char* pictures = std::getenv("JOURNEY_PICTURES")) {
-            arguments.insert(arguments.end(), {"--pictures", pictures});
-        } else {
-            arguments.emplace_back("--no-draw");
-        }
+        std::ranges::copy(PictureArguments(std::filesystem::path(name).stem()),
+                          std::back_inserter(arguments));
         ChildProcess player("quib-playtest", arguments);
         auto outcome = std::async(std::launch::async, [&] { return player.Finish(); });
         while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) RunFrames();
@@ -303,6 +317,53 @@ TEST_F(RoomTest, WhenTheServerGoesThePlayerLandsInTheGarageWithHisTruck) {
     TapOn("Bar/Drive");
     RunSeconds(2);
     EXPECT_TRUE(DriveUntil([] { return Length(Own().body->Velocity()) > 3; }));
+}
+
+// Both players are guests here, so that each can keep pictures of his own screen.
+TEST_F(RoomTest, ALostServerIsToldOnceAndBothPlayersComeBackOnlineWhenItReturns) {
+    Guest bob("Bob", server.Address());
+    Guest cyd("Cyd", server.Address());
+    const std::string host = R"(tap Rooms/SetUpHosting
+        tap Hosting/Host
+        wait Players says Bob
+        wait 2
+        tap Bar/Drive
+        wait 2)";
+    Play(bob, host);
+    Play(cyd, ReplaceAll(kJoinAda, "Ada", "Bob") + "\nwait NameTag says Bob");
+
+    server.Stop();
+    const std::string told = R"(wait ConnectionLost within 20
+        wait 3
+        shot lost.png
+        tap ConnectionLost/OK
+        expect Bar/Drive
+        tap Tabs/Multiplayer
+        wait 1
+        expect Friends/Room hidden
+        expect Friends/Off hidden
+        expect Friends/ConnectionError says "Connection lost"
+        expect Leave hidden
+        shot friends_lost.png)";
+    for (Guest* player : {&bob, &cyd}) Play(*player, told);
+
+    server.Start();
+    const std::string back = R"(wait Friends/Status says ConnectedToMaster within 30
+        expect Friends/ConnectionError hidden
+        expect ConnectionLost hidden
+        shot friends_back.png)";
+    for (Guest* player : {&bob, &cyd}) Play(*player, back);
+    Play(bob, host);
+    Play(cyd, R"(wait FriendList says "In Room" within 20
+        tap FriendList/Friend
+        tap Rooms/Join
+        wait Players says Bob
+        shot room_again.png
+        wait 3
+        tap Bar/Drive
+        wait NameTag says Bob
+        expect ConnectionLost hidden
+        shot driving_again.png)");
 }
 
 }  // namespace
