@@ -281,6 +281,34 @@ TEST_F(RoomTest, AddingNobodyFlashesTheField) {
     EXPECT_EQ(color, atRest);
 }
 
+// The invitation shows for five seconds, and a Join in its last one must still count; each start
+// with the button invites again.
+TEST_F(RoomTest, AFriendWhoJoinsLateRacesAndIsInvitedToEveryStart) {
+    Guest bob("Bob", server.Address());
+    HostAsAda();
+    Play(bob, kJoinAda + std::string("\nwait NameTag says Ada"));
+    const Node& gate = ObjectiveManager::TimedGates.at(0).at(0)->GetNode();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        PutTruck(gate.Position() - 7.0f * gate.Forward(), gate.Rotation());
+        ASSERT_TRUE(DriveUntil([] { return Find("Hud/StartRace").IsActiveInHierarchy(); }));
+        TapOn("Hud/StartRace");
+        Play(bob, fmt::format(R"(wait RaceRequestCard within 3
+            wait RaceRequestCard/Seconds says 1 within 6
+            shot invited_{}.png
+            tap RaceRequestCard/Join
+            wait text:GO! within 15
+            shot racing_{}.png)",
+                              start, start));
+        EXPECT_TRUE(ObjectiveManager::isGateObjectiveActive);
+        EXPECT_LT(Distance(CopyOf("Bob").body->Position(), gate.Position()), 8) << "on the grid";
+        OnScreenMessageManager::Instance()->StopRace();
+        Play(bob, "tap Hud/Pause\ntap Hud/Stop\nwait 2");
+        // The second invitation finds him in the garage.
+        Play(bob, "tap Hud/Garage\nwait 2");
+    }
+}
+
 TEST_F(RoomTest, WhoeverJoinsARunThatNeverStartsIsLetOffTheLine) {
     HostAsAda();
     MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
@@ -312,6 +340,7 @@ TEST_F(RoomTest, WhenTheServerGoesThePlayerLandsInTheGarageWithHisTruck) {
 
     EXPECT_EQ(TruckCount(), 1u);
     EXPECT_EQ(Own().GetColorsString(), paint);
+    TapOn("ConnectionLost/OK");
     TapOn("Tabs/Multiplayer");
     EXPECT_TRUE(Find("Friends/ConnectionError").IsActiveInHierarchy());
     TapOn("Bar/Drive");
