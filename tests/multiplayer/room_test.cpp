@@ -309,6 +309,29 @@ TEST_F(RoomTest, AFriendWhoJoinsLateRacesAndIsInvitedToEveryStart) {
     }
 }
 
+TEST_F(RoomTest, AFriendsErrorGoesOnceItHasBeenRead) {
+    GoOnlineAsAda();
+    const UILabel& error = *Find("AddFriend/Error").GetComponent<UILabel>();
+    for (const bool leaves : {false, true}) {
+        Tap(*Find("AddFriend/FriendId").GetComponent<UIRect>());
+        Type("Ada");
+        Strike("enter");
+        ASSERT_TRUE(RunUntil([&] { return !error.text.empty(); }, 5));
+        EXPECT_EQ(error.text, "That is your own name.");
+        if (leaves) {
+            TapOn("Tabs/Trucks");
+            RunSeconds(1);
+            EXPECT_FALSE(Find("AddFriend/Error").IsActiveInHierarchy());
+            TapOn("Tabs/Multiplayer");
+        } else {
+            RunSeconds(3);
+            EXPECT_FALSE(error.text.empty()) << "long enough to read";
+            RunSeconds(4);
+        }
+        EXPECT_EQ(error.text, "") << leaves;
+    }
+}
+
 TEST_F(RoomTest, WhoeverJoinsARunThatNeverStartsIsLetOffTheLine) {
     HostAsAda();
     MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
