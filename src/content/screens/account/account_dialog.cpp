@@ -78,8 +78,8 @@ const char* FacebookNote() {
 /// Greyed out where it cannot work, rather than saying so only once it has been pressed.
 UIButton& FacebookChoice(Form& form, std::string text) {
     const bool isAvailable = FacebookClient::current->IsAvailable();
-    UIButton& button = form.Choice("WithFacebook", isAvailable ? text : "Facebook: not available",
-                                   "thumb_up");
+    UIButton& button =
+        form.Choice("WithFacebook", isAvailable ? text : "Facebook: not available", "thumb_up");
     button.SetEnabled(isAvailable);
     return button;
 }

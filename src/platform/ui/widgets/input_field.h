@@ -65,7 +65,7 @@ private:
     static inline Handle<UIInput> current;
 
     std::u32string characters;
-    int caretIndex = 0;       ///< Characters before the caret.
+    int caretIndex = 0;  ///< Characters before the caret.
     bool isAllMarked = false;
     float slide = 0;          ///< How far the text has moved to the left, design units.
     double lastEditTime = 0;  ///< Real seconds; the caret's blinking starts from here.
