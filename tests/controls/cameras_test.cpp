@@ -83,6 +83,15 @@ TEST_F(Cameras, NoChaseCameraEntersACliffThatTheTruckSpinsBeside) {
     }
 }
 
+TEST_F(Cameras, NoChaseCameraGoesBehindTheWallOfABuilding) {
+    AddRock({0, 0, -4}, {30, 20, 0.4f}, Layer::Scenery);
+    for (const char* name : {"Follow", "Wheel", "Speed"}) {
+        cameras->SetCamera(name);
+        RunSeconds(2);
+        EXPECT_GT(camera->Position().z, -3.8f) << name;
+    }
+}
+
 TEST_F(Cameras, TheFollowCameraRidesOverThickMudAndCutsToATruckThatWasMoved) {
     AddRock({500, 0, -10}, {20, 8, 12}, Layer::ThickMud);
     truck->SetPosition({500, 0, 0});

@@ -57,6 +57,15 @@ ChaseCamera::Shot ChaseCamera::KeptInSight(Shot shot) const {
     const auto hit = Physics::SphereCast(shot.lookPoint, kLensRadius, Normalize(sight),
                                          Length(sight), layerMask, Triggers::Ignore);
     if (hit && hit->distance > 0) shot.position = shot.lookPoint + Normalize(sight) * hit->distance;
+    // A thin line past the trees and buildings: it seldom meets a trunk, which would make the
+    // camera jump, but never misses a wall, which would hide the truck.
+    const Vector3 kept = shot.position - shot.lookPoint;
+    const auto wall = Physics::Raycast(shot.lookPoint, Normalize(kept), Length(kept) + kLensRadius,
+                                       MaskOf(Layer::Scenery), Triggers::Ignore);
+    if (wall) {
+        shot.position =
+            shot.lookPoint + Normalize(kept) * std::max(wall->distance - kLensRadius, 0.0f);
+    }
     return shot;
 }
 
