@@ -92,6 +92,24 @@ TEST_F(Cameras, NoChaseCameraGoesBehindTheWallOfABuilding) {
     }
 }
 
+TEST_F(Cameras, TheSpeedCameraSwingsOverABodyThatBacksUpFast) {
+    Node& cab = truck->AddChild("Body", kUp);
+    cab.SetLayer(Layer::TruckBody);
+    cab.AddComponent<BoxCollider>().SetSize({2, 1.6f, 5});
+    cameras->SetCamera("Speed");
+    RunSeconds(2);
+    body->SetVelocity(-kForward * 20.0f);
+    bool hasSwung = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        const Vector3 offset = Offset();
+        ASSERT_FALSE(std::abs(offset.x) < 1.2f && offset.y < 2 && std::abs(offset.z) < 2.7f)
+            << "inside the bodywork at " << offset.x << ", " << offset.y << ", " << offset.z;
+        hasSwung |= offset.z > 3;
+    }
+    EXPECT_TRUE(hasSwung) << "it ends up in front, looking back";
+}
+
 TEST_F(Cameras, TheFollowCameraRidesOverThickMudAndCutsToATruckThatWasMoved) {
     AddRock({500, 0, -10}, {20, 8, 12}, Layer::ThickMud);
     truck->SetPosition({500, 0, 0});

@@ -66,7 +66,23 @@ ChaseCamera::Shot ChaseCamera::KeptInSight(Shot shot) const {
         shot.position =
             shot.lookPoint + Normalize(kept) * std::max(wall->distance - kLensRadius, 0.0f);
     }
+    // A camera that swings round the truck, as when it backs up fast, goes over the bodywork and
+    // not through it.
+    const Bounds body = BodyBounds();
+    if (!body.IsEmpty()) {
+        const Bounds room = Bounds::Around(body.Center(), body.Size() + Vector3(2 * kLensRadius));
+        if (room.Contains(shot.position)) shot.position.y = room.max.y;
+    }
     return shot;
+}
+
+Bounds ChaseCamera::BodyBounds() const {
+    Bounds body;
+    for (const Handle<Collider>& part : targetNode->GetComponentsInChildren<Collider>()) {
+        if (part->GetNode().GetLayer() == Layer::TruckBody && !part->IsTrigger())
+            body.Enclose(part->WorldBounds());
+    }
+    return body;
 }
 
 bool ChaseCamera::IsInReverseGear() const {
