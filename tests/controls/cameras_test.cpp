@@ -4,6 +4,7 @@
 #include "controls/cameras/chase_cameras.h"
 #include "controls/cameras/gameplay_camera.h"
 #include "controls/cameras/truck_cameras.h"
+#include "controls/cameras/underwater_view.h"
 #include "controls/menu_cameras/menu_cameras.h"
 #include "controls/menu_cameras/menu_drift_cameras.h"
 #include "platform/physics.h"
@@ -108,6 +109,25 @@ TEST_F(Cameras, TheSpeedCameraSwingsOverABodyThatBacksUpFast) {
         hasSwung |= offset.z > 3;
     }
     EXPECT_TRUE(hasSwung) << "it ends up in front, looking back";
+}
+
+TEST_F(Cameras, ATruckUnderWaterIsFollowedUnderWaterAndTheAirComesBackAbove) {
+    const RenderSettings air = renderSettings;
+    Node& water = Scenes::CreateNode("Water");
+    water.SetLayer(Layer::ClearWater);
+    water.SetPosition({0, 2 - 15, 0});
+    water.AddComponent<BoxCollider>().SetSize({2000, 30, 2000}).SetTrigger();
+    RunSeconds(2);
+    EXPECT_LT(camera->Position().y, 2) << "below the surface";
+    EXPECT_GT(camera->Position().y, 1);
+    EXPECT_TRUE(renderSettings.fog);
+    EXPECT_EQ(renderSettings.fogColor, camera->GetComponent<UnderwaterView>()->waterColor);
+
+    truck->SetPosition({0, 3, 0});
+    RunSeconds(2);
+    EXPECT_GT(camera->Position().y, 5);
+    EXPECT_EQ(renderSettings.fog, air.fog);
+    EXPECT_EQ(renderSettings.fogColor, air.fogColor);
 }
 
 TEST_F(Cameras, TheFollowCameraRidesOverThickMudAndCutsToATruckThatWasMoved) {
