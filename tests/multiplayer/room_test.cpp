@@ -4,6 +4,8 @@
 
 #include "bots/child_process.h"
 #include "content/content.h"
+#include "controls/hud/minimap.h"
+#include "multiplayer/hud/multiplayer_truck_player_names.h"
 #include "multiplayer/multiplayer_matchmaker.h"
 #include "objectives/gates/gate_objective.h"
 #include "objectives/objective_manager.h"
@@ -307,6 +309,44 @@ TEST_F(RoomTest, AFriendWhoJoinsLateRacesAndIsInvitedToEveryStart) {
         // The second invitation finds him in the garage.
         Play(bob, "tap Hud/Garage\nwait 2");
     }
+}
+
+// Friends who drive side by side would have their names over one another, as "AdaCyd".
+TEST_F(RoomTest, TheNamesOfFriendsSideBySideStayApart) {
+    Guest bob("Bob", server.Address());
+    Guest cyd("Cyd", server.Address());
+    HostAsAda();
+    Play(cyd, kJoinAda + std::string("\nwait NameTags says Ada"));
+    Play(bob, kJoinAda + std::string("\nwait NameTags says Ada\nwait NameTags says Cyd"));
+    PutTruck(CopyOf("Bob").body->Position() - 8.0f * CopyOf("Bob").GetNode().Forward(),
+             CopyOf("Bob").body->Rotation());
+    Play(bob, "tap Hud/Map\nwait 1\nshot map.png\ntap Hud/Map\nshot tags.png");
+    TapOn("Hud/Map");
+    RunSeconds(1);
+
+    const auto expectApart = [](const std::vector<Rect>& areas, const char* what) {
+        EXPECT_GE(areas.size(), 2u) << what;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                EXPECT_FALSE(areas[i].Overlaps(areas[j])) << what << " " << i << " and " << j;
+        }
+    };
+    std::vector<Rect> tags;
+    for (const auto& tag : MultiplayerTruckPlayerNamesManager::Instance()->truckPlayerNames) {
+        if (tag->namePlate->GetNode().IsActiveInHierarchy())
+            tags.push_back(tag->namePlate->ScreenRect());
+    }
+    expectApart(tags, "tags");
+    // The names on the map are as big as their text, at any zoom.
+    std::vector<Rect> names;
+    for (const TruckMarkerArrow& arrow : Minimap::Instance()->arrows) {
+        const UILabel& label = *arrow.playerNameLabel;
+        if (!label.GetNode().IsActiveInHierarchy()) continue;
+        const Vector2 size = label.Layout().size * label.GetNode().LocalScale().x;
+        const Vector3 place = label.GetNode().LocalPosition();
+        names.push_back({place.x - size.x / 2, place.y - size.y / 2, size.x, size.y});
+    }
+    expectApart(names, "names on the map");
 }
 
 TEST_F(RoomTest, AFriendsErrorGoesOnceItHasBeenRead) {
