@@ -3,7 +3,10 @@
 #include "surface.glsl"
 
 #ifdef FRAGMENT
+uniform float _FadeNear;
+
 void main() {
+    GiveWayToTheEye(_FadeNear);
     vec3 facet = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
     if (dot(facet, eyeAndTime.xyz - vWorld) < 0.0) facet = -facet;
     vec3 n = normalize(facet + vec3(0.0, 0.35, 0.0));

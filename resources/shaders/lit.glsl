@@ -7,8 +7,10 @@ uniform float _OffsetU, _OffsetV;
 uniform vec4 _Color;
 uniform float _Gloss;
 uniform float _Emission;
+uniform float _FadeNear;
 
 void main() {
+    GiveWayToTheEye(_FadeNear);
     vec4 albedo = vColor * _Color * texture(_MainTex, vUv + vec2(_OffsetU, _OffsetV));
     vec3 light = Shade(albedo.rgb, normalize(vNormal), _Gloss) + Linear(albedo.rgb) * _Emission;
     fragment = vec4(Finish(light), albedo.a);

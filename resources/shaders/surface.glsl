@@ -74,4 +74,16 @@ vec3 Shade(vec3 albedo, vec3 n, float gloss) {
 }
 
 vec3 Finish(vec3 light) { return Display(mix(light, fog.rgb, vFog)); }
+
+// For what a camera passes through, such as hoops and leaves: within `reach` metres of the eye the
+// surface thins out in a fine pattern, which reads as fading, and is gone at a third of it. A
+// reach of 0 keeps it whole.
+void GiveWayToTheEye(float reach) {
+    if (reach <= 0.0) return;
+    const float kOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                       3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+    float kept = smoothstep(reach / 3.0, reach, distance(vWorld, eyeAndTime.xyz));
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    if (kept * 16.0 < kOrder[cell.y * 4 + cell.x] + 0.5) discard;
+}
 #endif

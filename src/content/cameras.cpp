@@ -8,6 +8,7 @@
 #include "controls/cameras/chase_cameras.h"
 #include "controls/cameras/gameplay_camera.h"
 #include "controls/cameras/truck_cameras.h"
+#include "controls/cameras/underwater_view.h"
 #include "controls/menu_cameras/menu_cameras.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -106,6 +107,7 @@ GameplayCamera& AddGameplayCamera(Node& scene) {
     node.AddComponent<AudioListener>();
     auto& rig = node.AddComponent<GameplayCamera>();
     rig.cameraMain = node.AddComponent<Camera>();
+    node.AddComponent<UnderwaterView>();
     return rig;
 }
 

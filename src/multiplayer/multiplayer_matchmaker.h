@@ -81,6 +81,10 @@ public:
     void LevelChangedByRoomOwner(int worldID);
     void ObjectiveRequested(const Invitation& request, const std::string& name);
     bool IsInvited() const { return invitation.has_value(); }
+    /// The player has said yes, and his truck is on its way to the line.
+    void BeginJoining() { isJoining = IsInvited(); }
+    /// He has not reached the line after all.
+    void EndJoining();
     void AcceptObjectiveRequest();
     void ObjectiveStarted(const Invitation& start);
 
@@ -98,10 +102,17 @@ private:
     /// Forgets the invitation, and lets a player who has joined it off the starting line.
     void DropInvitation();
     Routine LevelChangeIE(int worldID);
+    /// Starts a run that began while the player was on his way, once he is at the line.
+    Routine StartLateIE();
+    /// Forgets the invitation, and joins its run if the player has said yes.
+    void StartAcceptedRun();
+    static bool IsInvitationShown();
 
     std::optional<Invitation> invitation;  ///< The last that came, until its run starts.
     bool acceptedObjectiveRequest = false;
-    RoutineHandle startTimeout;  ///< Runs while this player waits for an accepted run to start.
+    bool isJoining = false;        ///< From his yes until his truck is at the line.
+    bool hasStartedEarly = false;  ///< The run began while he was still on his way.
+    RoutineHandle startTimeout;    ///< Runs while this player waits for an accepted run to start.
     RoutineHandle waitingDialogRoutine;
     RoutineHandle levelChange;
 };

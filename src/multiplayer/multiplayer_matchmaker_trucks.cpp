@@ -117,12 +117,33 @@ void MultiplayerMatchmaker::AcceptObjectiveRequest() {
     truck->winch->EndWinch();
     WinchButton::TurnOffWinch();
     acceptedObjectiveRequest = true;
+    isJoining = false;
     startTimeout.Stop();
-    startTimeout = After(kStartTimeout, [this] { DropInvitation(); });
+    if (std::exchange(hasStartedEarly, false)) {
+        startTimeout = StartRoutine(StartLateIE());
+    } else {
+        startTimeout = After(kStartTimeout, [this] { DropInvitation(); });
+    }
+}
+
+Routine MultiplayerMatchmaker::StartLateIE() {
+    // The truck sets off for the line just after its yes is accepted.
+    co_await NextFrame();
+    co_await Until([] {
+        const auto messages = OnScreenMessageManager::Instance();
+        return !messages || !messages->isMovingToGateFromMultiplayer;
+    });
+    if (invitation) StartAcceptedRun();
+}
+
+void MultiplayerMatchmaker::EndJoining() {
+    isJoining = false;
+    if (std::exchange(hasStartedEarly, false)) DropInvitation();
 }
 
 void MultiplayerMatchmaker::DropInvitation() {
     invitation.reset();
+    isJoining = hasStartedEarly = false;
     const bool isWaiting = std::exchange(acceptedObjectiveRequest, false);
     // He may have started a run of his own from that line.
     if (isWaiting && !ObjectiveManager::isGateObjectiveActive) {
@@ -135,12 +156,27 @@ void MultiplayerMatchmaker::DropInvitation() {
 void MultiplayerMatchmaker::ObjectiveStarted(const Invitation& start) {
     // A start of some other run says nothing about the one that this player waits for.
     if (start != invitation) return;
-    invitation.reset();
-    startTimeout.Stop();
-    if (std::exchange(acceptedObjectiveRequest, false) && !MainMenuButtons::IsGarageOpen()) {
-        OnScreenMessageManager::Instance()->StartRaceMultiplayerRemote(
-            static_cast<int>(start.type));
+    // On a slow device the start can come before the player has answered, or while he is on his
+    // way to the line; he joins late rather than not at all.
+    if (isJoining || (!acceptedObjectiveRequest && IsInvitationShown())) {
+        hasStartedEarly = true;
+        return;
     }
+    startTimeout.Stop();
+    StartAcceptedRun();
+}
+
+bool MultiplayerMatchmaker::IsInvitationShown() {
+    const Handle<GateRunInvitation> race = MultiplayerUIRaceRequest::Instance();
+    const Handle<GateRunInvitation> challenge = MultiplayerUIChallengeRequest::Instance();
+    return (race && race->IsOpen()) || (challenge && challenge->IsOpen());
+}
+
+void MultiplayerMatchmaker::StartAcceptedRun() {
+    const ObjectiveType type = invitation->type;
+    invitation.reset();
+    if (std::exchange(acceptedObjectiveRequest, false) && !MainMenuButtons::IsGarageOpen())
+        OnScreenMessageManager::Instance()->StartRaceMultiplayerRemote(static_cast<int>(type));
 }
 
 }  // namespace quib

@@ -161,6 +161,7 @@ Routine MainMenuButtons::MainMenuIE() {
 
     ShowSponsors(true);
     CloseThrottle();
+    if (!SaveManager::IsFirstPlay()) TurnOnHomeTutorial();
 }
 
 void MainMenuButtons::ShowGarage() {
@@ -292,7 +293,8 @@ void MainMenuButtons::TurnOnStartTutorial() {
 }
 
 void MainMenuButtons::TurnOnHomeTutorial() {
-    if (homeTutorialIsNeeded) homeTutorial->SetActive(true);
+    // Two rings at once read as two places where the keys are; the way to the road comes first.
+    if (homeTutorialIsNeeded && !startTutorial->IsActive()) homeTutorial->SetActive(true);
 }
 
 void MainMenuButtons::TurnOnTruckTutorial() {

@@ -4,6 +4,7 @@
 #include "controls/cameras/chase_cameras.h"
 #include "controls/cameras/gameplay_camera.h"
 #include "controls/cameras/truck_cameras.h"
+#include "controls/cameras/underwater_view.h"
 #include "controls/menu_cameras/menu_cameras.h"
 #include "controls/menu_cameras/menu_drift_cameras.h"
 #include "platform/physics.h"
@@ -81,6 +82,52 @@ TEST_F(Cameras, NoChaseCameraEntersACliffThatTheTruckSpinsBeside) {
             ASSERT_GT(camera->Position().y, -0.3f) << name;
         }
     }
+}
+
+TEST_F(Cameras, NoChaseCameraGoesBehindTheWallOfABuilding) {
+    AddRock({0, 0, -4}, {30, 20, 0.4f}, Layer::Scenery);
+    for (const char* name : {"Follow", "Wheel", "Speed"}) {
+        cameras->SetCamera(name);
+        RunSeconds(2);
+        EXPECT_GT(camera->Position().z, -3.8f) << name;
+    }
+}
+
+TEST_F(Cameras, TheSpeedCameraSwingsOverABodyThatBacksUpFast) {
+    Node& cab = truck->AddChild("Body", kUp);
+    cab.SetLayer(Layer::TruckBody);
+    cab.AddComponent<BoxCollider>().SetSize({2, 1.6f, 5});
+    cameras->SetCamera("Speed");
+    RunSeconds(2);
+    body->SetVelocity(-kForward * 20.0f);
+    bool hasSwung = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames();
+        const Vector3 offset = Offset();
+        ASSERT_FALSE(std::abs(offset.x) < 1.2f && offset.y < 2 && std::abs(offset.z) < 2.7f)
+            << "inside the bodywork at " << offset.x << ", " << offset.y << ", " << offset.z;
+        hasSwung |= offset.z > 3;
+    }
+    EXPECT_TRUE(hasSwung) << "it ends up in front, looking back";
+}
+
+TEST_F(Cameras, ATruckUnderWaterIsFollowedUnderWaterAndTheAirComesBackAbove) {
+    const RenderSettings air = renderSettings;
+    Node& water = Scenes::CreateNode("Water");
+    water.SetLayer(Layer::ClearWater);
+    water.SetPosition({0, 2 - 15, 0});
+    water.AddComponent<BoxCollider>().SetSize({2000, 30, 2000}).SetTrigger();
+    RunSeconds(2);
+    EXPECT_LT(camera->Position().y, 2) << "below the surface";
+    EXPECT_GT(camera->Position().y, 1);
+    EXPECT_TRUE(renderSettings.fog);
+    EXPECT_EQ(renderSettings.fogColor, camera->GetComponent<UnderwaterView>()->waterColor);
+
+    truck->SetPosition({0, 3, 0});
+    RunSeconds(2);
+    EXPECT_GT(camera->Position().y, 5);
+    EXPECT_EQ(renderSettings.fog, air.fog);
+    EXPECT_EQ(renderSettings.fogColor, air.fogColor);
 }
 
 TEST_F(Cameras, TheFollowCameraRidesOverThickMudAndCutsToATruckThatWasMoved) {

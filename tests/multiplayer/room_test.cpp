@@ -4,6 +4,8 @@
 
 #include "bots/child_process.h"
 #include "content/content.h"
+#include "controls/hud/minimap.h"
+#include "multiplayer/hud/multiplayer_truck_player_names.h"
 #include "multiplayer/multiplayer_matchmaker.h"
 #include "objectives/gates/gate_objective.h"
 #include "objectives/objective_manager.h"
@@ -35,11 +37,29 @@ struct Pacer : Component {
     }
 };
 
+/// With JOURNEY_PICTURES set, a game draws and keeps its shots in that folder under `name`, at
+/// the size in JOURNEY_SIZE if that is set too.
+std::vector<std::string> PictureArguments(const std::string& name) {
+    const char* pictures = std::getenv("JOURNEY_PICTURES");
+    if (!pictures) return {"--no-draw"};
+    std::vector<std::string> arguments = {"--pictures", std::string(pictures) + "/" + name};
+    std::filesystem::create_directories(arguments.back());
+    if (const char* size = std::getenv("JOURNEY_SIZE"))
+        arguments.insert(arguments.end(), {"--size", size});
+    return arguments;
+}
+
+std::vector<std::string> GuestArguments(const std::string& name, const ServerAddress& server) {
+    std::vector<std::string> arguments = {"--paced", "--fps", "50", "--server", server.Text()};
+    std::ranges::copy(PictureArguments(name), std::back_inserter(arguments));
+    return arguments;
+}
+
 class Guest {
 public:
     /// Begins to sign up and to go online.
     Guest(const std::string& name, const ServerAddress& server)
-        : game("quib-playtest", Arguments(server)) {
+        : game("quib-playtest", GuestArguments(name, server)) {
         const std::string steps = Files::Resource("../tests/journeys/steps");
         Begin(fmt::format(R"(tap NewPlayer
             include {2}/reach_garage.play
@@ -73,17 +93,6 @@ public:
     }
 
 private:
-    /// With JOURNEY_PICTURES set, his shots go there.
-    static std::vector<std::string> Arguments(const ServerAddress& server) {
-        std::vector<std::string> arguments = {"--paced", "--fps", "50", "--server", server.Text()};
-        if (const char* pictures = std::getenv("JOURNEY_PICTURES")) {
-            arguments.insert(arguments.end(), {"--pictures", pictures});
-        } else {
-            arguments.emplace_back("--no-draw");
-        }
-        return arguments;
-    }
-
     ChildProcess game;
 };
 
@@ -168,11 +177,8 @@ protected:
     int PlayScript(const std::string& name) {
         std::vector<std::string> arguments = {Files::Resource("../tests/journeys/online/" + name),
                                               "--server", server.Address().Text()};
-        if (const char* pictures = std::getenv("JOURNEY_PICTURES")) {
-            arguments.insert(arguments.end(), {"--pictures", pictures});
-        } else {
-            arguments.emplace_back("--no-draw");
-        }
+        std::ranges::copy(PictureArguments(std::filesystem::path(name).stem()),
+                          std::back_inserter(arguments));
         ChildProcess player("quib-playtest", arguments);
         auto outcome = std::async(std::launch::async, [&] { return player.Finish(); });
         while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) RunFrames();
@@ -311,6 +317,95 @@ TEST_F(RoomTest, AddingNobodyFlashesTheField) {
     EXPECT_EQ(color, atRest);
 }
 
+// The invitation shows for five seconds, and a Join in its last one must still count; each start
+// with the button invites again.
+TEST_F(RoomTest, AFriendWhoJoinsLateRacesAndIsInvitedToEveryStart) {
+    Guest bob("Bob", server.Address());
+    HostAsAda();
+    Play(bob, kJoinAda + std::string("\nwait NameTag says Ada"));
+    const Node& gate = ObjectiveManager::TimedGates.at(0).at(0)->GetNode();
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        PutTruck(gate.Position() - 7.0f * gate.Forward(), gate.Rotation());
+        ASSERT_TRUE(DriveUntil([] { return Find("Hud/StartRace").IsActiveInHierarchy(); }));
+        TapOn("Hud/StartRace");
+        Play(bob, fmt::format(R"(wait RaceRequestCard within 3
+            wait RaceRequestCard/Seconds says 1 within 6
+            shot invited_{}.png
+            tap RaceRequestCard/Join
+            wait text:GO! within 15
+            shot racing_{}.png)",
+                              start, start));
+        EXPECT_TRUE(ObjectiveManager::isGateObjectiveActive);
+        EXPECT_LT(Distance(CopyOf("Bob").body->Position(), gate.Position()), 8) << "on the grid";
+        OnScreenMessageManager::Instance()->StopRace();
+        Play(bob, "tap Hud/Pause\ntap Hud/Stop\nwait 2");
+        // The second invitation finds him in the garage.
+        Play(bob, "tap Hud/Garage\nwait 2");
+    }
+}
+
+// Friends who drive side by side would have their names over one another, as "AdaCyd".
+TEST_F(RoomTest, TheNamesOfFriendsSideBySideStayApart) {
+    Guest bob("Bob", server.Address());
+    Guest cyd("Cyd", server.Address());
+    HostAsAda();
+    Play(cyd, kJoinAda + std::string("\nwait NameTags says Ada"));
+    Play(bob, kJoinAda + std::string("\nwait NameTags says Ada\nwait NameTags says Cyd"));
+    PutTruck(CopyOf("Bob").body->Position() - 8.0f * CopyOf("Bob").GetNode().Forward(),
+             CopyOf("Bob").body->Rotation());
+    Play(bob, "tap Hud/Map\nwait 1\nshot map.png\ntap Hud/Map\nshot tags.png");
+    TapOn("Hud/Map");
+    RunSeconds(1);
+
+    const auto expectApart = [](const std::vector<Rect>& areas, const char* what) {
+        EXPECT_GE(areas.size(), 2u) << what;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                EXPECT_FALSE(areas[i].Overlaps(areas[j])) << what << " " << i << " and " << j;
+        }
+    };
+    std::vector<Rect> tags;
+    for (const auto& tag : MultiplayerTruckPlayerNamesManager::Instance()->truckPlayerNames) {
+        if (tag->namePlate->GetNode().IsActiveInHierarchy())
+            tags.push_back(tag->namePlate->ScreenRect());
+    }
+    expectApart(tags, "tags");
+    // The names on the map are as big as their text, at any zoom.
+    std::vector<Rect> names;
+    for (const TruckMarkerArrow& arrow : Minimap::Instance()->arrows) {
+        const UILabel& label = *arrow.playerNameLabel;
+        if (!label.GetNode().IsActiveInHierarchy()) continue;
+        const Vector2 size = label.Layout().size * label.GetNode().LocalScale().x;
+        const Vector3 place = label.GetNode().LocalPosition();
+        names.push_back({place.x - size.x / 2, place.y - size.y / 2, size.x, size.y});
+    }
+    expectApart(names, "names on the map");
+}
+
+TEST_F(RoomTest, AFriendsErrorGoesOnceItHasBeenRead) {
+    GoOnlineAsAda();
+    const UILabel& error = *Find("AddFriend/Error").GetComponent<UILabel>();
+    for (const bool leaves : {false, true}) {
+        Tap(*Find("AddFriend/FriendId").GetComponent<UIRect>());
+        Type("Ada");
+        Strike("enter");
+        ASSERT_TRUE(RunUntil([&] { return !error.text.empty(); }, 5));
+        EXPECT_EQ(error.text, "That is your own name.");
+        if (leaves) {
+            TapOn("Tabs/Trucks");
+            RunSeconds(1);
+            EXPECT_FALSE(Find("AddFriend/Error").IsActiveInHierarchy());
+            TapOn("Tabs/Multiplayer");
+        } else {
+            RunSeconds(3);
+            EXPECT_FALSE(error.text.empty()) << "long enough to read";
+            RunSeconds(4);
+        }
+        EXPECT_EQ(error.text, "") << leaves;
+    }
+}
+
 TEST_F(RoomTest, WhoeverJoinsARunThatNeverStartsIsLetOffTheLine) {
     HostAsAda();
     MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
@@ -342,11 +437,59 @@ TEST_F(RoomTest, WhenTheServerGoesThePlayerLandsInTheGarageWithHisTruck) {
 
     EXPECT_EQ(TruckCount(), 1u);
     EXPECT_EQ(Own().GetColorsString(), paint);
+    TapOn("ConnectionLost/OK");
     TapOn("Tabs/Multiplayer");
     EXPECT_TRUE(Find("Friends/ConnectionError").IsActiveInHierarchy());
     TapOn("Bar/Drive");
     RunSeconds(2);
     EXPECT_TRUE(DriveUntil([] { return Length(Own().body->Velocity()) > 3; }));
+}
+
+// Both players are guests here, so that each can keep pictures of his own screen.
+TEST_F(RoomTest, ALostServerIsToldOnceAndBothPlayersComeBackOnlineWhenItReturns) {
+    Guest bob("Bob", server.Address());
+    Guest cyd("Cyd", server.Address());
+    const std::string host = R"(tap Rooms/SetUpHosting
+        tap Hosting/Host
+        wait Players says Bob
+        wait 2
+        tap Bar/Drive
+        wait 2)";
+    Play(bob, host);
+    Play(cyd, ReplaceAll(kJoinAda, "Ada", "Bob") + "\nwait NameTag says Bob");
+
+    server.Stop();
+    const std::string told = R"(wait ConnectionLost within 20
+        wait 3
+        shot lost.png
+        tap ConnectionLost/OK
+        expect Bar/Drive
+        tap Tabs/Multiplayer
+        wait 1
+        expect Friends/Room hidden
+        expect Friends/Off hidden
+        expect Friends/ConnectionError says "Connection lost"
+        expect Leave hidden
+        shot friends_lost.png)";
+    for (Guest* player : {&bob, &cyd}) Play(*player, told);
+
+    server.Start();
+    const std::string back = R"(wait Friends/Status says ConnectedToMaster within 30
+        expect Friends/ConnectionError hidden
+        expect ConnectionLost hidden
+        shot friends_back.png)";
+    for (Guest* player : {&bob, &cyd}) Play(*player, back);
+    Play(bob, host);
+    Play(cyd, R"(wait FriendList says "In Room" within 20
+        tap FriendList/Friend
+        tap Rooms/Join
+        wait Players says Bob
+        shot room_again.png
+        wait 3
+        tap Bar/Drive
+        wait NameTag says Bob
+        expect ConnectionLost hidden
+        shot driving_again.png)");
 }
 
 }  // namespace

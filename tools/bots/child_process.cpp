@@ -28,6 +28,8 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(toChild[0], STDIN_FILENO);
         dup2(fromChild[1], STDOUT_FILENO);
+        // A server that this process runs must be able to take its ports again once it stops.
+        close_range(STDERR_FILENO + 1, ~0U, 0);
         execv(argv[0], argv.data());
         _exit(127);
     }

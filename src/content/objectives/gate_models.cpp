@@ -29,8 +29,14 @@ constexpr Color kInk = Color::Hex(0x1b2129), kPaper = Color::Hex(0xf4f6f8),
                 kGold = Color::Hex(0xffb224);
 constexpr Color kBlue = Color::Hex(0x2490ff), kGreen = Color::Hex(0x2fd15f);
 
+/// A truck drives through a hoop, and the chase camera after it.
+constexpr float kFadeNearCamera = 6;  ///< m.
+
 std::shared_ptr<Material> Glowing(Color color) {
-    return Material::Make("lit", {{"_Color", color}, {"_Emission", 0.45f}, {"_Gloss", 0.5f}});
+    return Material::Make("lit", {{"_Color", color},
+                                  {"_Emission", 0.45f},
+                                  {"_Gloss", 0.5f},
+                                  {"_FadeNear", kFadeNearCamera}});
 }
 
 /// The first part takes the colour of the gate's state, and the second keeps its own.

@@ -23,6 +23,7 @@ constexpr float kFarPlantRange = 620;
 constexpr float kSmallThingRange = 130;
 constexpr float kWallDistance = WorldPlan::kHalfSize - 40;
 constexpr float kCeiling = 3000;
+constexpr Color kUndersideColor = Color::Hex(0x3f8a93);
 
 Matrix4 PlacementOf(const Specimen& specimen) {
     return Compose(specimen.position, specimen.rotation, Vector3(specimen.size));
@@ -148,6 +149,12 @@ void WorldScene::AddWater(Node& scene) const {
     const Shape sheet =
         Polygon(Lift(Rectangle(Vector2(-2600), Vector2(2600)), Axis::Y, 0)).Face(kUp);
     MeshRenderer::Add(water, sheet.ToMesh(), waterMaterial);
+    // From below, the surface shows as the underside of water rather than as open sky.
+    const Shape underside =
+        Polygon(Lift(Rectangle(Vector2(-2600), Vector2(2600)), Axis::Y, 0)).Face(-kUp);
+    MeshRenderer::Add(water.AddChild("Underside"), underside.ToMesh(),
+                      Material::Make("lit", {{"_Color", kUndersideColor}, {"_Emission", 0.5f}}))
+        .castsShadows = false;
     water.AddComponent<BoxCollider>()
         .SetSize({2 * WorldPlan::kHalfSize, kDepth, 2 * WorldPlan::kHalfSize})
         .SetCenter({0, -kDepth / 2, 0})

@@ -51,7 +51,8 @@ private:
     std::shared_ptr<Texture> groundColors;
     std::shared_ptr<Material> groundMaterial;
     std::shared_ptr<Material> waterMaterial;
-    std::shared_ptr<Material> foliageMaterial = Material::Make("foliage");
+    /// A camera that comes into a canopy sees through it to the truck.
+    std::shared_ptr<Material> foliageMaterial = Material::Make("foliage", {{"_FadeNear", 3.5f}});
     std::unique_ptr<Ground> ground;  ///< Without its colours, which are in `groundColors`.
 };
 

@@ -57,7 +57,32 @@ ChaseCamera::Shot ChaseCamera::KeptInSight(Shot shot) const {
     const auto hit = Physics::SphereCast(shot.lookPoint, kLensRadius, Normalize(sight),
                                          Length(sight), layerMask, Triggers::Ignore);
     if (hit && hit->distance > 0) shot.position = shot.lookPoint + Normalize(sight) * hit->distance;
+    // A thin line past the trees and buildings: it seldom meets a trunk, which would make the
+    // camera jump, but never misses a wall, which would hide the truck.
+    const Vector3 kept = shot.position - shot.lookPoint;
+    const auto wall = Physics::Raycast(shot.lookPoint, Normalize(kept), Length(kept) + kLensRadius,
+                                       MaskOf(Layer::Scenery), Triggers::Ignore);
+    if (wall) {
+        shot.position =
+            shot.lookPoint + Normalize(kept) * std::max(wall->distance - kLensRadius, 0.0f);
+    }
+    // A camera that swings round the truck, as when it backs up fast, goes over the bodywork and
+    // not through it.
+    const Bounds body = BodyBounds();
+    if (!body.IsEmpty()) {
+        const Bounds room = Bounds::Around(body.Center(), body.Size() + Vector3(2 * kLensRadius));
+        if (room.Contains(shot.position)) shot.position.y = room.max.y;
+    }
     return shot;
+}
+
+Bounds ChaseCamera::BodyBounds() const {
+    Bounds body;
+    for (const Handle<Collider>& part : targetNode->GetComponentsInChildren<Collider>()) {
+        if (part->GetNode().GetLayer() == Layer::TruckBody && !part->IsTrigger())
+            body.Enclose(part->WorldBounds());
+    }
+    return body;
 }
 
 bool ChaseCamera::IsInReverseGear() const {

@@ -47,6 +47,8 @@ protected:
 
 private:
     Shot KeptInSight(Shot shot) const;
+    /// Around the bodywork of the truck, in the world's axes; empty for a truck without one.
+    Bounds BodyBounds() const;
 
     Shot previous;
     Shot current;

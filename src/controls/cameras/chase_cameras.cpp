@@ -1,6 +1,7 @@
 #include "controls/cameras/chase_cameras.h"
 
 #include "controls/cameras/gameplay_camera.h"
+#include "controls/cameras/underwater_view.h"
 #include "platform/clock.h"
 #include "platform/physics.h"
 #include "platform/render/camera.h"
@@ -15,6 +16,7 @@ constexpr float kFollowDrift = 0.02f;
 constexpr float kSpeedCamDrift = 0.1f;
 constexpr float kStartHeight = 2;
 constexpr float kAngledClearance = 0.5f;
+constexpr float kBelowSurface = 0.4f;  ///< Where the camera follows a truck under water, m.
 
 Vector3 Level(Vector3 v) {
     return {v.x, 0, v.z};
@@ -64,6 +66,10 @@ Vector3 CameraFollow::WantedPosition() const {
     if (isClimbing && Length(Level(arm)) < minDistance) {
         arm = Normalize(Normalize(arm) + Normalize(Level(arm))) * minDistance;
     }
+    // From above, the surface would hide a truck that is under water.
+    const Vector3 look = truck + kUp * cameraLookTargetHeight;
+    if (const std::optional<float> surface = UnderwaterView::SurfaceAbove(look))
+        arm.y = std::min(arm.y, *surface - kBelowSurface - truck.y);
     return truck + arm;
 }
 

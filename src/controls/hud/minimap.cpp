@@ -55,6 +55,27 @@ void Minimap::Update() {
                       /*isNamed=*/false);
         }
     }
+    SpreadNames();
+}
+
+void Minimap::SpreadNames() {
+    // Each name keeps its size on the screen, so a design unit of it is this much of the layer.
+    const float unit = 1 / (kUnitsPerMetre * currentScale);
+    std::vector<Rect> taken;
+    for (const TruckMarkerArrow& arrow : arrows) {
+        Node& name = arrow.playerNameLabel->GetNode();
+        if (!name.IsActive()) continue;
+        const Vector2 size = arrow.playerNameLabel->Layout().size * unit;
+        Vector3 place = name.LocalPosition();
+        const auto around = [&] {
+            return Rect{place.x - size.x / 2, place.y - size.y / 2, size.x, size.y};
+        };
+        while (
+            std::ranges::any_of(taken, [&](const Rect& other) { return around().Overlaps(other); }))
+            place.y -= size.y;
+        name.SetLocalPosition(place);
+        taken.push_back(around());
+    }
 }
 
 void Minimap::ShowArrow(const TruckMarkerArrow& arrow, const Handle<Node>& truck, bool isOwn,

@@ -110,6 +110,9 @@ private:
 
     bool lockedToArrow = false;
     bool playerNamesAreOn = true;
+    /// Moves down the names of players who drive close together, which would run into one another.
+    void SpreadNames();
+
     bool playerMarkersAreOn = true;
 };
 

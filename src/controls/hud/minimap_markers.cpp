@@ -1,4 +1,5 @@
 #include "controls/hud/minimap.h"
+#include "controls/hud/nav_marker.h"
 #include "objectives/gates/gate_objective.h"
 #include "objectives/objective_manager.h"
 #include "objectives/pickups/collectable.h"
@@ -59,6 +60,9 @@ void MarkGates(const std::vector<MinimapMarker>& markers,
 Routine Minimap::InitIE() {
     co_await Until([] { return SetupLevel::Instance() && SetupLevel::Instance()->isLevelLoaded; });
     LoadMinimap();
+    const auto waypoint = NavMarker::Instance();
+    if (waypoint && waypoint->isMarkerPlaced && waypoint->world != WorldName())
+        waypoint->TurnPlaceOff();
     States().LoadObjectiveStates(WorldName());
     SetChallengeMarkersAndCount();
     SetCollectableMarkersAndCount();

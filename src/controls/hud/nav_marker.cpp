@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
+#include "world/levels/level_manager.h"
 
 namespace quib {
 namespace {
@@ -38,6 +39,7 @@ void NavMarker::PutMarker(Vector2 place) {
     markerPhysical->SetPosition(hit ? hit->point : atSeaLevel);
     markerIcon->SetLocalPosition(Minimap::ToLayer(atSeaLevel));
     highlightButton->GetNode().SetActive(false);
+    world = LevelManager::Instance() ? LevelManager::Instance()->currentLevel : "";
     SetPlaced(true);
 }
 

@@ -1,6 +1,8 @@
 /// The waypoint. The player taps it onto the map, and it stands in the world until he gets there.
 #pragma once
 
+#include <string>
+
 #include "platform/scene/node.h"
 #include "platform/scene/singleton.h"
 
@@ -22,6 +24,7 @@ public:
     LayerMask layerMask = MaskOf(Layer::Ground);  ///< What it stands on.
 
     bool isMarkerPlaced = false;
+    std::string world;  ///< Where it was placed; another world takes it away.
 
     void Toggle() { isPlaceOn ? TurnPlaceOff() : TurnPlaceOn(); }
     void TurnPlaceOn() { SetPlaceMode(true); }

@@ -71,6 +71,26 @@ void MultiplayerTruckPlayerNamesManager::LateUpdate() {
         truckPlayerNames[i]->Show(truck->playerName, truck->GetNode().Position(), *camera,
                                   {isHost, showsNames, showsMarkers});
     }
+    SpreadTags();
+}
+
+void MultiplayerTruckPlayerNamesManager::SpreadTags() {
+    // Trucks side by side, as on a start grid, would put their names over one another.
+    std::vector<Rect> taken;
+    for (const Handle<MultiplayerTruckPlayerNames>& tag : truckPlayerNames) {
+        const Handle<UIRect> plate = tag->namePlate;
+        if (!tag->GetNode().IsActive() || !plate->GetNode().IsActive()) continue;
+        Rect area = plate->ScreenRect();
+        const Vector2 start = area.Min();
+        while (std::ranges::any_of(taken, [&](const Rect& other) { return area.Overlaps(other); }))
+            area.y += area.height;
+        if (area.Min() != start) {
+            const UIRoot& root = UIRoot::Of(tag->GetNode());
+            tag->GetNode().SetPosition(tag->GetNode().Position() + root.FromScreen(area.Min()) -
+                                       root.FromScreen(start));
+        }
+        taken.push_back(area);
+    }
 }
 
 }  // namespace quib

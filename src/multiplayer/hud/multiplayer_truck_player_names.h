@@ -47,6 +47,8 @@ public:
     void LateUpdate() override;
 
 private:
+    void SpreadTags();
+
     bool showNamesFromButton = true;
     bool showNamesFromHideUI = true;
     bool showMarkersFromButton = true;

@@ -3,6 +3,7 @@
 #include "multiplayer/multiplayer_matchmaker.h"
 #include "objectives/objective_manager.h"
 #include "objectives/on_screen_message_manager.h"
+#include "platform/clock.h"
 #include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 // Seconds.
 constexpr int kAnswerTime = 5;
-constexpr float kJoinDelay = 1;  ///< Until the truck has left the garage.
+constexpr float kJoinDelay = 1;       ///< Until the truck has settled on its way out.
+constexpr float kWayFromGarage = 10;  ///< At most, through the fade and the loading of the truck.
 constexpr float kWaitingTime = 5;
 
 }  // namespace
@@ -27,6 +29,10 @@ void RequestDialog::Open(int shownNumber, const std::string& nickname) {
 void RequestDialog::Close() {
     countdown.Stop();
     dialog->SetActive(false);
+}
+
+bool RequestDialog::IsOpen() const {
+    return dialog && dialog->IsActive();
 }
 
 Routine RequestDialog::Countdown() {
@@ -51,13 +57,22 @@ void GateRunInvitation::Join() {
 }
 
 Routine GateRunInvitation::JoinIE(int objectiveID, ObjectiveType objectiveType) {
-    if (MainMenuButtons::IsGarageOpen()) MainMenuButtons::Instance()->Drive();
-    co_await Seconds(kJoinDelay);
     MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
-    // An unpaid cart may have kept the truck in the garage, or the run may have begun without it.
-    if (MainMenuButtons::IsGarageOpen() || !matchmaker.IsInvited()) co_return;
-
-    if (!ObjectiveManager::SetGateHitMultiplayer(objectiveID, objectiveType)) co_return;
+    // The way out of the garage can take longer than the others wait at the line.
+    matchmaker.BeginJoining();
+    if (MainMenuButtons::IsGarageOpen()) {
+        MainMenuButtons::Instance()->Drive();
+        const double giveUpAt = Time::RealNow() + kWayFromGarage;
+        co_await Until(
+            [giveUpAt] { return !MainMenuButtons::IsGarageOpen() || Time::RealNow() > giveUpAt; });
+    }
+    co_await Seconds(kJoinDelay);
+    // An unpaid cart may have kept the truck in the garage, or the host may have left.
+    if (MainMenuButtons::IsGarageOpen() || !matchmaker.IsInvited() ||
+        !ObjectiveManager::SetGateHitMultiplayer(objectiveID, objectiveType)) {
+        matchmaker.EndJoining();
+        co_return;
+    }
     matchmaker.AcceptObjectiveRequest();
     OnScreenMessageManager::Instance()->MoveAndHoldMultiplayer();
     matchmaker.ShowWaitingDialog(kWaitingTime);

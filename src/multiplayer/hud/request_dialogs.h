@@ -20,6 +20,7 @@ public:
 
     /// The answer that changes nothing.
     void Close();
+    bool IsOpen() const;
 
 protected:
     void Open(int shownNumber, const std::string& nickname);

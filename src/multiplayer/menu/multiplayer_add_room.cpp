@@ -19,6 +19,8 @@ void MultiplayerAddRoom::Awake() {
 
 void MultiplayerAddRoom::ShowError(std::string message) {
     userNotFound->text = std::move(message);
+    errorShown.Stop();
+    errorShown = After(errorLength, [this] { userNotFound->text.clear(); });
 }
 
 void MultiplayerAddRoom::FlashBackendId() {
@@ -36,6 +38,7 @@ Routine MultiplayerAddRoom::Flash() {
 
 void MultiplayerAddRoom::OnDisable() {
     flash.Stop();
+    if (userNotFound) userNotFound->text.clear();
     if (backendIdFlasher) backendIdFlasher->color = defaultColor;
 }
 

@@ -22,8 +22,9 @@ public:
     Color defaultColor;     ///< The flasher's, at rest.
     float flashSpeed = 1;   ///< Sweeps between black and white per second.
     float flashLength = 2;  ///< s.
+    float errorLength = 6;  ///< s.
 
-    /// Until the player types again.
+    /// Until the player types again, leaves the menu or has had time to read it.
     void ShowError(std::string message);
     /// Draws the eye to the field.
     void FlashBackendId();
@@ -37,6 +38,7 @@ private:
     Routine Flash();
 
     RoutineHandle flash;
+    RoutineHandle errorShown;
 };
 
 class MultiplayerThisPlayerId final : public Component {

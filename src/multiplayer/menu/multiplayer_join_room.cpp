@@ -56,6 +56,8 @@ void MultiplayerJoinRoom::OnDisable() {
     for (const Handle<Node>& question : {removeRoomDialog, leaveRoomDialog}) {
         if (question) question->SetActive(false);
     }
+    // It lies outside the panel, and would show a room that has gone.
+    if (connectedRoomDialog) connectedRoomDialog->SetActive(false);
 }
 
 void MultiplayerJoinRoom::Update() {
@@ -63,6 +65,7 @@ void MultiplayerJoinRoom::Update() {
     inLobby->SetActive(!room);
     connectedRoomDialog->SetActive(room);
     for (const Handle<Node>& part : stuffToTurnOff) part->SetActive(!room);
+    if (!room) leaveRoomDialog->SetActive(false);
     room ? ShowRoom(*room) : ShowLobby();
 }
 

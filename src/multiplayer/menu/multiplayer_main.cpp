@@ -15,6 +15,7 @@ namespace quib {
 namespace {
 
 constexpr const char* kVisitedKey = "WentToMultiplayer";
+constexpr float kReconnectSeconds = 5;  ///< Between tries after a lost connection.
 
 }  // namespace
 
@@ -25,10 +26,12 @@ void MultiplayerMain::Start() {
         event->Subscribe(this, &MultiplayerMain::CheckForLoggedIn);
     }
     MessagingAuth::OnBackendAuthorized.Subscribe(this, [this](bool) { CheckForLoggedIn(); });
-    Realtime::OnDisconnected.Subscribe(this, [this](DisconnectCause cause) {
-        if (cause == DisconnectCause::DisconnectByClient) return;
-        TurnOffMultiplayer(true);
-        onOff->ShowError(cause);
+    Realtime::OnDisconnected.Subscribe(this, &MultiplayerMain::OnDisconnected);
+    Realtime::OnConnectedToMaster.Subscribe(this, [this] {
+        wasConnected = true;
+        isConnectionLost = false;
+        reconnecting.Stop();
+        onOff->HideError();
     });
     ShowMultiplayer(false);
     CheckForLoggedIn();
@@ -40,8 +43,33 @@ void MultiplayerMain::TurnOnMultiplayer() {
 }
 
 void MultiplayerMain::TurnOffMultiplayer(bool visualsOnly) {
+    wasConnected = isConnectionLost = false;
+    reconnecting.Stop();
     ShowMultiplayer(false);
     if (!visualsOnly) MultiplayerMatchmaker::Instance()->TurnOffMultiplayer();
+}
+
+void MultiplayerMain::OnDisconnected(DisconnectCause cause) {
+    if (cause == DisconnectCause::DisconnectByClient) return;
+    // A server that never answered is not worth waiting for; one that has gone may come back.
+    if (!wasConnected) {
+        TurnOffMultiplayer(true);
+        onOff->ShowError(cause);
+        return;
+    }
+    if (!std::exchange(isConnectionLost, true)) {
+        onOff->ShowLost();
+        if (connectionLostDialog) connectionLostDialog->SetActive(true);
+    }
+    // The friends and the room that were shown are no longer known.
+    roomList->SetMultiplayerOn(true);
+    reconnecting.Stop();
+    reconnecting = StartRoutine(ReconnectIE());
+}
+
+Routine MultiplayerMain::ReconnectIE() {
+    co_await RealSeconds(kReconnectSeconds);
+    MultiplayerMatchmaker::Instance()->TurnOnMultiplayer();
 }
 
 void MultiplayerMain::ShowMultiplayer(bool isOn) {

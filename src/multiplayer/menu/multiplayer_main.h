@@ -1,7 +1,11 @@
 /// The root of the garage's multiplayer menu. It shows a player who cannot play online why not, and
 /// switches the rest of the menu on and off together with the connection.
+///
+/// A connection that the player did not end himself is lost: he is told so once, the switch stays
+/// on, and the menu tries again every few seconds until the server answers or he switches off.
 #pragma once
 
+#include "platform/realtime.h"
 #include "platform/scene/singleton.h"
 
 namespace quib {
@@ -30,8 +34,9 @@ public:
     Handle<UILabel> multiplayerServiceOfflineMessageMain;
     Handle<UILabel> multiplayerServiceOfflineMessageSecondary;
 
-    Handle<Node> multiplayerReminder;  ///< Until the player has been to this menu.
-    Handle<Node> createSaveReminder;   ///< From then on, until he has an account.
+    Handle<Node> multiplayerReminder;   ///< Until the player has been to this menu.
+    Handle<Node> createSaveReminder;    ///< From then on, until he has an account.
+    Handle<Node> connectionLostDialog;  ///< Wherever the player is when the connection goes.
 
     void TurnOnMultiplayer();
     /// With `visualsOnly` the connection stays as it is.
@@ -47,6 +52,12 @@ private:
     void CheckForWentToMultiplayer();
     void ShowMultiplayer(bool isOn);
     void ShowServiceStatus();
+    void OnDisconnected(DisconnectCause cause);
+    Routine ReconnectIE();
+
+    bool wasConnected = false;      ///< Since the switch last went on, until it goes off.
+    bool isConnectionLost = false;  ///< Until it is back, or the switch goes off.
+    RoutineHandle reconnecting;
 };
 
 }  // namespace quib

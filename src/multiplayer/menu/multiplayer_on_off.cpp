@@ -10,7 +10,7 @@ namespace quib {
 
 void MultiplayerOnOff::Awake() {
     toggle->onChange.Subscribe(this, [this](bool isOn) {
-        errorLabel->GetNode().SetActive(false);
+        HideError();
         MultiplayerMain& menu = *MultiplayerMain::Instance();
         isOn ? menu.TurnOnMultiplayer() : menu.TurnOffMultiplayer(false);
     });
@@ -19,10 +19,17 @@ void MultiplayerOnOff::Awake() {
 void MultiplayerOnOff::Show(bool isOn) {
     toggle->SetValueSilently(isOn);
     multiplayerIndicator->SetActive(isOn);
-    connectionStatus->GetNode().SetActive(isOn);
+    connectionStatus->GetNode().SetActive(isOn && !errorLabel->GetNode().IsActive());
+}
+
+void MultiplayerOnOff::HideError() {
+    errorLabel->GetNode().SetActive(false);
+    connectionStatus->GetNode().SetActive(toggle->Value());
 }
 
 void MultiplayerOnOff::ShowError(DisconnectCause cause) {
+    // They share a line.
+    connectionStatus->GetNode().SetActive(false);
     errorLabel->GetNode().SetActive(true);
     switch (cause) {
         case DisconnectCause::ExceptionOnConnect:
@@ -33,6 +40,12 @@ void MultiplayerOnOff::ShowError(DisconnectCause cause) {
             break;
         default: errorLabel->text = "The connection was lost.";
     }
+}
+
+void MultiplayerOnOff::ShowLost() {
+    connectionStatus->GetNode().SetActive(false);
+    errorLabel->GetNode().SetActive(true);
+    errorLabel->text = "Connection lost. Trying again\u2026";
 }
 
 void OnlineMode::ToggleConnection() {

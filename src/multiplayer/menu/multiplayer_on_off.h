@@ -22,6 +22,9 @@ public:
     void Show(bool isOn);
     /// Says why the connection has ended, until the switch is next used.
     void ShowError(DisconnectCause cause);
+    /// Says that the connection has gone and is being tried again.
+    void ShowLost();
+    void HideError();
 
     void Awake() override;
 };

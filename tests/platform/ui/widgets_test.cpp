@@ -231,7 +231,26 @@ TEST_F(Widgets, AFormIsFilledInFromTheKeyboard) {
     EXPECT_THAT(Heard(), ElementsAre("mudrat/sécr"));
     EXPECT_FALSE(UIInput::Selected());
 
+    // Marking the whole text, and the ends of the line.
     Tap(name);
+    const auto markAll = [&] {
+        Input::Feed(ControlEvent{InputDevice::Keyboard, "leftCtrl", 1});
+        Strike("a");
+        Input::Feed(ControlEvent{InputDevice::Keyboard, "leftCtrl", 0});
+    };
+    markAll();
+    EXPECT_TRUE(name.marking->IsEnabled());
+    Type("ox");
+    Strike("home");
+    Type("b");
+    Strike("end");
+    Type("en");
+    EXPECT_EQ(name.Value(), "boxen");
+    EXPECT_FALSE(name.marking->IsEnabled());
+    markAll();
+    Strike("backspace");
+    EXPECT_EQ(name.Value(), "");
+
     Type(std::string(80, 'w'));
     EXPECT_TRUE(name.GetComponent<UIRect>()->ContainsScreenPoint(At(*name.caret)));
     Hold({5, 5});

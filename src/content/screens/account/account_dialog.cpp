@@ -75,6 +75,15 @@ const char* FacebookNote() {
                                                   : "Facebook is not available on this device.";
 }
 
+/// Greyed out where it cannot work, rather than saying so only once it has been pressed.
+UIButton& FacebookChoice(Form& form, std::string text) {
+    const bool isAvailable = FacebookClient::current->IsAvailable();
+    UIButton& button =
+        form.Choice("WithFacebook", isAvailable ? text : "Facebook: not available", "thumb_up");
+    button.SetEnabled(isAvailable);
+    return button;
+}
+
 void AddChoices(CloudSaveDialogUI& ui) {
     Form first(ui, ui.playerSelection, "PlayerSelection", "Welcome to Quib", 330);
     first.Say(
@@ -85,7 +94,7 @@ void AddChoices(CloudSaveDialogUI& ui) {
 
     Form ways(ui, ui.backendSplash, "LoginChoice", "Welcome back", 362);
     ui.loginButton = ways.Choice("WithEmail", "Log in with e-mail", "email", Look::Primary);
-    ui.facebookLoginButton = ways.Choice("WithFacebook", "Log in with Facebook", "thumb_up");
+    ui.facebookLoginButton = FacebookChoice(ways, "Log in with Facebook");
     ways.Choice("Skip", "Start afresh", "refresh")
         .onClick.Subscribe(&ui, &CloudSaveDialogUI::ShowCloudSaveSkipped);
     ui.backendSplashBackButton = ways.Choice("Back", "Back", "", Look::Plain);
@@ -98,7 +107,7 @@ void AddChoices(CloudSaveDialogUI& ui) {
     Form create(ui, ui.createPanel, "SignupChoice", "Create your account", 362);
     create.Say("Friends find you by your user name. You keep everything that you have earned.");
     ui.signupButton = create.Choice("WithEmail", "Sign up with e-mail", "email", Look::Primary);
-    ui.facebookSignupButton = create.Choice("WithFacebook", "Sign up with Facebook", "thumb_up");
+    ui.facebookSignupButton = FacebookChoice(create, "Sign up with Facebook");
     ui.multiplayerCreateBackButton = create.Choice("Back", "Back", "", Look::Plain);
 }
 

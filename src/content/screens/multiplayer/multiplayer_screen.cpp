@@ -136,6 +136,18 @@ MultiplayerRoomList& AddFriendList(const Slot& slot) {
     return friends;
 }
 
+/// Wherever the player is, for the connection goes on its own.
+void AddConnectionLost(MainScene& main, MultiplayerMain& menu) {
+    kit::DialogParts dialog =
+        kit::Dialog(main.overlay, "ConnectionLost", "Connection lost", {520, 280});
+    UIButton& ok = kit::Button(dialog.body.BottomRow(), "OK", "OK", kit::Look::Primary);
+    ok.onClick.Subscribe(&dialog.node, [&node = dialog.node] { node.SetActive(false); });
+    AddParagraph(dialog.body, "Message",
+                 "The server stopped answering. Your truck is back in the garage, and the game "
+                 "goes online again as soon as the server returns.");
+    menu.connectionLostDialog = dialog.node;
+}
+
 }  // namespace
 
 void BuildMultiplayerScreen(MainScene& main, Node& holder) {
@@ -152,6 +164,7 @@ void BuildMultiplayerScreen(MainScene& main, Node& holder) {
     menu.addRoom = AddFriendField(lobby.BottomRow(GetTheme().rowHeight + kLineHeight + 4, 4));
     menu.roomList = AddFriendList(lobby);
 
+    AddConnectionLost(main, menu);
     menu.joinRoom = AddRoomPanel(main, signedIn, card);
     menu.joinRoom->roomList = menu.roomList;
     menu.joinRoom->stuffToTurnOff = {lobby.GetNode()};

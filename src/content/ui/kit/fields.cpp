@@ -100,6 +100,10 @@ UIInput& TextField(const Slot& slot, std::string name, std::string placeholder) 
     return face.GetNode().AddComponent<UIInput>([&](UIInput& input) {
         input.placeholder = std::move(placeholder);
         input.focusRing = ring;
+        // Behind the text, which stays readable through it.
+        Color marked = theme.accent;
+        marked.a = 0.5f;
+        input.marking = Box(Slot(view).Aligned(kCaretSize), "Marking", marked, 0);
         input.label = Text(Slot(view).Aligned({}), "Label", "");
         input.caret = Box(Slot(view).Aligned(kCaretSize), "Caret", kBlack, 0);
     });

@@ -42,6 +42,7 @@ void UIInput::Select() {
 }
 
 void UIInput::Deselect() {
+    isAllMarked = false;
     if (selected != this) return;
     selected = {};
     Input::SetTextEntry(false);
@@ -71,14 +72,23 @@ void UIInput::ReadKeyboard() {
 }
 
 void UIInput::Edit() {
-    if (Input::WasKeyTyped("backspace")) Erase(caretIndex - 1);
-    if (Input::WasKeyTyped("delete")) Erase(caretIndex);
+    const bool isCtrlHeld = IsEitherHeld("Ctrl");
+    const bool pastes = isCtrlHeld && Input::WasKeyTyped("v");
+    const bool erases = Input::WasKeyTyped("backspace") || Input::WasKeyTyped("delete");
+    if (isAllMarked && (erases || pastes || !Input::TypedText().empty())) {
+        characters.clear();
+        MoveCaret(0);
+    } else {
+        if (Input::WasKeyTyped("backspace")) Erase(caretIndex - 1);
+        if (Input::WasKeyTyped("delete")) Erase(caretIndex);
+    }
     if (Input::WasKeyTyped("leftArrow")) MoveCaret(caretIndex - 1);
     if (Input::WasKeyTyped("rightArrow")) MoveCaret(caretIndex + 1);
     if (Input::WasKeyTyped("home")) MoveCaret(0);
     if (Input::WasKeyTyped("end")) MoveCaret(characters.size());
-    if (Input::WasKeyTyped("v") && IsEitherHeld("Ctrl")) Insert(Input::Clipboard());
+    if (pastes) Insert(Input::Clipboard());
     Insert(Input::TypedText());
+    if (isCtrlHeld && Input::WasKeyTyped("a")) isAllMarked = !characters.empty();
 }
 
 void UIInput::Insert(std::string_view typed) {
@@ -96,6 +106,7 @@ void UIInput::Erase(int index) {
 }
 
 void UIInput::MoveCaret(int index) {
+    isAllMarked = false;
     caretIndex = std::clamp<int>(index, 0, characters.size());
     lastEditTime = Time::RealNow();
 }
@@ -134,7 +145,8 @@ void UIInput::Show() {
     label->color = characters.empty() ? placeholderColor : activeTextColor;
     if (focusRing) focusRing->SetEnabled(isSelected);
     const double sinceEdit = Time::RealNow() - lastEditTime;
-    caret->SetEnabled(isSelected && std::fmod(sinceEdit, kBlinkPeriod) < kBlinkPeriod / 2);
+    caret->SetEnabled(isSelected && !isAllMarked &&
+                      std::fmod(sinceEdit, kBlinkPeriod) < kBlinkPeriod / 2);
 
     const Rect view = label->GetComponentInParent<UIPanel>()->LocalRect();
     const float room = view.width - caret->size.x;
@@ -143,6 +155,11 @@ void UIInput::Show() {
     slide = Clamp(slide, std::max(caretX - room, 0.0f), caretX);
     label->GetNode().SetLocalPosition({view.x - slide, 0, 0});
     caret->GetNode().SetLocalPosition({view.x - slide + caretX + caret->size.x / 2, 0, 0});
+    if (!marking) return;
+    marking->SetEnabled(isSelected && isAllMarked);
+    const float width = WidthOfFirst(characters.size());
+    marking->size = {width, caret->size.y};
+    marking->GetNode().SetLocalPosition({view.x - slide + width / 2, 0, 0});
 }
 
 }  // namespace quib

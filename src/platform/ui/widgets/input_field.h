@@ -10,12 +10,15 @@ namespace quib {
 
 /// One line of text that the player types. A touch selects it; Tab goes on to the next input on
 /// the screen, and Enter submits. A text longer than the field slides to keep the caret in view.
+/// Home and End move the caret to either end, and Ctrl+A marks the whole text, which the next
+/// thing typed, pasted or erased replaces.
 class UIInput final : public Component, public PressListener {
 public:
     /// Has no size and is aligned to the left. It lies in a clipping panel, beside the caret.
     Handle<UILabel> label;
     Handle<UIWidget> caret;
     Handle<UIWidget> focusRing;  ///< Optional; shown while the input is selected.
+    Handle<UIWidget> marking;    ///< Optional; lies behind the whole text while it is marked.
     std::string placeholder;     ///< Shown while there is no text.
     Color activeTextColor = kBlack;
     Color placeholderColor{0.5f, 0.5f, 0.5f};
@@ -62,7 +65,8 @@ private:
     static inline Handle<UIInput> current;
 
     std::u32string characters;
-    int caretIndex = 0;       ///< Characters before the caret.
+    int caretIndex = 0;  ///< Characters before the caret.
+    bool isAllMarked = false;
     float slide = 0;          ///< How far the text has moved to the left, design units.
     double lastEditTime = 0;  ///< Real seconds; the caret's blinking starts from here.
 };
