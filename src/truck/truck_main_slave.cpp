@@ -83,7 +83,9 @@ void TruckMainSlave::LinkParts() {
 
 void TruckMainSlave::BecomeLocalTruck() {
     if (const auto master = TruckMainMaster::Instance()) master->selectedTruck = this;
-    if (truckCameras) truckCameras->Init();
+    if (!truckCameras) return;
+    truckCameras->netView = netView;
+    truckCameras->Init();
 }
 
 void TruckMainSlave::BecomeRemoteCopy() {
