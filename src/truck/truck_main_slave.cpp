@@ -117,6 +117,10 @@ void TruckMainSlave::NoteRestPoses(FrontOrRear end) {
 /// The joints will take their rest poses anew when the truck is shown, so the sag has to go, or the
 /// truck would stand lower each time.
 void TruckMainSlave::OnDisable() {
+    ResetSuspensionJoints();
+}
+
+void TruckMainSlave::ResetSuspensionJoints() const {
     for (const auto& [node, position, rotation] : restPoses | std::views::join) {
         if (node) node->SetLocalPose(position, rotation);
     }
