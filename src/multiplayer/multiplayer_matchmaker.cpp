@@ -1,11 +1,13 @@
 // The matchmaker's connection and room.
 #include "multiplayer/multiplayer_matchmaker.h"
 
+#include "controls/cameras/gameplay_camera.h"
 #include "garage/cart/purchase_manager.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "multiplayer/hud/request_dialogs.h"
 #include "objectives/on_screen_message_manager.h"
 #include "platform/log.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -51,6 +53,11 @@ bool MayOthersCreate(std::string_view path) {
            std::ranges::any_of(TruckAndLevelManager::Instance()->truckList, isModelOf);
 }
 
+/// The rig may be riding on a truck that goes with the room.
+void PutCameraAtStart() {
+    if (const auto rig = GameplayCamera::Instance(); rig && Camera::Main()) rig->SetToStarting();
+}
+
 void ReloadTruck() {
     if (const auto trucks = TruckSelectionGUI::Instance()) trucks->LoadTruck();
 }
@@ -79,7 +86,10 @@ void MultiplayerMatchmaker::CreateRoom(std::string roomName) {
 }
 
 void MultiplayerMatchmaker::SetMaxPlayers(std::string_view item) {
-    maxPlayersPerRoom = ParseInt(ReplaceAll(item, "Players", "")).value_or(maxPlayersPerRoom);
+    // The service counts players in a byte; anything else leaves the count as it was.
+    const std::optional<int> count = ParseInt(Trim(ReplaceAll(item, "Players", "")));
+    if (count && *count >= 0 && *count <= std::numeric_limits<uint8_t>::max())
+        maxPlayersPerRoom = *count;
 }
 
 Vector3 MultiplayerMatchmaker::OwnGridSpot() {
@@ -112,6 +122,7 @@ void MultiplayerMatchmaker::OnJoinedRoom() {
 }
 
 void MultiplayerMatchmaker::OnLeftRoom() {
+    PutCameraAtStart();
     truckProxies.clear();
     DropInvitation();
     levelChange.Stop();
@@ -124,6 +135,7 @@ void MultiplayerMatchmaker::OnLeftRoom() {
 
 void MultiplayerMatchmaker::OnDisconnected(DisconnectCause cause) {
     Log::Info("Disconnection Cause: {}", NameOf(cause));
+    PutCameraAtStart();
 }
 
 void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {
