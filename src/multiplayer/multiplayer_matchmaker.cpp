@@ -95,8 +95,14 @@ void MultiplayerMatchmaker::SetMaxPlayers(std::string_view item) {
 Vector3 MultiplayerMatchmaker::OwnGridSpot() {
     if (!Realtime::InRoom()) return kZero;
     const std::vector<RoomPlayer>& players = Realtime::CurrentRoom()->players;
-    const auto own = std::ranges::find(players, Realtime::LocalActor(), &RoomPlayer::actor);
-    return Instance()->multiplayerStartingPoints.at(own - players.begin());
+    return Instance()->multiplayerStartingPoints.at(GridIndexOf(players, Realtime::LocalActor()));
+}
+
+size_t MultiplayerMatchmaker::GridIndexOf(const std::vector<RoomPlayer>& players, int actor) {
+    // A player who is not in the list, as while the room is still being left, takes the first
+    // spot; the count of players would be past the last in a full room.
+    const auto found = std::ranges::find(players, actor, &RoomPlayer::actor);
+    return found == players.end() ? 0 : static_cast<size_t>(found - players.begin());
 }
 
 void MultiplayerMatchmaker::ShowWaitingDialog(float secondsToShow) {

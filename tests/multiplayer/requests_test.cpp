@@ -46,6 +46,14 @@ TEST_F(RoomRequestTest, APlayerCountIsTakenOnlyWhenItFitsInAByte) {
     }
 }
 
+TEST(GridTest, APlayerMissingFromTheRoomTakesTheFirstSpot) {
+    std::vector<RoomPlayer> players(4);
+    for (int i = 0; i < 4; ++i) players[i].actor = 10 + i;
+    EXPECT_EQ(MultiplayerMatchmaker::GridIndexOf(players, 12), 2);
+    EXPECT_EQ(MultiplayerMatchmaker::GridIndexOf(players, 99), 0);
+    EXPECT_EQ(MultiplayerMatchmaker::GridIndexOf({}, 10), 0);
+}
+
 TEST_F(RoomRequestTest, ANewInvitationReplacesTheLastAndLapsesUnanswered) {
     matchmaker.ObjectiveRequested({1, TimedGate, 2}, "Bob");
     RunSeconds(3);
