@@ -124,6 +124,12 @@ void CloudSaveDialogUI::ShowPlayerSelection() {
 
 void CloudSaveDialogUI::ShowCreateUsernamePanel() {
     Log::Info("ShowCreateUsernamePanel");
+    // Its containers may have been hidden with another form; they come back from the outside in.
+    const Handle<Node> parent = createUsernamePanel->Parent();
+    if (const Handle<Node> grandparent = parent ? parent->Parent() : Handle<Node>())
+        grandparent->SetActive(true);
+    if (parent) parent->SetActive(true);
+    // The Facebook form that led here would stay open beneath it.
     Switch(loginFacebookPanel, createUsernamePanel);
 }
 
