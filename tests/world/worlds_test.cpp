@@ -11,6 +11,7 @@
 #include "truck/truck_main_slave.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "world/cells/cell_baker.h"
+#include "world/effects/tree_shader_switcher.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
 #include "world/marks/mudmarks.h"
@@ -71,6 +72,7 @@ TEST_F(Worlds, EachOneLoadsAndIsDrivenAndLeavesNothingBehind) {
         EXPECT_FALSE(props.empty()) << name;
         for (const Handle<Node>& merged : props)
             EXPECT_TRUE(merged->Parent()->GetComponent<CombineMeshes>()) << name;
+        EXPECT_TRUE(TreeShaderSwitcher::Instance()->treeMat) << name;
         const Route trail = WorldPlan::Load(name).trails.front();
         game.PutTruck(trail.PointAt(0), HeadingOf(trail.DirectionAt(0)));
         for (float along = 20; along <= 100; along += 20)
