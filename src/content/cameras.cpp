@@ -10,6 +10,7 @@
 #include "controls/cameras/truck_cameras.h"
 #include "controls/cameras/underwater_view.h"
 #include "controls/menu_cameras/menu_cameras.h"
+#include "controls/menu_cameras/menu_drift_cameras.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/render/camera.h"
@@ -119,6 +120,10 @@ void AddMenuCameras(Node& scene) {
     rig.zoom = rig.vertRotation->AddChild("Zoom", -kForward * 12.0f);
     rig.cam = rig.zoom->AddChild("MenuCamera");
     rig.cam->AddComponent<Camera>().fieldOfView = 45;
+    // A point that drifts around the garage, always facing the truck, for views that roam.
+    Node& drifter = rig.GetNode().AddChild("HomeDrift", {9, 2, 9});
+    drifter.AddComponent<MenuHomeCamera>().minHeight = 1;
+    drifter.AddComponent<MenuSmoothCamera>().target = rig.target;
 }
 
 }  // namespace quib

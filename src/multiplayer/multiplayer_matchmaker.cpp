@@ -1,11 +1,13 @@
 // The matchmaker's connection and room.
 #include "multiplayer/multiplayer_matchmaker.h"
 
+#include "controls/cameras/gameplay_camera.h"
 #include "garage/cart/purchase_manager.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "multiplayer/hud/request_dialogs.h"
 #include "objectives/on_screen_message_manager.h"
 #include "platform/log.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -51,6 +53,11 @@ bool MayOthersCreate(std::string_view path) {
            std::ranges::any_of(TruckAndLevelManager::Instance()->truckList, isModelOf);
 }
 
+/// The rig may be riding on a truck that goes with the room.
+void PutCameraAtStart() {
+    if (const auto rig = GameplayCamera::Instance(); rig && Camera::Main()) rig->SetToStarting();
+}
+
 void ReloadTruck() {
     if (const auto trucks = TruckSelectionGUI::Instance()) trucks->LoadTruck();
 }
@@ -79,14 +86,23 @@ void MultiplayerMatchmaker::CreateRoom(std::string roomName) {
 }
 
 void MultiplayerMatchmaker::SetMaxPlayers(std::string_view item) {
-    maxPlayersPerRoom = ParseInt(ReplaceAll(item, "Players", "")).value_or(maxPlayersPerRoom);
+    // The service counts players in a byte; anything else leaves the count as it was.
+    const std::optional<int> count = ParseInt(Trim(ReplaceAll(item, "Players", "")));
+    if (count && *count >= 0 && *count <= std::numeric_limits<uint8_t>::max())
+        maxPlayersPerRoom = *count;
 }
 
 Vector3 MultiplayerMatchmaker::OwnGridSpot() {
     if (!Realtime::InRoom()) return kZero;
     const std::vector<RoomPlayer>& players = Realtime::CurrentRoom()->players;
-    const auto own = std::ranges::find(players, Realtime::LocalActor(), &RoomPlayer::actor);
-    return Instance()->multiplayerStartingPoints.at(own - players.begin());
+    return Instance()->multiplayerStartingPoints.at(GridIndexOf(players, Realtime::LocalActor()));
+}
+
+size_t MultiplayerMatchmaker::GridIndexOf(const std::vector<RoomPlayer>& players, int actor) {
+    // A player who is not in the list, as while the room is still being left, takes the first
+    // spot; the count of players would be past the last in a full room.
+    const auto found = std::ranges::find(players, actor, &RoomPlayer::actor);
+    return found == players.end() ? 0 : static_cast<size_t>(found - players.begin());
 }
 
 void MultiplayerMatchmaker::ShowWaitingDialog(float secondsToShow) {
@@ -112,6 +128,7 @@ void MultiplayerMatchmaker::OnJoinedRoom() {
 }
 
 void MultiplayerMatchmaker::OnLeftRoom() {
+    PutCameraAtStart();
     truckProxies.clear();
     DropInvitation();
     levelChange.Stop();
@@ -124,6 +141,7 @@ void MultiplayerMatchmaker::OnLeftRoom() {
 
 void MultiplayerMatchmaker::OnDisconnected(DisconnectCause cause) {
     Log::Info("Disconnection Cause: {}", NameOf(cause));
+    PutCameraAtStart();
 }
 
 void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {

@@ -57,6 +57,8 @@ public:
     void SetMaxPlayers(std::string_view item);
     /// This player's starting point, by his place in the room; zero outside one.
     static Vector3 OwnGridSpot();
+    /// The actor's place in the room's list, which is his place on the grid.
+    static size_t GridIndexOf(const std::vector<RoomPlayer>& players, int actor);
     void ShowWaitingDialog(float secondsToShow);
     void HideWaitingDialog();
 

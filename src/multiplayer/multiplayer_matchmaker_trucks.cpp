@@ -49,8 +49,17 @@ void MultiplayerMatchmaker::TurnOffTrucks() {
 }
 
 void MultiplayerMatchmaker::TurnOnTrucks() {
+    const Handle<TruckMainMaster> master = TruckMainMaster::Instance();
     for (const RemoteVehicle& entry : truckProxies) {
-        if (entry.truck && !entry.isInMenu) entry.truck->Show();
+        if (!entry.truck || entry.isInMenu || entry.truck == TruckMainMaster::SelectedTruck())
+            continue;
+        // A copy that was put away comes back with its own springs and stance.
+        TruckMainSlave& copy = *entry.truck;
+        if (master) {
+            master->SetSuspensionTuning(copy, copy.suspensionTuning);
+            master->SetSuspensionOption(copy, copy.suspensionOption);
+        }
+        copy.Show();
     }
 }
 

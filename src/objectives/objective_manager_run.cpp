@@ -94,7 +94,11 @@ void ObjectiveManager::HeadFor(int gateID, const GateObjective& from) {
     Handle<Node> gateAfter;
     if (!gate.isFinish || HasLapsToGo())
         gateAfter = currentObjectiveGates[gateID % currentObjectiveGates.size()]->GetNode();
-    nextGateArrow->GetComponent<NextGateArrow>()->Fly(from.GetNode(), *nextGate, gateAfter);
+    // On a course of two gates the arrow that leaves the start stays over the finish, on the
+    // ground, until the run ends.
+    const bool staysOnTheGround = currentObjectiveGates.size() == 2 && from.gateID == 1;
+    nextGateArrow->GetComponent<NextGateArrow>()->Fly(from.GetNode(), *nextGate, gateAfter,
+                                                      !staysOnTheGround);
 }
 
 void ObjectiveManager::StartGateObjective() {

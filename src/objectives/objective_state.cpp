@@ -58,7 +58,8 @@ void ObjectiveState::LoadObjectiveStates(const std::string& levelName) {
         this->*kKinds[i].entries = ReadEntries(groups[i], kKinds[i].countIn(levelName));
     }
     Count(levelName);
-    if (text.empty()) SaveManager::SaveObjectiveStates(levelName, GetSaveString(levelName));
+    // A world that has never been played has no best times to show either.
+    if (text.empty()) return SaveManager::SaveObjectiveStates(levelName, GetSaveString(levelName));
     LoadObjectiveBestTimes(levelName);
 }
 

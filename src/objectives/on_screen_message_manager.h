@@ -94,6 +94,7 @@ private:
     Routine WatchStartGateIE(Handle<GateObjective> gate);
     void BeginRun();
     Routine RaceStart();
+    Routine DelayedStart();
     Routine RaceStartMultiplayer(bool isRemote);
     Routine MoveAndHoldIE();
     Routine CountDownAndGoIE(bool withCountdown);
@@ -111,6 +112,7 @@ private:
     RoutineHandle startRoutine;
     RoutineHandle moveRoutine;
     RoutineHandle countdownRoutine;
+    RoutineHandle countdownSoundRoutine;
     RoutineHandle pauseRoutine;
     RoutineHandle rewardRoutine;
 };

@@ -191,12 +191,16 @@ void OnScreenMessageManager::ShowStartRaceCountdown(bool isCountdownToClose, int
 Routine OnScreenMessageManager::CountdownIE(bool isCountdownToClose, int time, bool showCountdown) {
     Truck().drivetrain->clutch.position = 0;
     if (isCountdownToClose) {
+        // The ticks wait until the number has flown in.
+        if (showCountdown) {
+            const Handle<TweenPosition> flight = countdown->GetComponent<TweenPosition>();
+            Replace(countdownSoundRoutine, AfterRealSeconds(flight ? flight->duration : 0, [] {
+                        if (const auto sounds = GameplaySounds::Instance()) sounds->PlayCountdown();
+                    }));
+        }
         for (int number = time; number > 0; --number) {
             co_await RealSeconds(1);
-            if (!showCountdown) continue;
-            ShowCountdown(std::to_string(number));
-            if (number == time && GameplaySounds::Instance())
-                GameplaySounds::Instance()->PlayCountdown();
+            if (showCountdown) ShowCountdown(std::to_string(number));
         }
         co_await RealSeconds(1);
     }
@@ -244,17 +248,24 @@ void OnScreenMessageManager::Resume() {
 }
 
 void OnScreenMessageManager::Restart() {
-    Log::Info("StartRace");
     Unpause();
     ObjectiveManager::EndGateObjective(false);
+    Replace(startRoutine, DelayedStart());
+}
+
+/// The run that was ended has a frame to let go of the truck.
+Routine OnScreenMessageManager::DelayedStart() {
+    Log::Info("StartRace");
+    co_await NextFrame();
     BeginRun();
-    Replace(startRoutine, RaceStart());
+    co_await RaceStart();
 }
 
 void OnScreenMessageManager::StopRace() {
     if (!isRacePaused && !ObjectiveManager::isGateObjectiveActive && !IsTruckHeld()) return;
     Log::Info("StopRace");
-    for (const RoutineHandle& routine : {pauseRoutine, startRoutine, countdownRoutine, moveRoutine})
+    for (const RoutineHandle& routine :
+         {pauseRoutine, startRoutine, countdownRoutine, countdownSoundRoutine, moveRoutine})
         routine.Stop();
     isMovingToGateFromMultiplayer = false;
     Unpause();

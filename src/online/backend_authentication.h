@@ -88,6 +88,8 @@ private:
     /// False unless the error means that the game should start without the server.
     bool StartSignedOutAfter(const backend::Error& error);
     void TakeOver(const backend::Login& login);
+    /// Only the account's id, for an account that this device has just made.
+    void TakeOverPlayerId(const backend::Login& login);
     void CheckIfHasUsername(const backend::Login& login);
     void RaiseAuthorized();
     void LinkDeviceID();

@@ -4,6 +4,7 @@
 /// run is the same with and without one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -43,6 +44,11 @@ public:
     void Play();
     void Stop() { voices[0] = {}; }
     bool IsPlaying() const { return voices[0].clip != nullptr; }
+    /// Whether anything is heard from it, one-shots included.
+    bool IsSounding() const {
+        return std::ranges::any_of(voices,
+                                   [](const Voice& voice) { return voice.clip != nullptr; });
+    }
     /// Plays a clip once, over whatever else is playing.
     void PlayOneShot(std::shared_ptr<const AudioClip> shot, float volumeScale = 1);
 

@@ -136,9 +136,11 @@ Routine MainMenuButtons::MainMenuIE() {
     co_await UntilTruckExists();
     Truck().GetComponent<SaveTruckLocation>()->SaveLocation();
     Minimap::Instance()->Hide();
+    // At launch nothing is shown yet to fade from, and nobody else's truck has arrived.
     if (!std::exchange(isFromLaunch, false)) {
         ScreenFade::Instance()->FadeOut(true, kFadeDuration, kCoveredDuration);
         co_await Seconds(kFadeDuration);
+        MultiplayerMatchmaker::Instance()->TurnOffTrucks();
         co_await NextFrame();
     }
 
@@ -165,7 +167,6 @@ Routine MainMenuButtons::MainMenuIE() {
 }
 
 void MainMenuButtons::ShowGarage() {
-    MultiplayerMatchmaker::Instance()->TurnOffTrucks();
     panel->SetEnabled(true);
     FlexyRamps::Instance()->CheckIfRampsButtonOn();
     ShowHome(true);
@@ -218,7 +219,11 @@ Routine MainMenuButtons::DriveIE() {
     panel->SetEnabled(false);
     ShowTruckCameras();
     ShowHome(false);
-    SaveManager::SaveTruckConfiguration();
+    SaveManager::SaveWheels();
+    SaveManager::SaveSuspensions();
+    SaveManager::SavePowertrain();
+    SaveManager::SaveColors();
+    SaveManager::SaveParts();
     Truck().Combiner().Combine();
     co_await NextFrame();
 

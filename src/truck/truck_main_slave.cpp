@@ -83,7 +83,9 @@ void TruckMainSlave::LinkParts() {
 
 void TruckMainSlave::BecomeLocalTruck() {
     if (const auto master = TruckMainMaster::Instance()) master->selectedTruck = this;
-    if (truckCameras) truckCameras->Init();
+    if (!truckCameras) return;
+    truckCameras->netView = netView;
+    truckCameras->Init();
 }
 
 void TruckMainSlave::BecomeRemoteCopy() {
@@ -115,6 +117,10 @@ void TruckMainSlave::NoteRestPoses(FrontOrRear end) {
 /// The joints will take their rest poses anew when the truck is shown, so the sag has to go, or the
 /// truck would stand lower each time.
 void TruckMainSlave::OnDisable() {
+    ResetSuspensionJoints();
+}
+
+void TruckMainSlave::ResetSuspensionJoints() const {
     for (const auto& [node, position, rotation] : restPoses | std::views::join) {
         if (node) node->SetLocalPose(position, rotation);
     }

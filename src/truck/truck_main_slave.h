@@ -84,6 +84,8 @@ public:
     CombineMeshes& Combiner() const;
     /// For the configurator, while a suspension that it has just fitted is at rest.
     void NoteRestPoses(FrontOrRear end);
+    /// Puts every joint of the front and then the rear suspension back where it was fitted.
+    void ResetSuspensionJoints() const;
 
     // Paint.
     const MaterialColorId& PaintSlot(ColorType type) const;

@@ -1,5 +1,6 @@
 // A truck's own materials, and the paint and dirt on them.
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene.h"
 #include "platform/text.h"
@@ -62,6 +63,10 @@ void TruckMainSlave::FitTireMaterial(const Material& tire) {
 
 void TruckMainSlave::FitRimMaterials(const std::array<MaterialColorId, 3>& ringSpokesBolts) {
     std::ranges::copy(ringSpokesBolts, paintSlots.begin() + IndexOf(ColorType::Ring));
+    if (const auto& spokes = PaintSlot(ColorType::Spokes).mat; spokes && !isNetViewMine) {
+        Log::Info("{} (Material)  {}", spokes->name, spokes->name);
+        Log::Info("Here");
+    }
     CopySlots(ColorType::Ring, ColorType::Bolts);
     rimMaterial = PaintSlot(ColorType::Ring).mat;
     LoadBodyAndPartsColors();

@@ -9,6 +9,11 @@
 namespace quib {
 namespace {
 
+std::string& First() {
+    static std::string first;
+    return first;
+}
+
 std::map<std::string, const WorkshopScene*>& Registry() {
     static std::map<std::string, const WorkshopScene*> registry;
     return registry;
@@ -32,7 +37,12 @@ const WorkshopScene& WorkshopScene::Named(const std::string& name) {
     return *All().at(name);
 }
 
+const std::string& WorkshopScene::FirstOpened() {
+    return First();
+}
+
 void WorkshopScene::Open() const {
+    if (First().empty()) First() = name;
     Scenes::Register(name, build);
     Scenes::Load(name);
 }

@@ -23,6 +23,8 @@ struct WorkshopScene {
 
     /// Asks for the scene to replace the loaded ones.
     void Open() const;
+    /// The one that the workshop opened first, to start over with.
+    static const std::string& FirstOpened();
 };
 
 }  // namespace quib

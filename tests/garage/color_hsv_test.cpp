@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "garage/paint/color_selection_gui.h"
+
 namespace quib {
 namespace {
 
@@ -18,6 +20,20 @@ TEST(ColorHSV, ConvertsBothWaysInEverySector) {
             << hsv.h;
         EXPECT_LT(Distance(hsv.ToColor().Rgb(), color.Rgb()), 1e-5f) << hsv.h;
     }
+}
+
+}  // namespace
+}  // namespace quib
+
+namespace quib {
+namespace {
+
+TEST(PaintCost, EachCategoryHasItsPriceAndAnUnknownOneTheHighest) {
+    using enum ColorCategory;
+    EXPECT_EQ(ColorSelectionGUI::GetCost(PrimaryColor), 1000);
+    EXPECT_EQ(ColorSelectionGUI::GetCost(SecondaryColor), 500);
+    EXPECT_EQ(ColorSelectionGUI::GetCost(TertiaryColor), 500);
+    EXPECT_EQ(ColorSelectionGUI::GetCost(static_cast<ColorCategory>(7)), 10000);
 }
 
 }  // namespace

@@ -33,6 +33,27 @@ TEST_F(RoomRequestTest, WorldsAndCoursesThatDoNotExistAreIgnored) {
     EXPECT_FALSE(MainMenuButtons::IsGarageOpen());
 }
 
+TEST_F(RoomRequestTest, APlayerCountIsTakenOnlyWhenItFitsInAByte) {
+    for (const auto& [item, count] :
+         std::vector<std::pair<const char*, int>>{{"6 Players", 6},
+                                                  {" 8Players ", 8},
+                                                  {"300 Players", 8},
+                                                  {"-1 Players", 8},
+                                                  {"Many Players", 8},
+                                                  {"255 Players", 255}}) {
+        matchmaker.SetMaxPlayers(item);
+        EXPECT_EQ(matchmaker.maxPlayersPerRoom, count) << item;
+    }
+}
+
+TEST(GridTest, APlayerMissingFromTheRoomTakesTheFirstSpot) {
+    std::vector<RoomPlayer> players(4);
+    for (int i = 0; i < 4; ++i) players[i].actor = 10 + i;
+    EXPECT_EQ(MultiplayerMatchmaker::GridIndexOf(players, 12), 2);
+    EXPECT_EQ(MultiplayerMatchmaker::GridIndexOf(players, 99), 0);
+    EXPECT_EQ(MultiplayerMatchmaker::GridIndexOf({}, 10), 0);
+}
+
 TEST_F(RoomRequestTest, ANewInvitationReplacesTheLastAndLapsesUnanswered) {
     matchmaker.ObjectiveRequested({1, TimedGate, 2}, "Bob");
     RunSeconds(3);

@@ -40,6 +40,13 @@ TEST_F(Progress, SavedStatesAreFittedToTheWorld) {
     }
 }
 
+TEST_F(Progress, BestTimesComeOnlyWithTheWorldsStates) {
+    SaveManager::SaveTimedRaceBestTimes("Level1", 1, 42.5f);
+    SaveManager::SaveObjectiveStates("Level1", "");
+    EXPECT_EQ(ObjectiveState("Level1").timedRaces.at(0).bestTime, -1);
+    EXPECT_EQ(ObjectiveState("Level1").timedRaces.at(0).bestTime, 42.5f);
+}
+
 TEST_F(Progress, TimeAndDistanceAreSavedAtMilestonesForEveryTruck) {
     for (const std::string truck : {"ZEre", "Mulo"}) {
         SaveManager::LoadTruckStatistics(truck);

@@ -58,8 +58,12 @@ TEST_F(SignInTest, AReturningPlayerIsToldWhatIsWrongUntilHeGetsIn) {
     Press(*dialog.loginButton);
 
     Fill(*dialog.loginEmailField, "ada@example");
+    // What the form finds by itself, it shows without telling anyone.
+    int raised = 0;
+    MessagingAuth::OnAddUsernamePasswordErrorInvalidEmailAddress.Subscribe([&] { ++raised; });
     Press(*dialog.loginLoginButton);
     EXPECT_THAT(ErrorText(), HasSubstr("valid e-mail"));
+    EXPECT_EQ(raised, 0);
     EXPECT_NE(dialog.loginEmailField->activeTextColor, kBlack);
     EXPECT_TRUE(dialog.loginEmailInvalid->GetNode().IsActive());
     EXPECT_FALSE(dialog.loginPasswordInvalid->GetNode().IsActive());
@@ -146,6 +150,9 @@ TEST(AccountChecksTest, NamesAndAddresses) {
         {std::string(21, 'a'), TooLong},
         {"a_b", InvalidCharacters},
         {"Zoë", InvalidCharacters},
+        // Lengths are in UTF-16 units: one emoji is two of them.
+        {"a\U0001F69A", InvalidCharacters},
+        {std::string(19, 'a') + "\U0001F69A", TooLong},
     };
     for (const auto& [name, problem] : names) EXPECT_EQ(CheckUsername(name), problem) << name;
 

@@ -85,5 +85,30 @@ TEST_F(InputTest, AQuickTapIsSeenToBeginAndToEndBesideAnotherFinger) {
     EXPECT_EQ(Input::Touches()[0].delta, Vector2(3, 0));
 }
 
+TEST_F(InputTest, TheAssetTextGivesTheGameplayMapItsActionsInTheHandlersOrder) {
+    controls.Disable();
+    const VoskControls::GameplayActions gameplay = controls.Gameplay();
+    EXPECT_EQ(controls.asset().name, "VoskControls");
+    ASSERT_EQ(gameplay.Get().name, "Gameplay");
+    std::vector<std::string> names;
+    for (const InputAction& action : gameplay.Get().actions) names.push_back(action.Name());
+    EXPECT_THAT(names, ElementsAre("Throttle", "Brake", "Steer", "Camera", "CameraRotateMode",
+                                   "CameraRotateX", "CameraRotateY", "WinchCursorX", "WinchCursorY",
+                                   "Winch", "ShiftDown", "ShiftUp", "Handbrake", "Flip", "Menu",
+                                   "DiffRange", "DiffLock", "Map"));
+    EXPECT_EQ(&gameplay.CameraRotateMode(), &controls.FindAction("CameraRotateMode"));
+    EXPECT_EQ(&gameplay.Map(), &controls.FindAction("Map"));
+    EXPECT_FALSE(gameplay.enabled());
+    gameplay.Enable();
+    EXPECT_TRUE(gameplay.enabled());
+
+    InputActionAsset broken;
+    EXPECT_THROW(InputActionAsset::Read(R"({"name": "x", "maps": [{"name": "m", "actions": [
+                     {"name": "a", "type": "PassThrough"}], "bindings": []}]})",
+                                        broken),
+                 std::invalid_argument);
+    EXPECT_THROW(controls.FindAction("Horn"), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace quib

@@ -39,7 +39,7 @@ TEST_F(VehicleEffectsTest, SkidMarksJoinUpAndTheOldestGiveWay) {
 /// The truck's source that plays this clip now, if any.
 Handle<AudioSource> Playing(const TestDriver& driver, const std::string& clip) {
     for (const auto& source : driver.node.GetComponentsInChildren<AudioSource>()) {
-        if (source->IsPlaying() && source->clip == Resources::Load<AudioClip>("Sounds/" + clip))
+        if (source->IsSounding() && source->clip == Resources::Load<AudioClip>("Sounds/" + clip))
             return source;
     }
     return {};
@@ -186,13 +186,35 @@ TEST_F(VehicleEffectsTest, ACrashDentsOnlyThisTruckAndSpringsBack) {
     const auto shared = std::make_shared<Mesh>(nose);
     MeshRenderer& panel =
         MeshRenderer::Add(driver.node.AddChild("Nose"), shared, Material::Make("lit"));
-    driver.node.AddComponent<CarDamage>();
+    // The collider's mesh is dented too, in a copy of its own.
+    std::vector<Vector3> corners;
+    for (const float x : {-0.2f, 0.2f})
+        for (const float y : {0.3f, 0.7f})
+            for (const float z : {1.9f, 2.45f}) corners.push_back({x, y, z});
+    const auto hull = std::make_shared<CollisionMesh>(corners, std::span<const uint32_t>(),
+                                                      CollisionMesh::Form::Hull);
+    MeshCollider& bumper = driver.node.AddChild("Bumper").AddComponent<MeshCollider>();
+    bumper.SetMesh(hull);
+    driver.node.AddComponent<CarDamage>().meshCollider = bumper;
     const auto depthOf = [](const Mesh& mesh) { return 2.2f - mesh.GetBounds().min.z; };
+    const std::vector<Vector3> made(hull->Points().begin(), hull->Points().end());
+    const auto bumperDepth = [&] {
+        // The hull may order its points anew.
+        float deepest = 0;
+        for (const Vector3 point : bumper.GetMesh()->Points()) {
+            float nearest = 1;
+            for (const Vector3 rest : made) nearest = std::min(nearest, Distance(point, rest));
+            deepest = std::max(deepest, nearest);
+        }
+        return deepest;
+    };
 
     EXPECT_TRUE(driver.DriveUntil(1, [&] { return depthOf(*panel.mesh) > 0.05f; }, 5));
     EXPECT_EQ(depthOf(*shared), 0);
+    EXPECT_GT(bumperDepth(), 0.01f);
     driver.Hold({.handbrake = true}, 4);
     EXPECT_LT(depthOf(*panel.mesh), 0.003f);
+    EXPECT_LT(bumperDepth(), 0.003f);
 }
 
 }  // namespace

@@ -53,26 +53,44 @@ TEST_F(VehicleExtrasTest, TanksDrainEvenlyByTheThrottleAndAnEmptyOneStopsNothing
     Node& car = Scenes::CreateNode("Car", [](Node& made) {
         made.SetPosition(kUp * Veltrac::kRideHeight);
         Veltrac::Build(made, kBlack);
-        made.AddChild("Left").AddComponent<FuelTank>().currentFuel = 1;
-        made.AddChild("Right").AddComponent<FuelTank>().tankCapacity = 1;
+        made.AddChild("Left").AddComponent<FuelTank>().SetCurrentFuel(1);
+        made.AddChild("Right").AddComponent<FuelTank>().SetTankCapacity(1);
     });
-    float& left = car.Find("Left")->GetComponent<FuelTank>()->currentFuel;
-    float& right = car.Find("Right")->GetComponent<FuelTank>()->currentFuel;
+    FuelTank& left = *car.Find("Left")->GetComponent<FuelTank>();
+    FuelTank& right = *car.Find("Right")->GetComponent<FuelTank>();
     const CarController& driver = *car.GetComponent<CarController>();
 
     RunSeconds(3);
-    const float idling = 1 - left;
+    const float idling = 1 - left.CurrentFuel();
     EXPECT_GT(idling, 0);
     Input::Feed(ControlEvent{InputDevice::Keyboard, "upArrow", 1});
     RunSeconds(3);
-    EXPECT_GT(1 - left, 20 * idling);
-    EXPECT_EQ(left, right);
+    EXPECT_GT(1 - left.CurrentFuel(), 20 * idling);
+    EXPECT_EQ(left.CurrentFuel(), right.CurrentFuel());
 
-    left = right = 0;
+    left.SetCurrentFuel(0);
+    right.SetCurrentFuel(0);
     const float before = driver.veloKmh;
     RunSeconds(1);
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(left.CurrentFuel(), 0);
     EXPECT_GT(driver.veloKmh, before + 3);
+}
+
+TEST(FuelTankTest, EachAmountStaysSoundWhateverIsWritten) {
+    FuelTank tank;
+    tank.SetCurrentFuel(80);
+    EXPECT_EQ(tank.CurrentFuel(), 50);
+    tank.SetTankCapacity(20);
+    EXPECT_EQ(tank.CurrentFuel(), 20);
+    tank.SetTankCapacity(-5);
+    EXPECT_EQ(tank.TankCapacity(), 0);
+    EXPECT_EQ(tank.CurrentFuel(), 0);
+    tank.SetTankWeight(0);
+    EXPECT_FLOAT_EQ(tank.TankWeight(), 0.001f);
+    tank.SetTankWeight(-3);
+    EXPECT_FLOAT_EQ(tank.TankWeight(), 0.001f);
+    tank.SetFuelDensity(-1);
+    EXPECT_EQ(tank.FuelDensity(), 0);
 }
 
 TEST_F(VehicleExtrasTest, ALinkagePointsTheChosenAxisAtItsTargetAndReachesIt) {

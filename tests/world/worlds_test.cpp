@@ -7,10 +7,13 @@
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "support/runtime_test.h"
+#include "truck/parts/combine_meshes.h"
 #include "truck/truck_main_slave.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "world/cells/cell_baker.h"
+#include "world/effects/tree_shader_switcher.h"
 #include "world/levels/level_manager.h"
+#include "world/levels/setup_level.h"
 #include "world/marks/mudmarks.h"
 #include "world/props/ball.h"
 #include "world/props/deform.h"
@@ -64,6 +67,12 @@ TEST_F(Worlds, EachOneLoadsAndIsDrivenAndLeavesNothingBehind) {
         game.Travel(index);
         const std::string name = fmt::format("Level{}", index + 1);
         EXPECT_EQ(SaveManager::LoadCurrentLevel(), name);
+        // The garage's props are what the world merged of them at its start.
+        const std::vector<Handle<Node>>& props = SetupLevel::Instance()->homeObjects;
+        EXPECT_FALSE(props.empty()) << name;
+        for (const Handle<Node>& merged : props)
+            EXPECT_TRUE(merged->Parent()->GetComponent<CombineMeshes>()) << name;
+        EXPECT_TRUE(TreeShaderSwitcher::Instance()->treeMat) << name;
         const Route trail = WorldPlan::Load(name).trails.front();
         game.PutTruck(trail.PointAt(0), HeadingOf(trail.DirectionAt(0)));
         for (float along = 20; along <= 100; along += 20)

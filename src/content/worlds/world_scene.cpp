@@ -10,6 +10,7 @@
 #include "platform/physics.h"
 #include "vehicle/wheel/surfaces.h"
 #include "world/cells/cell_baker.h"
+#include "world/effects/tree_shader_switcher.h"
 #include "world/levels/mesh_collider_scheduler.h"
 #include "world/levels/setup_level.h"
 #include "world/liquids/fluids.h"
@@ -104,6 +105,10 @@ void WorldScene::Build(Node& scene) const {
     AddWater(scene);
     objectives.Build(scene, *land, setup, AddCells(scene));
     AddHomeBase(scene, *land, setup);
+    // Lets the plants be made see-through, as over a truck that is lost among them.
+    auto& trees = scene.AddChild("Trees").AddComponent<TreeShaderSwitcher>();
+    trees.trans = trees.diffuse = foliageMaterial->shader;
+    trees.treeMat = foliageMaterial;
     Node& props = scene.AddChild("Props");
     for (const Feature& feature : land->plan.features) AddFeatureProps(props, *land, feature);
 }

@@ -60,7 +60,7 @@ void CameraPan::LateUpdate() {
         const Vector3 clear = hit->point + (kUp - Normalize(arm)) * kClearance - truck;
         cameraHolder->SetPosition(truck + Normalize(clear) * std::max(Length(clear), kMinDistance));
     }
-    cameraHolder->LookAt(truck + kUp * followCamera->cameraLookTargetHeight);
+    cameraHolder->LookAt(truck);
 }
 
 void CameraPan::OnDestroy() {

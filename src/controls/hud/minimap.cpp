@@ -86,7 +86,10 @@ void Minimap::ShowArrow(const TruckMarkerArrow& arrow, const Handle<Node>& truck
     if (!truck) return;
 
     const Vector3 place = ToLayer(truck->Position());
-    arrow.arrow->SetLocalPose(place, Euler(0, 0, -90 - truck->EulerAngles().y));
+    const Quaternion heading = Euler(0, 0, -90 - truck->EulerAngles().y);
+    // The own arrow's picture may have its tip off its middle.
+    const Vector3 shift = isOwn ? heading * kRight * (arrowOffset / currentScale) : kZero;
+    arrow.arrow->SetLocalPose(place + shift, heading);
     name.SetLocalPosition(place - kUp * playerNameOffset / currentScale);
     if (isOwn && lockedToArrow) PanTo(-place * kUnitsPerMetre * currentScale);
 }

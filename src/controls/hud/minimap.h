@@ -54,6 +54,7 @@ public:
     MarkerColors timedColors;
     MarkerColors challengeColors;
     float playerNameOffset = 70;  ///< From an arrow to its name, m when fully zoomed out.
+    float arrowOffset = 0;  ///< The own arrow's shift along its right, m when fully zoomed out.
 
     Handle<UILabel> remainingTimedLabel;
     Handle<UILabel> remainingChallengeLabel;

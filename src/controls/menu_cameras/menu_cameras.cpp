@@ -3,6 +3,7 @@
 #include "platform/physics.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "truck/truck_main_master.h"
 
 namespace quib {
 namespace {
@@ -18,6 +19,18 @@ void MenuCameras::Load(const std::string& truckName) {
     const auto text = Resources::Load<std::string>(truckName + "/views");
     if (!text) throw std::runtime_error(truckName + " has no menu views");
     views = ParseMenuViews(*text);
+}
+
+void MenuCameras::OnEnable() {
+    // The truck's own set-up loads its views again, and says when they are missing or damaged.
+    const auto master = TruckMainMaster::Instance();
+    if (master && Resources::Exists<std::string>(master->currentTruckName + "/views")) {
+        try {
+            Load(master->currentTruckName);
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    TurnOff();
 }
 
 void MenuCameras::ChangeCamera(const std::string& cameraName) {

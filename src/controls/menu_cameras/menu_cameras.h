@@ -31,7 +31,7 @@ public:
     void TurnOn();
     void TurnOff();
 
-    void OnEnable() override { TurnOff(); }
+    void OnEnable() override;
 
 private:
     Routine MoveCamera(MenuView view);

@@ -27,7 +27,6 @@ void ControlSelectionGUI::Step(int direction) {
     const int count = std::ssize(menuSelections);
     index = (index + direction + count) % count;
     ShowAndApply();
-    Explain(index);
     Save(SaveManager::LoadControlSettings(), index);
 }
 
@@ -50,7 +49,7 @@ void SteeringSelectionGUI::Apply(int option) {
         controller->useWheel = option == kSteeringWheel;
         controller->useAccelerometer = option == kTiltSteering;
     }
-    if (option != kSteeringWheel) Explain(option);
+    Explain(option);
 }
 
 void SteeringSelectionGUI::Explain(int option) {
@@ -61,7 +60,7 @@ void SteeringSelectionGUI::Explain(int option) {
 void ThrottleSelectionGUI::Apply(int option) {
     if (const auto controller = OwnTruckPart<CarController>())
         controller->useAnalogThrottle = option == kThrottleSlider;
-    if (option != kThrottleSlider) Explain(option);
+    Explain(option);
 }
 
 void ThrottleSelectionGUI::Explain(int option) {

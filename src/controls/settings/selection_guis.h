@@ -27,7 +27,8 @@ private:
     virtual int Load(const ControlSettings& settings) const = 0;
     virtual void Save(ControlSettings settings, int option) const = 0;
     virtual void Apply(int option) = 0;
-    /// For an option that the player has just picked.
+    /// Shows the hints of the option's on-screen controls and hides the others'; part of
+    /// applying it, at set-up too.
     virtual void Explain(int /*option*/) {}
 
     void Step(int direction);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kPrimaryCost = 1000;
 constexpr int kSecondaryCost = 500;
+constexpr int kUnknownCost = 10000;  ///< For a category that a newer screen may bring.
 
 /// The paint that a pixel of the hue strip and one of the shade strip make together.
 Color Compose(Color huePixel, Color shadePixel) {
@@ -27,7 +28,12 @@ Color Compose(Color huePixel, Color shadePixel) {
 }  // namespace
 
 int ColorSelectionGUI::GetCost(ColorCategory category) {
-    return category == ColorCategory::PrimaryColor ? kPrimaryCost : kSecondaryCost;
+    switch (category) {
+        case ColorCategory::PrimaryColor: return kPrimaryCost;
+        case ColorCategory::SecondaryColor:
+        case ColorCategory::TertiaryColor: return kSecondaryCost;
+    }
+    return kUnknownCost;
 }
 
 void ColorSelectionGUI::Awake() {

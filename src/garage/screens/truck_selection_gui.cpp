@@ -3,6 +3,7 @@
 #include "objectives/money_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
@@ -76,6 +77,7 @@ void TruckSelectionGUI::FollowSelectedTruck() {
 void TruckSelectionGUI::TruckSelectionChanged(int direction) {
     FollowSelectedTruck();
     const int count = static_cast<int>(Catalogue().truckList.size());
+    Log::Error("Before LoadTruck");
     RequestLoad((truckIndex + direction + count) % count);
 }
 
@@ -108,7 +110,8 @@ Routine TruckSelectionGUI::SetupGUIIE() {
     const double deadline = Time::Now() + kLongestWaitForTruck;
     co_await Until(
         [deadline] { return TruckMainMaster::SelectedTruck() || Time::Now() >= deadline; });
-    co_await SetTruckLocksIE(0);
+    // A second for the shop's records of the truck to arrive.
+    co_await SetTruckLocksIE(1);
 }
 
 void TruckSelectionGUI::SetTruckLocksOnInGameSaveUpdate() {

@@ -3,9 +3,15 @@
 #include "multiplayer/menu/multiplayer_room_list.h"
 #include "multiplayer/multiplayer_matchmaker.h"
 #include "online/friend_manager.h"
+#include "platform/clock.h"
 #include "platform/ui.h"
 
 namespace quib {
+namespace {
+
+constexpr double kHostingButtonDelay = 5;  ///< s.
+
+}  // namespace
 
 void MultiplayerConnectedPlayerEntry::Setup(int number, const RoomPlayer& player) {
     const bool isLocal = player.actor == Realtime::LocalActor();
@@ -29,6 +35,7 @@ void MultiplayerJoinRoom::Awake() {
 
 void MultiplayerJoinRoom::Host() {
     isInCreateRoom = false;
+    hostedAt = Time::Now();
     refusal->text.clear();
     MultiplayerMatchmaker::Instance()->CreateRoom(Realtime::Nickname());
 }
@@ -74,7 +81,9 @@ void MultiplayerJoinRoom::ShowLobby() {
     const bool isReady = Realtime::State() == ClientState::ConnectedToMaster;
     listedActors.clear();
     setupHostMultiplayerPanel->SetActive(isInCreateRoom);
-    setupHostingButton->GetNode().SetActive(!isInCreateRoom);
+    // Until the room has had time to open, the player is not offered to host another.
+    setupHostingButton->GetNode().SetActive(!isInCreateRoom &&
+                                            Time::Now() >= hostedAt + kHostingButtonDelay);
     setupHostingButton->SetEnabled(isReady);
     noSelectedRoomDialog->SetActive(!isInCreateRoom && !row);
     selectedRoomDialog->SetActive(!isInCreateRoom && row);

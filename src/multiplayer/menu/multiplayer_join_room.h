@@ -76,6 +76,7 @@ private:
     void ShowRoom(const Realtime::Room& room);
 
     bool isInCreateRoom = false;
+    double hostedAt = -kInfinity;  ///< Game time; the set-up stays away a while after it.
     std::vector<int> listedActors;
 };
 

@@ -17,16 +17,18 @@ void NextGateArrow::Appear(const Node& gate, const Node& towards) {
     GetNode().SetActive(true);
 }
 
-void NextGateArrow::Fly(const Node& passed, const Node& next, const Handle<Node>& gateAfter) {
+void NextGateArrow::Fly(const Node& passed, const Node& next, const Handle<Node>& gateAfter,
+                        bool hasArrival) {
     TweenPosition& flight = *GetComponent<TweenPosition>();
     flight.from = GetNode().Position();
     flight.to = next.Position() + kOverGate;
     flight.duration = Distance(passed.Position(), next.Position()) / kSpeed;
     flight.onFinished.Clear();
-    flight.onFinished.Subscribe(this, [this, gateAfter] {
-        StopRayCast();
-        gateAfter ? GetNode().LookAt(gateAfter->Position()) : GetNode().SetActive(false);
-    });
+    if (hasArrival)
+        flight.onFinished.Subscribe(this, [this, gateAfter] {
+            StopRayCast();
+            gateAfter ? GetNode().LookAt(gateAfter->Position()) : GetNode().SetActive(false);
+        });
     StartRayCast();
     flight.Restart();
 }

@@ -14,7 +14,9 @@ public:
     /// Shows it over a gate.
     void Appear(const Node& gate, const Node& towards);
     /// Without a gate to point to afterwards, it goes when it arrives.
-    void Fly(const Node& passed, const Node& next, const Handle<Node>& gateAfter);
+    /// Without `hasArrival` it goes on following the ground where it lands.
+    void Fly(const Node& passed, const Node& next, const Handle<Node>& gateAfter,
+             bool hasArrival = true);
     void StartRayCast() { shouldRayCast = true; }
     void StopRayCast() { shouldRayCast = false; }
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kLift = 10;            // On each limb for one step, N.
 constexpr float kSpiralHeight = 2.5f;  // m.
-constexpr float kMostHeadTurn = 80;    // Degrees.
 
 template <class T>
 const T& AnyOf(const std::vector<T>& choices) {
@@ -36,9 +35,7 @@ void GoatMaster::Awake() {
 void GoatMaster::Update() {
     const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
     if (isDying || !truck) return;
-    head->SetRotation(RotateTowards(GetNode().Rotation(),
-                                    LookRotation(truck->GetNode().Position() - head->Position()),
-                                    kMostHeadTurn));
+    head->SetRotation(LookRotation(truck->GetNode().Position() - head->Position()));
 }
 
 bool GoatMaster::SetToSlave(Goat& slave) {

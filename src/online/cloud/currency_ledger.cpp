@@ -155,6 +155,8 @@ void CurrencyLedger::SendNext() {
 
 void CurrencyLedger::Confirm(size_t index, int64_t balance, int64_t applied) {
     const Purse& purse = purses[index];
+    if (purse.currency == backend::kMoney && applied > 0) Log::Info("GC money added: {}", applied);
+    if (purse.currency == backend::kMoney && applied < 0) Log::Info("Money removed: {}", applied);
     Page& page = pages[index];
     const int64_t stillToSend = int64_t{purse.get()} - page.confirmed - applied;
     page.confirmed = ToBalance(balance);

@@ -154,6 +154,8 @@ Routine SaveGameStateManager::SyncOnceIE() {
     const bool isTakenOver = TakeOverIfNewer(read.result->data);
     if (!isTakenOver) Log::Info("SyncDataSuccess-remoteIsNotNewer: {}", BoolText(isFromGameStart));
     CurrencyLedger::Instance()->Open();
+    // Once it is known whose saves count, the game may go on; the trucks and the upload follow.
+    EndStartUp();
 
     if (Preferences::HasKey(kTrucksDueKey)) {
         co_await SyncTruckData();

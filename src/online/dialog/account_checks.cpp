@@ -29,7 +29,9 @@ std::wregex MakeMailValidator() {
 
 UsernameProblem CheckUsername(std::string_view name) {
     static const std::regex pattern("^[a-zA-Z0-9]*$");
-    const size_t length = DecodeUtf8(name).size();
+    // Counted in UTF-16 units, as the backend counts: a character beyond the first plane is two.
+    size_t length = 0;
+    for (const char32_t character : DecodeUtf8(name)) length += character > 0xFFFF ? 2 : 1;
     if (length < kShortestName) return UsernameProblem::TooShort;
     if (length > kLongestName) return UsernameProblem::TooLong;
     return std::regex_match(name.begin(), name.end(), pattern) ? UsernameProblem::None

@@ -124,6 +124,12 @@ void CloudSaveDialogUI::ShowPlayerSelection() {
 
 void CloudSaveDialogUI::ShowCreateUsernamePanel() {
     Log::Info("ShowCreateUsernamePanel");
+    // Its containers may have been hidden with another form; they come back from the outside in.
+    const Handle<Node> parent = createUsernamePanel->Parent();
+    if (const Handle<Node> grandparent = parent ? parent->Parent() : Handle<Node>())
+        grandparent->SetActive(true);
+    if (parent) parent->SetActive(true);
+    // The Facebook form that led here would stay open beneath it.
     Switch(loginFacebookPanel, createUsernamePanel);
 }
 
@@ -160,7 +166,7 @@ void CloudSaveDialogUI::BindForms() {
 void CloudSaveDialogUI::VerifyEmailLogin() {
     ResetText();
     if (!IsEmailAddress(loginEmailField->Value()))
-        return Hub::OnAddUsernamePasswordErrorInvalidEmailAddress();
+        return ShowLocalError(Hub::OnAddUsernamePasswordErrorInvalidEmailAddress);
     Hub::OnLoginEmailUserPressed(loginEmailField->Value(), loginPasswordField->Value());
 }
 
@@ -169,16 +175,17 @@ void CloudSaveDialogUI::VerifySignup() {
     const std::string name = signupUsernameField->Value();
     const std::string email = signupEmailField->Value();
     const std::string password = signupPassword1Field->Value();
-    if (!IsEmailAddress(email)) return Hub::OnRegisterBackendUserErrorSignupInvalidEmailAddress();
+    if (!IsEmailAddress(email))
+        return ShowLocalError(Hub::OnRegisterBackendUserErrorSignupInvalidEmailAddress);
     if (password != signupPassword2Field->Value())
-        return RegisterBackendUserErrorSignupNonMatchingPasswords();
+        return ShowLocalError(RegisterBackendUserErrorSignupNonMatchingPasswords);
     switch (CheckUsername(name)) {
         case UsernameProblem::TooShort:
-            return RegisterBackendUserErrorSignupInvalidUsernameTooShort();
+            return ShowLocalError(RegisterBackendUserErrorSignupInvalidUsernameTooShort);
         case UsernameProblem::TooLong:
-            return RegisterBackendUserErrorSignupInvalidUsernameTooLong();
+            return ShowLocalError(RegisterBackendUserErrorSignupInvalidUsernameTooLong);
         case UsernameProblem::InvalidCharacters:
-            return Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters();
+            return ShowLocalError(Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters);
         case UsernameProblem::None: return Hub::OnRegisterEmailUserPressed(name, email, password);
     }
 }
@@ -188,13 +195,19 @@ void CloudSaveDialogUI::VerifyUsername(const UIInput& input,
     ResetText();
     switch (CheckUsername(input.Value())) {
         case UsernameProblem::TooShort:
-            return Hub::OnAddUsernamePasswordErrorInvalidUsernameTooShort();
+            return ShowLocalError(Hub::OnAddUsernamePasswordErrorInvalidUsernameTooShort);
         case UsernameProblem::TooLong:
-            return Hub::OnAddUsernamePasswordErrorInvalidUsernameTooLong();
+            return ShowLocalError(Hub::OnAddUsernamePasswordErrorInvalidUsernameTooLong);
         case UsernameProblem::InvalidCharacters:
-            return Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters();
+            return ShowLocalError(Hub::OnAddUsernamePasswordErrorInvalidUsernameInvalidCharacters);
         case UsernameProblem::None: return request(input.Value());
     }
+}
+
+/// Nobody else is told of what the form itself finds.
+void CloudSaveDialogUI::ShowLocalError(const Event<>& error) {
+    const auto found = std::ranges::find(explanations, &error, &Explanation::error);
+    if (found != explanations.end()) ShowError(*found);
 }
 
 void CloudSaveDialogUI::ShowError(const Explanation& explanation) {

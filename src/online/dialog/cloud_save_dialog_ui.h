@@ -110,6 +110,7 @@ private:
     /// Raises `request` with the input's text, if that is a user name.
     void VerifyUsername(const UIInput& input, const Event<const std::string&>& request);
     void ShowError(const Explanation& explanation);
+    void ShowLocalError(const Event<>& error);
     void ResetText();
     std::vector<Handle<UIInput>> InputsOf(int fields) const;
     std::vector<Handle<UILabel>> HintsOf(int fields) const;

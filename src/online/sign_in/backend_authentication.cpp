@@ -137,6 +137,12 @@ void BackendAuthentication::TakeOver(const Login& login) {
     AuthenticateNet();
 }
 
+void BackendAuthentication::TakeOverPlayerId(const Login& login) {
+    backendId = login.playerId;
+    AuthenticateNet();
+    SetAuthType(Authtypes::DeviceID);
+}
+
 void BackendAuthentication::CheckIfHasUsername(const Login& login) {
     Log::Info("CheckIfHasUsername Start");
     const backend::Account& account = login.account;

@@ -147,8 +147,9 @@ void BackendAuthentication::OnRegisterNewEmailUser(const std::string& name,
                                                    const std::string& email,
                                                    const std::string& password) {
     const auto trimmed = [](const std::string& text) { return std::string(Trim(text)); };
+    // The balances and the account's record stay as they were.
     const auto onSuccess = [this](const Login& login) {
-        TakeOver(login);
+        TakeOverPlayerId(login);
         RaiseAuthorized();
         LinkDeviceID();
     };

@@ -45,6 +45,11 @@ public:
     explicit CollisionMesh(std::shared_ptr<const HeightGrid> grid);
     ~CollisionMesh();
 
+    /// Those it was made from; a height grid has none.
+    std::span<const Vector3> Points() const { return points; }
+    std::span<const uint32_t> Indices() const { return indices; }
+    bool IsHull() const { return !tree && !grid; }
+
 private:
     friend struct ColliderShape;
     struct Tree;

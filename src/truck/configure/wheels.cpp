@@ -57,12 +57,13 @@ void WithModel(const std::string& path, const std::function<void(Node&)>& take) 
 }  // namespace
 
 void TruckMainMaster::SetWheelOption(TruckMainSlave& truck, CurrentWheelOption option) {
-    // The width comes after the sizes: it seats the wheels, and needs their radius for that.
+    TireWidth(truck, option.widthIndex, true);
     TireHeight(truck, option.heightIndex, true);
     WheelSize(truck, option.wheelSizeIndex, true);
-    TireWidth(truck, option.widthIndex, true);
     WheelSelect(truck, option.wheelIndex, true);
     TireSelect(truck, option.tireIndex, true);
+    // The width seated the wheels by the radius that they had then; seat them by the saved one.
+    for (const FrontOrRear side : kBothEnds) FitSuspension(truck, side, layerMask);
     if (const auto screen = ScreenFor<TireSizeGUI>(truck)) screen->SetLabels();
 }
 
@@ -124,6 +125,9 @@ int TruckMainMaster::WheelSize(TruckMainSlave& truck, int increment, bool isFrom
 
 int TruckMainMaster::WheelSelect(TruckMainSlave& truck, int increment, bool isFromSave) {
     const WheelOptions& lists = truck.wheelOptions;
+    // Until a rim has given the truck its ring material, there is no rim to step from.
+    if (!isFromSave && !truck.PaintSlot(ColorType::Ring).mat)
+        return truck.wheelOption.wheelIndex + 1;
     const int index = ChooseType(truck.wheelOption.wheelIndex, increment, isFromSave,
                                  lists.wheelTypes, lists.wheelTypesDefault);
     WithModel(fmt::format("WheelsAndTires/Wheels/{}", index), [&](Node& rim) {

@@ -30,12 +30,15 @@ void TruckMainSlave::ListenForRemoteCalls() {
 }
 
 bool TruckMainSlave::IsAddressedBy(int viewId) const {
-    return Realtime::InRoom() && viewId == truckID;
+    // The view's own id, since a description may come before Init has noted it in truckID.
+    return Realtime::InRoom() && netView && viewId == netView->ViewId();
 }
 
 void TruckMainSlave::SetProxyTruckAttributes(const std::vector<uint8_t>& bytes,
                                              const std::vector<int16_t>& parts, int viewID, int) {
-    if (IsAddressedBy(viewID)) ApplyAttributes(bytes, parts);
+    if (!IsAddressedBy(viewID)) return;
+    Init();  // A copy that has only just woken is set up first, so that it can be dressed.
+    ApplyAttributes(bytes, parts);
 }
 
 Routine SetProxyTruckAttributesIE(Handle<TruckMainSlave> truck, std::vector<uint8_t> bytes,
@@ -70,7 +73,9 @@ void TruckMainSlave::HideOnNetwork(int viewId) {
 }
 
 void TruckMainSlave::ShowOnNetwork(int viewId) {
-    if (!IsAddressedBy(viewId)) return;
+    if (!IsAddressedBy(viewId) || netView->IsMine()) return;
+    // Paint that arrived while the copy was hidden shows now.
+    LoadBodyAndPartsColors();
     Matchmaker().SetRemoteTruckInMenu(*this, false);
     if (!MainMenuButtons::IsGarageOpen()) Show();
 }

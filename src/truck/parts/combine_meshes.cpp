@@ -43,8 +43,10 @@ Node& Merge(const Batch& batch, Node& root) {
     const MeshRenderer& last = *batch.renderers.back();
     Node& node = root.AddChild(batch.material->name);
     node.SetLayer(last.GetNode().GetLayer());
-    MeshRenderer::Add(node, std::make_shared<Mesh>(std::move(merged)), batch.material)
-        .castsShadows = last.castsShadows;
+    MeshRenderer& drawn =
+        MeshRenderer::Add(node, std::make_shared<Mesh>(std::move(merged)), batch.material);
+    drawn.castsShadows = last.castsShadows;
+    drawn.maxDistance = last.maxDistance;
     return node;
 }
 

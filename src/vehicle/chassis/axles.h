@@ -17,6 +17,8 @@ struct Axle {
     float handbrakeFrictionTorque = 0;  ///< Likewise.
     float maxSteeringAngle = 0;         ///< Degrees.
     float camber = 0;                   ///< Degrees, -10..10.
+    float oldCamber = 0;                ///< As last handed to the wheels.
+    float deltaCamber = 0;              ///< The change then, degrees.
     float caster = 0;
     Tires tires = Tires::competition_front;
     float tiresPressure = 800;  ///< kPa.

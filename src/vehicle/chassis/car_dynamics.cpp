@@ -14,10 +14,12 @@ void CarDynamics::Awake() {
     body = GetComponent<Rigidbody>();
     axles = GetComponent<Axles>();
     drivetrain = GetComponent<Drivetrain>();
+    originalCenterOfMass = body->CenterOfMass();
     SetController(controller);
 }
 
 void CarDynamics::Start() {
+    axles->ForEachAxle([](Axle& axle) { axle.oldCamber = axle.camber; });
     SetCenterOfMass();
     SetWheelsParams();
     SetBrakes();
@@ -42,18 +44,34 @@ void CarDynamics::SetCenterOfMass(const std::optional<Vector3>& position) {
     restingCenterOfMass = position.value_or(centerOfMass->LocalPosition());
     centerOfMass->SetLocalPosition(restingCenterOfMass);
     body->SetCenterOfMass(restingCenterOfMass);
+    deltaCenterOfMass = originalCenterOfMass - restingCenterOfMass;
 }
 
 void CarDynamics::SetWheelsParams() {
-    GetComponent<Axles>()->ForEachAxle([rear = &GetComponent<Axles>()->rearAxle](Axle& axle) {
+    Axles& all = *GetComponent<Axles>();
+    const int axlesNumber = static_cast<int>(all.otherAxles.size()) + 2;
+    all.ForEachAxle([&](Axle& axle) {
+        // The two main axles run at their best pressure; only further axles may be set softer.
+        const bool isMain = &axle == &all.frontAxle || &axle == &all.rearAxle;
+        axle.deltaCamber = axle.camber - std::exchange(axle.oldCamber, axle.camber);
         for (const Handle<Wheel>& wheel : axle.wheels) {
-            wheel->pressure = axle.tiresPressure;
+            wheel->pressure = isMain ? axle.optimalTiresPressure : axle.tiresPressure;
+            wheel->optimalPressure = axle.optimalTiresPressure;
+            wheel->SetTireStiffness();
             wheel->maxSteeringAngle =
-                &axle == rear ? -axle.maxSteeringAngle : axle.maxSteeringAngle;
+                &axle == &all.rearAxle ? -axle.maxSteeringAngle : axle.maxSteeringAngle;
+            wheel->axleWheelsLength = static_cast<int>(axle.wheels.size());
+            wheel->axlesNumber = axlesNumber;
             wheel->caster = axle.caster;
-            wheel->camber = wheel == axle.rightWheel ? -axle.camber : axle.camber;
+            const float side = wheel == axle.rightWheel ? -1 : 1;
+            wheel->camber = side * axle.camber;
+            wheel->deltaCamber = side * axle.deltaCamber;
         }
     });
+}
+
+void CarDynamics::FixPhysics() {
+    body->SetCenterOfMass(body->CenterOfMass() - deltaCenterOfMass);
 }
 
 void CarDynamics::SetBrakes() {

@@ -38,8 +38,10 @@ public:
 
     Handle<Rigidbody> body;
     Handle<Axles> axles;
-    Vector3 restingCenterOfMass;              ///< Where the marker was set, in the truck's frame.
-    float velo = 0;                           ///< Forwards or backwards, m/s.
+    Vector3 restingCenterOfMass;   ///< Where the marker was set, in the truck's frame.
+    Vector3 originalCenterOfMass;  ///< The body's own, before any marker, in the truck's frame.
+    Vector3 deltaCenterOfMass;     ///< How far the marker moved it from there.
+    float velo = 0;                ///< Forwards or backwards, m/s.
     float frontRearWeightRepartition = 0.5f;  ///< The front's share of the load.
     float factor = 1;         ///< 0.25..1; the further the load is from its balance, the lower.
     float forceFeedback = 0;  ///< The steered wheels' mean aligning moment, N·m.
@@ -51,6 +53,8 @@ public:
     void SetWheelsParams();
     void SetBrakes();
     void SetTiresType();
+    /// Moves the body's centre of mass back by the marker's offset; for the tuning tools.
+    void FixPhysics();
 
     float LateralSlipVeloRearWheels() const;
     float SlipVelo() const;

@@ -19,15 +19,12 @@ public:
     float multiplierBumpParent = -0.01f;  ///< On the chassis, at the bump stop.
 
     /// Takes the place where the body is, at rest, as the droop stop, and switches the stops on.
-    /// They do this by themselves at their start, and need it again whenever the suspension is
-    /// moved.
+    /// The stops stay off until the suspension has been fitted, since before that the body rests
+    /// nowhere in particular, and need this again whenever the suspension is moved.
     void SetStarting();
     void TurnOff() { isOn = false; }
 
     int UpdateOrder() const override { return VehicleOrder::Stops; }
-    void Start() override {
-        if (!body) SetStarting();
-    }
     void FixedUpdate() override;
 
 private:

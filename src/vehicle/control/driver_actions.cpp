@@ -75,8 +75,11 @@ void DriverActions::Update() {
     }
     if (isMovingCursor) winch->input.Set(cursorDelta);
 
+    // During a reset's cooldown the press is left to its button rather than used up for nothing.
     const auto goHome = ControlButtons::Of(ControlButtons::ControlType::GoHome);
-    if (goHome && std::exchange(goHome->wasPressed, false)) driver.GoHome();
+    if (goHome && !driver.isResetCoolingDown && std::exchange(goHome->wasPressed, false)) {
+        driver.GoHome();
+    }
 }
 
 bool DriverActions::IsHandbrakeOn() const {

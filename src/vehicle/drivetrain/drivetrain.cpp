@@ -19,6 +19,8 @@ constexpr float kIdleFadeRpm = 500;  ///< Above idle by this much, the idle thro
 constexpr float kMaxReactionTorque = 2000;
 constexpr float kStartPulse = 0.1f;
 constexpr float kStartPause = 0.2f;
+/// Whatever the engine, so that the clutch never limits a truck that the engine could move.
+constexpr float kClutchCapacity = 4000;
 
 }  // namespace
 
@@ -39,7 +41,11 @@ void Drivetrain::Start() {
 }
 
 void Drivetrain::Recalculate() {
+    maxPowerDriveShaft = maxPower;
     CalcValues();
+    originalMaxPower = maxPower;
+    clutchMaxTorque = std::nearbyint(maxNetTorque * 1.6f) * powerMultiplier;
+    if (clutch.maxTorque == 0) clutch.maxTorque = kClutchCapacity;
     CalcIdleThrottle();
     FindNeutral();
     if (shiftUpRPM == 0) shiftUpRPM = maxPowerRPM;

@@ -94,6 +94,10 @@ public:
     float frictionTorque = 0;     ///< N·m.
     float startTorque = 0;        ///< The starter's, N·m.
     float currentPower = 0;       ///< Net, at full throttle, CV.
+    // For the tuning screens only.
+    float originalMaxPower = 210;  ///< maxPower after the last recalculation, CV.
+    float maxPowerDriveShaft = 0;  ///< maxPower as set, before a table replaced it, CV.
+    float clutchMaxTorque = 0;     ///< 1.6 times the net peak torque, scaled by the power, N·m.
     bool revLimiterTriggered = false;
     bool revLimiterReleased = false;     ///< For the one step after a cut.
     float clutchDragImpulse = 0;         ///< N·m·s.

@@ -5,14 +5,53 @@
 #include "platform/scene.h"
 
 namespace quib {
+namespace {
+
+Handle<Node> FindBodyPanel(const Node& vehicle) {
+    for (const Handle<Node>& child : vehicle.Children()) {
+        if (child->tag == "Body" || child->name == "Body" || child->name == "body") return child;
+        if (Handle<Node> found = FindBodyPanel(*child)) return found;
+    }
+    return {};
+}
+
+}  // namespace
 
 void CarDamage::Start() {
+    if (std::abs(sign) > 1) sign = 1;
+    FindBodyTurn();
     for (const auto& renderer : GetNode().GetComponentsInChildren<MeshRenderer>()) {
         if (!renderer->mesh || renderer->GetNode().GetLayer() == Layer::Wheel) continue;
         // Other vehicles of this model share the mesh.
         renderer->mesh = std::make_shared<Mesh>(renderer->mesh->Data());
         panels.push_back({renderer, renderer->mesh->Data().Positions()});
     }
+    if (const auto shape = meshCollider ? meshCollider->GetMesh() : nullptr) {
+        colliderPositions.assign(shape->Points().begin(), shape->Points().end());
+        colliderIndices.assign(shape->Indices().begin(), shape->Indices().end());
+        isColliderHull = shape->IsHull();
+        if (!colliderPositions.empty()) panels.push_back({{}, colliderPositions, true});
+    }
+}
+
+void CarDamage::FindBodyTurn() {
+    const Handle<Node> panel = FindBodyPanel(GetNode());
+    if (!panel) return;
+    const Vector3 turn = panel->LocalEulerAngles();
+    if (sign == 0) sign = std::cos(turn.y * kDegToRad);
+    if (turn.x != 0) rot = AngleAxis(3 * turn.x, kRight);
+}
+
+void CarDamage::ForEachPosition(const Panel& panel,
+                                const std::function<void(Vector3&, Vector3)>& visit) {
+    if (panel.isCollider) {
+        for (size_t i = 0; i < colliderPositions.size(); ++i)
+            visit(colliderPositions[i], panel.restPositions[i]);
+        return;
+    }
+    std::vector<Vertex>& vertices = panel.renderer->mesh->Edit().vertices;
+    for (size_t i = 0; i < vertices.size(); ++i)
+        visit(vertices[i].position, panel.restPositions[i]);
 }
 
 void CarDamage::OnCollisionEnter(const Collision& collision) {
@@ -22,25 +61,21 @@ void CarDamage::OnCollisionEnter(const Collision& collision) {
         collision.relativeVelocity * (1 - std::abs(Dot(GetNode().Up(), normal)) * YforceDamp);
     if (std::abs(Dot(blow, normal)) < minForce) return;
     sleep = false;
-    for (const Panel& panel : panels) {
-        if (panel.renderer) Dent(panel, collision, blow * multiplier * 0.1f);
-    }
+    const Vector3 push = rot * GetNode().InverseTransformDirection(blow) * multiplier * 0.1f * sign;
+    for (const Panel& panel : panels) Dent(panel, collision, push);
 }
 
 void CarDamage::Dent(const Panel& panel, const Collision& collision, Vector3 push) {
-    const Node& node = panel.renderer->GetNode();
-    const Vector3 localPush = node.InverseTransformDirection(push);
-    std::vector<Vertex>& vertices = panel.renderer->mesh->Edit().vertices;
+    if (!IsThere(panel)) return;
+    const Node& node = panel.isCollider ? meshCollider->GetNode() : panel.renderer->GetNode();
     for (const ContactPoint& contact : collision.contacts) {
         const Vector3 centre = node.InverseTransformPoint(contact.point);
-        for (size_t i = 0; i < vertices.size(); ++i) {
-            Vector3& position = vertices[i].position;
+        ForEachPosition(panel, [&](Vector3& position, Vector3 rest) {
             const float nearness = 1 - Distance(position, centre) / deformRadius;
-            if (nearness <= 0) continue;
-            const Vector3 moved =
-                position + localPush * nearness + noise.OnUnitSphere() * deformNoise;
-            position = MoveTowards(panel.restPositions[i], moved, maxDeform);
-        }
+            if (nearness <= 0) return;
+            const Vector3 moved = position + push * nearness + noise.OnUnitSphere() * deformNoise;
+            position = MoveTowards(rest, moved, maxDeform);
+        });
     }
     Finish(panel);
 }
@@ -49,24 +84,33 @@ void CarDamage::Update() {
     if (sleep && !repair) return;
     sleep = true;
     for (const Panel& panel : panels) {
-        if (!panel.renderer) continue;
-        std::vector<Vertex>& vertices = panel.renderer->mesh->Edit().vertices;
-        for (size_t i = 0; i < vertices.size(); ++i) {
-            Vector3& position = vertices[i].position;
-            position = Lerp(position, panel.restPositions[i], Time::Delta() * bounceBackSpeed);
-            sleep &= Distance(position, panel.restPositions[i]) <= bounceBackSleepCap;
-        }
+        if (!IsThere(panel)) continue;
+        sleep &= SpringBack(panel);
         Finish(panel);
     }
 }
 
+bool CarDamage::SpringBack(const Panel& panel) {
+    bool isBack = true;
+    ForEachPosition(panel, [&](Vector3& position, Vector3 rest) {
+        position = Lerp(position, rest, Time::Delta() * bounceBackSpeed);
+        isBack &= Distance(position, rest) <= bounceBackSleepCap;
+    });
+    return isBack;
+}
+
+bool CarDamage::IsThere(const Panel& panel) const {
+    return panel.isCollider ? static_cast<bool>(meshCollider) : static_cast<bool>(panel.renderer);
+}
+
 void CarDamage::Finish(const Panel& panel) {
-    MeshData& data = panel.renderer->mesh->Edit();
-    data.RecalculateNormals();
-    if (meshCollider && &meshCollider->GetNode() == &panel.renderer->GetNode()) {
-        meshCollider->SetMesh(std::make_shared<CollisionMesh>(data.Positions(), data.indices,
-                                                              CollisionMesh::Form::Hull));
+    if (!panel.isCollider) {
+        panel.renderer->mesh->Edit().RecalculateNormals();
+        return;
     }
+    using enum CollisionMesh::Form;
+    meshCollider->SetMesh(std::make_shared<CollisionMesh>(colliderPositions, colliderIndices,
+                                                          isColliderHull ? Hull : Surface));
 }
 
 }  // namespace quib

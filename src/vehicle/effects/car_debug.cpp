@@ -26,10 +26,11 @@ void ShowDrivetrain(const Drivetrain& d) {
     Line("clutch.speedDiff: {:.1f}", d.clutch.speedDiff);
     Line("gear: {} clutchEngageSpeed: {:.2f}", d.gear, d.clutchEngageSpeed);
     Line("maxPowerDriveShaft: {:.0f} maxNetPower: {:.0f} maxTorque: {:.0f} maxNetTorque: {:.0f}",
-         d.maxPower * d.powerMultiplier, d.maxNetPower * d.powerMultiplier, d.maxTorque,
+         d.maxPowerDriveShaft * d.powerMultiplier, d.maxNetPower * d.powerMultiplier, d.maxTorque,
          d.maxNetTorque);
     Line("startTorque: {:.0f} throttle:{:.2f}", d.startTorque, d.throttle);
-    Line("% loss power: {:.1f}%", (d.maxPower - d.maxNetPower) / d.maxPower * 100);
+    Line("% loss power: {:.1f}%",
+         (d.maxPowerDriveShaft - d.maxNetPower) / d.maxPowerDriveShaft * 100);
 }
 
 void ShowWheel(const Wheel& w) {

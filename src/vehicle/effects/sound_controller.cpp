@@ -85,10 +85,15 @@ void SoundController::Strike(AudioSource& source, float volume) const {
     if (!source.IsPlaying()) Sustain(source, volume, 0);
 }
 
+void SoundController::Click(AudioSource& source, float volume) const {
+    source.volume = volume * truckVolume;
+    source.PlayOneShot(source.clip);
+}
+
 void SoundController::Update() {
     if (const auto settings = SoundSettingsGUI::Instance()) truckVolume = settings->truckVolume;
     if (carController && axles) {
-        if (carController->ABSTriggered) Strike(*ABSTriggerSource, ABSTrigger.volume);
+        if (carController->ABSTriggered) Click(*ABSTriggerSource, ABSTrigger.volume);
         const float speed = std::abs(MeanOf(axles->allWheels, &Wheel::wheelTireVelo));
         Sustain(*brakeNoiseSource, Clamp01(carController->brake * speed * 0.1f) * brakeNoise.volume,
                 0);
@@ -120,7 +125,7 @@ void SoundController::PlayEngine() {
 
 void SoundController::PlayGears() {
     if (std::exchange(drivetrain->shiftTriggered, false)) {
-        Strike(*shiftTriggerSource, shiftTrigger.volume);
+        Click(*shiftTriggerSource, shiftTrigger.volume);
         drivetrain->soundPlayed = true;
     }
     float volume = 0;

@@ -62,6 +62,8 @@ private:
     void Sustain(AudioSource& source, float volume, float threshold) const;
     /// Starts a sound unless it is still playing.
     void Strike(AudioSource& source, float volume) const;
+    /// Plays the source's clip once more, over any click of it that still rings.
+    void Click(AudioSource& source, float volume) const;
     void PlayEngine();
     void PlayGears();
     void PlayTire(const TireSources& tire);

@@ -43,10 +43,18 @@ void Wheel::Init() {
     mass = std::max(mass, 50 * RelativeStep());
     rotationalInertia = std::max(rotationalInertia, 0.5f * mass * Square(radius));
     looks = Random(static_cast<uint64_t>(wheelPos));
+    SetTireStiffness();
     if (!model) {
         Log::Warning("Veltrac: wheel model in {} is missing. Using empty object ({})",
                      kPositionNames[static_cast<int>(wheelPos)], chassis->GetNode().name);
     }
+}
+
+void Wheel::SetTireStiffness() {
+    radialDampingRatio = 0.6f;
+    sidewallHeight = radius - rimRadius;
+    criticalDamping = 2 * std::sqrt(mass * verticalTireStiffness);
+    lateralTireStiffness = longitudinalTireStiffness = 0;
 }
 
 Corner Wheel::GetCorner() const {

@@ -45,10 +45,14 @@ public:
     bool tirePuncture = false;
 
     // Handed down by the chassis.
-    float pressure = 200;
+    float pressure = 200;         ///< kPa.
+    float optimalPressure = 200;  ///< kPa.
     float maxSteeringAngle = 33;  ///< Degrees; negative on a rear axle.
     float camber = 0;             ///< Degrees.
+    float deltaCamber = 0;        ///< The camber's last change, degrees.
     float caster = 0;
+    int axleWheelsLength = 0;           ///< Wheels on this wheel's axle; 0 until the chassis says.
+    int axlesNumber = 0;                ///< Axles of the vehicle; likewise.
     float brakeFrictionTorque = 1500;   ///< Half of what the full pedal gives, N·m.
     float handbrakeFrictionTorque = 0;  ///< Likewise.
 
@@ -87,9 +91,18 @@ public:
     float idealSlipAngle = 0;
     float longitudinalSlip = 0;  ///< The slip ratio over its ideal: ±1 at the peak of grip.
     float lateralSlip = 0;       ///< The same for the slip angle.
+    // Derived by SetTireStiffness, for the tuning tools.
+    float radialDampingRatio = 0;
+    float sidewallHeight = 0;  ///< m.
+    float criticalDamping = 0;
+    float lateralTireStiffness = 0;
+    float longitudinalTireStiffness = 0;
 
     /// Call after changing the wheel's size.
     void Init();
+    /// Derives the tyre's damping from its mass and stiffness; the chassis calls it after handing
+    /// down a pressure.
+    void SetTireStiffness();
     /// The nearest body above it, also after it has been hung on another suspension.
     Handle<Rigidbody> AxleBody() const { return body; }
     bool IsFront() const { return wheelPos <= WheelPos::FRONT_RIGHT; }

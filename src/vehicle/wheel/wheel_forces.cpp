@@ -62,9 +62,8 @@ float Wheel::TireForce(const Hub& hub) {
 
 float Wheel::BumpStopForce(float overtravel) const {
     constexpr float kPreload = 0.01f, kWeightsPerMetre = 32, kSteepGround = 0.8f;
-    const Axles& axles = *chassis->axles;
-    const float wheels = (IsFront() ? axles.frontAxle : axles.rearAxle).wheels.size();
-    const float share = body->Mass() / (axles.otherAxles.size() + 2) / wheels;
+    const float wheels = axleWheelsLength;
+    const float share = body->Mass() / axlesNumber / wheels;
     const float stiffness =
         -Physics::kGravity.y * share * kWeightsPerMetre * Clamp01(2 / RelativeStep()) * wheels;
 

@@ -30,7 +30,7 @@ void FlyCamera::Update() {
                        0);
     // In real time, so that a frozen world can be flown through.
     node.Translate(move * forwardSpeed * Time::RealDelta());
-    node.SetEulerAngles(node.EulerAngles() + turn * turnSpeed * Time::RealDelta());
+    node.SetEulerAngles(node.EulerAngles() + turn * turnSpeed);
     if (Input::GetButtonDown("NextCamera")) Time::scale = Time::scale == 1 ? 0 : 1;
 
     if (!followGround) return;

@@ -10,7 +10,7 @@ public:
     bool followGround = false;
     float height = 3;         ///< Above the ground when it follows that, m.
     float forwardSpeed = 10;  ///< m/s.
-    float turnSpeed = 60;     ///< Degrees per second.
+    float turnSpeed = 5;      ///< Degrees per frame at a full stick.
     LayerMask layerMask = MaskOf(Layer::Default, Layer::Ground);
 
     void OnEnable() override;

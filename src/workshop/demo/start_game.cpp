@@ -11,6 +11,7 @@
 #include "workshop/demo/veltrac.h"
 #include "workshop/tuning/instruments.h"
 #include "workshop/tuning/settings_menu.h"
+#include "workshop/tuning/setup.h"
 
 namespace quib {
 namespace {
@@ -31,7 +32,12 @@ void StartGame::Awake() {
     Time::fixedStep = fixedTimeStep;
     if (cars.empty()) cars = Scenes::FindTagged("Car");
     std::erase(cars, nullptr);
-    for (const Handle<Node>& car : cars) car->SetActive(true);
+    for (const Handle<Node>& car : cars) {
+        car->SetActive(true);
+        // Each car starts quiet; the one chosen gets its setup back.
+        if (const auto figures = car->GetComponent<CarDebug>()) figures->SetEnabled(false);
+        if (const auto setup = car->GetComponent<Setup>()) setup->SetEnabled(false);
+    }
     if (skidmarks && !Skidmarks::Instance()) Scenes::CreateNode("Skidmarks", skidmarks);
 }
 
@@ -93,6 +99,7 @@ void StartGame::SelectNextCar(bool next) {
 
 void StartGame::EnableObject(Node& car) {
     car.SetActive(true);
+    if (const auto setup = car.GetComponent<Setup>()) setup->SetEnabled(true);
     if (!IsStressTest())
         car.GetComponent<CarDynamics>()->SetController(CarDynamics::Controller::axis);
     dashBoard = car.GetComponentInChildren<DemoDashboard>(Search::All);

@@ -12,6 +12,7 @@
 #include "vehicle/wheel/wheel.h"
 #include "workshop/tuning/instruments.h"
 #include "workshop/tuning/setup.h"
+#include "workshop/workshop_scene.h"
 
 namespace quib {
 namespace {
@@ -63,7 +64,8 @@ void SettingsMenu::SaveSetup() {
 void SettingsMenu::Update() {
     if (Input::WasKeyReleased("b")) isEnabled = !isEnabled;
     if (Input::WasKeyPressed("escape") || Input::GetButtonDown("StartOver")) {
-        Scenes::Load(Scenes::ActiveName());
+        const std::string& first = WorkshopScene::FirstOpened();
+        Scenes::Load(first.empty() ? Scenes::ActiveName() : first);
     }
     if (Input::WasKeyPressed("f1")) Time::scale = Time::scale == 1 ? kSlowMotion : 1;
     if (!selectedCar) return;

@@ -233,10 +233,14 @@ void SettingsMenu::BodyTab() {
          const Handle<FuelTank>& tank : selectedCar->GetComponentsInChildren<FuelTank>()) {
         DebugGui::Separator();
         Line("Fuel tank {}: {:.0f} kg, using {:.1f} l/100 km", ++number,
-             tank->tankWeight + tank->currentFuel * tank->fuelDensity,
+             tank->TankWeight() + tank->CurrentFuel() * tank->FuelDensity(),
              drivetrain->currentConsumption);
-        Dials({{fmt::format("Capacity (l)##{}", number), tank->tankCapacity, 0, 200},
-               {fmt::format("Fuel (l)##{}", number), tank->currentFuel, 0, tank->tankCapacity}});
+        float capacity = tank->TankCapacity();
+        float fuel = tank->CurrentFuel();
+        Dials({{fmt::format("Capacity (l)##{}", number), capacity, 0, 200},
+               {fmt::format("Fuel (l)##{}", number), fuel, 0, capacity}});
+        tank->SetTankCapacity(capacity);
+        tank->SetCurrentFuel(fuel);
     }
 }
 

@@ -247,10 +247,19 @@ void FuelTanks(SetupTransfer& file, Node& vehicle) {
     for (int number = 0;
          const Handle<FuelTank>& tank : vehicle.GetComponentsInChildren<FuelTank>()) {
         const SetupSection entry(file, fmt::format("fuelTank-{}", ++number));
-        entry("tankCapacity", tank->tankCapacity);
-        entry("currentFuel", tank->currentFuel);
-        entry.Positive("tankWeight", tank->tankWeight);
-        entry("fuelDensity", tank->fuelDensity);
+        // The capacity goes first, since it bounds the fuel.
+        if (float litres = tank->TankCapacity(); entry("tankCapacity", litres)) {
+            tank->SetTankCapacity(litres);
+        }
+        if (float litres = tank->CurrentFuel(); entry("currentFuel", litres)) {
+            tank->SetCurrentFuel(litres);
+        }
+        if (float weight = tank->TankWeight(); entry.Positive("tankWeight", weight)) {
+            tank->SetTankWeight(weight);
+        }
+        if (float density = tank->FuelDensity(); entry("fuelDensity", density)) {
+            tank->SetFuelDensity(density);
+        }
     }
 }
 

@@ -13,11 +13,11 @@ constexpr float kSlidePerMetre = 0.1f;  // Of the texture.
 }  // namespace
 
 void Mud::Start() {
-    material = GetComponent<Renderer>()->materials.at(0);
+    material = GetComponentInParent<Renderer>()->materials.at(0);
 }
 
 void Mud::OnTriggerEnter(Collider& other) {
-    if (const Handle<Rigidbody> body = other.GetComponent<Rigidbody>()) car = body;
+    if (const Handle<Rigidbody> body = other.AttachedRigidbody()) car = body;
 }
 
 void Mud::Update() {

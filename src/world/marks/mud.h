@@ -1,4 +1,5 @@
-/// Slides the texture of a mud surface along with a body that wades through its trigger.
+/// Slides the texture of a mud surface along with a body that wades through its trigger. The
+/// surface is drawn by this node or the nearest one above it.
 #pragma once
 
 #include <memory>

@@ -105,7 +105,10 @@ void SpawnBall::MoveNetworkBall() {
 }
 
 void SpawnBall::ShowSinglePlayerBall() {
-    if (const Handle<BouncyBall> shared = NetworkBall()) shared->GetNode().Destroy();
+    // A room that was left in a hurry may have left more than one behind.
+    for (const Handle<BouncyBall>& ball : Scenes::FindAll<BouncyBall>(Search::All)) {
+        if (ball->isNetworkBall) ball->GetNode().Destroy();
+    }
     if (singlePlayerBall) singlePlayerBall->SetActive(true);
 }
 

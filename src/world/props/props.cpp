@@ -68,15 +68,8 @@ void LevelCannon::OnTriggerEnter(Collider& other) {
 
 // The kick leaves the axles far behind, more than their joints can make up.
 void LevelCannon::ResetSuspensions() {
-    const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
-    if (!truck) return;
-    for (const FrontOrRear end : {FrontOrRear::Front, FrontOrRear::Rear}) {
-        for (const SuspensionJoint& joint : truck->ActiveSuspension(end).suspensionJoints) {
-            const ConfigurableJoint& held = *joint.configurableJoint;
-            held.GetNode().SetPosition(truck->GetNode().TransformPoint(held.ConnectedAnchor()) -
-                                       held.GetNode().TransformDirection(held.anchor));
-        }
-    }
+    if (const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck())
+        truck->ResetSuspensionJoints();
 }
 
 void PhysicsHeads::Awake() {

@@ -3,6 +3,7 @@
 #include "platform/physics.h"
 #include "platform/render/renderer.h"
 #include "shell/links/sponsor_flag_animation.h"
+#include "truck/parts/combine_meshes.h"
 #include "world/levels/setup_level.h"
 
 namespace quib {
@@ -198,7 +199,11 @@ void AddHomeBase(Node& scene, const Land& land, SetupLevel& setup) {
     Show(home, "Bunting", Bunting(23));
     AddSponsorFlags(home);
     setup.home = home;
-    setup.homeObjects = {Show(yard, "Tools", ToolCorner(), {-9.8f, 0, -10.5f}, 50)};
+    // The garage's own props are merged into one mesh when the world starts, and that is what
+    // the garage shows and hides.
+    Node& props = yard.AddChild("GarageProps");
+    Show(props, "Tools", ToolCorner(), {-9.8f, 0, -10.5f}, 50);
+    props.AddComponent<CombineMeshes>().isHome = true;
     setup.rv = yard.AddChild("Camp");
     ShowSolid(*setup.rv, "Camper", Camper(), {17, 0, 7}, -20);
 }

@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "vehicle/wheel/surfaces.h"
 #include "world/liquids/fluids.h"
+#include "world/marks/mud.h"
 #include "world/props/ball.h"
 #include "world/props/deform.h"
 #include "world/props/props.h"
@@ -82,6 +83,12 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
     auto& mud = volume.AddComponent<Buoyancy>();
     mud.density = kMudDensity;
     mud.resistance = kMudResistance;
+    // The surface slides with a truck in it. Its trigger is on a layer that only the truck's body
+    // meets, so that the wheels' probes never find it.
+    Node& slide = site.AddChild("MudSlide", {0, level - site.Position().y, 0});
+    slide.SetLayer(Layer::IgnoreRaycast);
+    slide.AddComponent<BoxCollider>().SetSize({2 * pit.radius, 2, 2 * pit.radius}).SetTrigger();
+    slide.AddComponent<Mud>();
 }
 
 /// Panels that tip over on their feet when they are loose.
