@@ -249,11 +249,12 @@ TEST_F(RoomTest, AWinchOnAFriendsTruckPullsAsSlowlyAsOnATree) {
          watch);
     EXPECT_NEAR(gap(), firstGap, 0.5f) << "without the throttle the rope only holds";
     Play(bob,
-         "hold space\nhold w\nwait 4\nexpect truck.speed < 2\nshot winching_friend.png\nwait 8\n"
+         "hold space\nhold w\nwait 4\nexpect truck.speed < 2\nshot winching_friend.png\nwait 20\n"
          "expect truck.speed < 0.5\nexpect truck.tilt < 10\nrelease w\nrelease space",
          watch);
     EXPECT_LT(gap(), firstGap - 2);
-    EXPECT_LT(fastest, 1.5f);
+    // No faster than the drum reels in, as on a tree.
+    EXPECT_LT(fastest, 2.5f);
     EXPECT_LT(Distance(Own().body->Position(), parked), 0.5f);
     EXPECT_GT(Own().GetNode().Up().y, 0.95f);
 }

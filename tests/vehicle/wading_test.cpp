@@ -57,15 +57,24 @@ TEST_F(WadingTest, AnEngineDrownsInWaterOverItsIntakeUnlessASnorkelBreathesForIt
 TEST_F(WadingTest, WheelsThatSpinInThickMudDigInAndRollingOnesDoNot) {
     AddMudPit(ground, {0, 0, 50}, {30, 80}, 0.5f);
     ground.AddComponent<LiquidForceManager>().currentLiquidForce.constantForce = 300000;
+    // Flat out with open differentials, one wheel spins and digs in even where nothing holds the
+    // truck; locked, all four roll on.
+    using Lock = Drivetrain::DiffLocker;
     const struct {
         bool isHeld;  ///< By a wall just ahead.
         float kmh;
+        Lock lock;
         bool digsIn;
-    } cases[] = {{true, 100, true}, {false, 5, false}, {false, 100, false}};
-    for (const auto& [isHeld, kmh, digsIn] : cases) {
-        SCOPED_TRACE(fmt::format("{} km/h{}", kmh, isHeld ? " at a wall" : ""));
+    } cases[] = {{true, 100, Lock::None, true},
+                 {false, 5, Lock::None, false},
+                 {false, 100, Lock::None, true},
+                 {false, 100, Lock::Both, false}};
+    for (const auto& [isHeld, kmh, lock, digsIn] : cases) {
+        SCOPED_TRACE(fmt::format("{} km/h{}, lock {}", kmh, isHeld ? " at a wall" : "",
+                                 fmt::underlying(lock)));
         Node& wall = AddBlock({0, 1, isHeld ? 33.3f : 200}, {4, 2, 1});
         TestDriver driver(*application, {0, 0, 30});
+        Drivetrain::diffLocker = lock;
         float deepest = 0;
         driver.DriveTowards(
             {0, 100}, kmh,
