@@ -108,8 +108,12 @@ void Autopilot::Drive() {
     Work("leftTrigger", isBackingUp ? 1 : Clamp01(-shortfall / 2 - 0.3f));
 }
 
-void Autopilot::ChooseDrivetrain() const {
-    const bool crawls = style == Style::Crawl;
+void Autopilot::ChooseDrivetrain() {
+    // Stuck in a race, a driver reaches for the low range and the locks until he is through.
+    constexpr float kStuck = 2;      // s.
+    constexpr size_t kThrough = 40;  // Waypoints.
+    if (style == Style::Race && stuckSeconds > kStuck) crawlUntil = nearest + kThrough;
+    const bool crawls = style == Style::Crawl || nearest < crawlUntil;
     Tap("dpad/up", Drivetrain::gearRange !=
                        (crawls ? Drivetrain::GearRange::Low : Drivetrain::GearRange::High));
     Tap("dpad/down", Drivetrain::diffLocker !=

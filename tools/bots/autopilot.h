@@ -37,7 +37,7 @@ private:
     };
 
     void PlanSpeeds();
-    void ChooseDrivetrain() const;
+    void ChooseDrivetrain();
     void Advance(Vector2 place);
     const Waypoint& Ahead(float distance) const;
 
@@ -45,6 +45,7 @@ private:
     std::vector<Waypoint> waypoints;  ///< Evenly spaced, and on a little past the end.
     size_t nearest = 0;
     float stuckSeconds = 0;  ///< Since the truck last got on.
+    size_t crawlUntil = 0;   ///< A racer who got stuck crawls on in low range and locked to here.
 };
 
 }  // namespace quib
