@@ -77,11 +77,13 @@ ChaseCamera::Shot ChaseCamera::KeptInSight(Shot shot) const {
 }
 
 Bounds ChaseCamera::BodyBounds() const {
+    // Walked in place every step, so that following a truck allocates nothing.
     Bounds body;
-    for (const Handle<Collider>& part : targetNode->GetComponentsInChildren<Collider>()) {
-        if (part->GetNode().GetLayer() == Layer::TruckBody && !part->IsTrigger())
-            body.Enclose(part->WorldBounds());
-    }
+    targetNode->Visit([&body](Node& node) {
+        if (node.GetLayer() != Layer::TruckBody) return;
+        const Handle<Collider> part = node.GetComponent<Collider>();
+        if (part && !part->IsTrigger()) body.Enclose(part->WorldBounds());
+    });
     return body;
 }
 
