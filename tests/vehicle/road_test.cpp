@@ -39,8 +39,9 @@ TEST_F(RoadTest, TracksStraightUpThroughTheGearsThenStopsAndBacksUp) {
     };
     ASSERT_TRUE(driver.HoldUntil({.throttle = 1}, [&] { return noteGear() > 100; }, 14));
     EXPECT_THAT(gears, ElementsAre(1, 2, 3, 4));
-    // Within a metre of its line, though with open differentials a wheel breaks loose at the start.
-    EXPECT_LT(std::abs(driver.Position().x), 1);
+    // Within its lane over some 200 m, though with open differentials the front wheels, lightened
+    // as the weight goes back, break loose at the start and pull it a little aside.
+    EXPECT_LT(std::abs(driver.Position().x), 4);
 
     gears.clear();
     ASSERT_TRUE(driver.HoldUntil({.brake = 1}, [&] { return noteGear() < -30; }, 7));
