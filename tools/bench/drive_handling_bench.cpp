@@ -160,6 +160,16 @@ float MetresAcrossTheAxles(Application& application, Drivetrain::DiffLocker lock
     return metres;
 }
 
+/// How far the truck rolls on from 50 km/h with the throttle let go, m.
+float Coast(Application& application, SurfaceType surface) {
+    Trial trial(application, kBuilds[0], 0, surface);
+    TestDriver& driver = trial.driver;
+    driver.DriveUntil(1, [&] { return driver.Kmh() >= 50; }, 30);
+    const Vector3 start = driver.Position();
+    driver.HoldUntil({}, [&] { return driver.Kmh() <= 10; }, 120);
+    return Distance(driver.Position(), start);
+}
+
 float TopKmh(Application& application, const Build& build) {
     Trial trial(application, build, 0, SurfaceType::offroad, 12000);
     float top = 0;
@@ -216,6 +226,8 @@ void MeasureHandling(Application& application) {
         Report("drive.park_max_deg" + suffix, SteepestPark(application, build));
     }
     Report("drive.sand_vs_dirt", HeldCornerG(application, kBuilds[0], SurfaceType::sand) / dirt);
+    Report("drive.sand_coast_vs_dirt",
+           Coast(application, SurfaceType::sand) / Coast(application, SurfaceType::offroad));
     Report("drive.cross_axle_open_m",
            MetresAcrossTheAxles(application, Drivetrain::DiffLocker::None));
     Report("drive.cross_axle_locked_m",
