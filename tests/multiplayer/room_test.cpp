@@ -353,8 +353,10 @@ TEST_F(RoomTest, TheNamesOfFriendsSideBySideStayApart) {
     HostAsAda();
     Play(cyd, kJoinAda + std::string("\nwait NameTags says Ada"));
     Play(bob, kJoinAda + std::string("\nwait NameTags says Ada\nwait NameTags says Cyd"));
-    PutTruck(CopyOf("Bob").body->Position() - 8.0f * CopyOf("Bob").GetNode().Forward(),
-             CopyOf("Bob").body->Rotation());
+    // Behind both of them, so that both are in view wherever the grid put them.
+    const Vector3 between =
+        (CopyOf("Bob").body->Position() + CopyOf("Cyd").body->Position()) / 2.0f;
+    PutTruck(between - 14.0f * CopyOf("Bob").GetNode().Forward(), CopyOf("Bob").body->Rotation());
     Play(bob, "tap Hud/Map\nwait 1\nshot map.png\ntap Hud/Map\nshot tags.png");
     TapOn("Hud/Map");
     RunSeconds(1);
