@@ -242,8 +242,11 @@ TEST_F(CloudSyncTest, ADamagedRecordOfAPurchaseComesBackFromTheCloudCopy) {
     SignUpOn("phone");
     Buy(3, 5000);
     Settle();
-    Preferences::SetString(Truck(3), "garbage");
-    Preferences::SetString(Truck(3) + "UpgradeUnlocks", "garbage");
+    // And the copies kept beside them.
+    for (const std::string& key : {Truck(3), Truck(3) + "UpgradeUnlocks"}) {
+        Preferences::SetString(key, "garbage");
+        Preferences::SetString(key + "Kept", "garbage");
+    }
 
     StartOn("phone", /*hasServer=*/false);
     EXPECT_FALSE(SaveManager::IsTruckUnlocked(Truck(3)));
@@ -256,6 +259,17 @@ TEST_F(CloudSyncTest, ADamagedRecordOfAPurchaseComesBackFromTheCloudCopy) {
     LogInOn("tablet");
     EXPECT_TRUE(Owns(3));
     EXPECT_EQ(Money(), kStart - 5000);
+}
+
+TEST_F(CloudSyncTest, ADamagedRecordOfATruckBoughtComesBackOfflineFromTheCopyKeptBesideIt) {
+    StartOn("phone", /*hasServer=*/false);
+    Buy(3, 5000);
+    Preferences::SetString(Truck(3), "garbage");
+
+    StartOn("phone", /*hasServer=*/false);
+    EXPECT_TRUE(SaveManager::IsTruckUnlocked(Truck(3)));
+    EXPECT_THAT(Preferences::TakeNotice(), Optional(HasSubstr("come back")));
+    EXPECT_EQ(Preferences::FindInt(Truck(3)), 1);
 }
 
 TEST_F(CloudSyncTest, OldBalancesAreCreditedOnceForTheAccount) {
