@@ -272,6 +272,30 @@ TEST_F(CloudSyncTest, ADamagedRecordOfATruckBoughtComesBackOfflineFromTheCopyKep
     EXPECT_EQ(Preferences::FindInt(Truck(3)), 1);
 }
 
+TEST_F(CloudSyncTest, PartsBoughtWhileTheirRecordWasDamagedAreMergedWithTheCloudCopy) {
+    const std::string key = Truck(3) + "UpgradeUnlocks";
+    const auto parts = [](const std::string& owned) { return owned + std::string(14, ','); };
+    const auto owns = [&](const char* part) {
+        return SaveManager::LoadUpgradeUnlocks(Truck(3)).find(part) != std::string::npos;
+    };
+    SignUpOn("phone");
+    SaveManager::SaveUpgradeUnlocks(Truck(3), parts("1|True"));
+    MoneyManager::SpendMoney(500);
+    Settle();
+
+    StartOn("phone", /*hasServer=*/false);
+    Preferences::SetString(key, "garbage");
+    EXPECT_EQ(SaveManager::LoadUpgradeUnlocks(Truck(3)), "");
+    // What a checkout on that truck saves.
+    GameSaves::SetDamagedAside(key);
+    SaveManager::SaveUpgradeUnlocks(Truck(3), parts("2|True"));
+
+    StartOn("phone");
+    EXPECT_TRUE(owns("1|True") && owns("2|True"));
+    LogInOn("tablet");
+    EXPECT_TRUE(owns("1|True") && owns("2|True"));
+}
+
 TEST_F(CloudSyncTest, OldBalancesAreCreditedOnceForTheAccount) {
     SignUpOn("phone");
     GameSaves::SaveText(kOldMoneyKey, "2500", GameSaves::SaveType::Enciphered);
