@@ -10,6 +10,9 @@ namespace {
 
 using enum GameSaves::SaveType;
 
+constexpr const char* kKeptSuffix = "Kept";
+constexpr const char* kAsideSuffix = "Damaged";
+
 /// False when the text is not the number that the type calls for.
 bool Store(const std::string& key, const std::string& text, GameSaves::SaveType type) {
     if (type == Int) {
@@ -59,6 +62,30 @@ std::optional<std::string> GameSaves::LoadText(const std::string& key, SaveType 
     std::optional<std::string> text = Fetch(key, type);
     if (!text && Preferences::HasKey(key)) ReportDamagedSave(key, Preferences::GetString(key));
     return text;
+}
+
+void GameSaves::KeepCopy(const std::string& key, const std::string& text) {
+    // Unlocks are read at every refresh, and the disk need not hear of each.
+    if (FindKeptCopy(key) != text) SaveText(key + kKeptSuffix, text, Enciphered);
+}
+
+std::optional<std::string> GameSaves::FindKeptCopy(const std::string& key) {
+    return LoadText(key + kKeptSuffix, Enciphered);
+}
+
+void GameSaves::SetDamagedAside(const std::string& key) {
+    const std::string aside = key + kAsideSuffix;
+    if (IsDamagedSave(key) && !Preferences::HasKey(aside)) {
+        Preferences::SetString(aside, Preferences::GetString(key));
+    }
+}
+
+bool GameSaves::LacksWhatWasLost(const std::string& key) {
+    return Preferences::HasKey(key + kAsideSuffix);
+}
+
+void GameSaves::EndLackOfWhatWasLost(const std::string& key) {
+    Preferences::DeleteKey(key + kAsideSuffix);
 }
 
 }  // namespace quib

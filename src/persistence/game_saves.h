@@ -31,6 +31,17 @@ public:
     /// does not decipher.
     static std::optional<std::string> LoadText(const std::string& key, SaveType type);
 
+    // A record of purchases has a copy of its last sound text beside it in the store, so that it
+    // can come back when it is found damaged.
+    static void KeepCopy(const std::string& key, const std::string& text);
+    static std::optional<std::string> FindKeptCopy(const std::string& key);
+    /// Call before saving a record of purchases. When it is damaged, and nothing has brought it
+    /// back, its text is set aside, and the record then lacks what was lost: a copy found later
+    /// must be merged into it rather than be replaced by it.
+    static void SetDamagedAside(const std::string& key);
+    static bool LacksWhatWasLost(const std::string& key);
+    static void EndLackOfWhatWasLost(const std::string& key);
+
     bool operator==(const GameSaves&) const = default;
 };
 

@@ -1,11 +1,13 @@
 #include "persistence/mirror_records.h"
 
+#include "garage/cart/upgrade_unlocks.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "persistence/save_keys.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
 #include "platform/json.h"
 #include "platform/text.h"
+#include "world/levels/level_manager.h"
 #include "world/levels/truck_and_level_manager.h"
 
 namespace quib {
@@ -87,6 +89,16 @@ void Restore(const GameSaves::Dictionary& entries, GameSaves::SaveType type) {
     }
 }
 
+/// A record that was saved over while it was damaged holds what was bought since; the copy found
+/// elsewhere holds what was bought before.
+void MergeLost(const GameSaveValue& entry, GameSaves::SaveType type,
+               std::string (*merge)(const std::string&, const std::string&)) {
+    if (!entry.key || !entry.value || !GameSaves::LacksWhatWasLost(*entry.key)) return;
+    const std::string local = GameSaves::LoadText(*entry.key, type).value_or("");
+    GameSaves::SaveText(*entry.key, merge(local, *entry.value), type);
+    GameSaves::EndLackOfWhatWasLost(*entry.key);
+}
+
 }  // namespace
 
 void MainSaves::SetConfigurationFromLocal() {
@@ -120,6 +132,7 @@ void MainSaves::SetPreferencesFromCloudData() const {
 
 void MainSaves::RestoreDamaged() const {
     VisitMainMembers([&](const char*, const auto& key) { Restore(this->*key.mirror, key.type); });
+    MergeLost(levelUnlocks, keys::kLevelUnlocks.type, &LevelManager::MergeLevelUnlocks);
     if (auto trucks = TruckSelectionGUI::Instance()) trucks->SetTruckLocksOnInGameSaveUpdate();
 }
 
@@ -156,12 +169,14 @@ void TruckConfigurationSaves::SetPreferencesFromCloudData() const {
 
 void TruckConfigurationSaves::RestoreDamaged() const {
     for (const auto& [name, key] : kTruckMembers) Restore(this->*key.mirror, key.type);
+    MergeLost(upgradeUnlocks, keys::kUpgradeUnlocks.type, &UpgradeUnlocks::Merge);
 }
 
 bool TruckConfigurationSaves::IsDamaged(const std::string& truckName) {
     return std::ranges::any_of(kTruckMembers, [&](const auto& member) {
         member.second.Find(truckName);  // Which finds out.
-        return IsDamagedSave(member.second.NameFor(truckName));
+        const std::string key = member.second.NameFor(truckName);
+        return IsDamagedSave(key) || GameSaves::LacksWhatWasLost(key);
     });
 }
 

@@ -31,7 +31,8 @@ struct MainSaves : GameSaves {
     static void SetConfigurationFromLocal();
     /// Writes this record to the store, and reloads the statistics from it.
     void SetPreferencesFromCloudData() const;
-    /// Writes only those of its values whose local copies have been found damaged.
+    /// Writes only those of its values whose local copies have been found damaged, and merges
+    /// those that were saved over while damaged.
     void RestoreDamaged() const;
 
     std::string ToJson() const;
@@ -57,8 +58,8 @@ struct TruckConfigurationSaves : GameSaves {
     void SetTruckConfigurationFromLocal(const std::string& truckName);
     void SetPreferencesFromCloudData() const;
     void RestoreDamaged() const;
-    /// Whether a value of this truck has been found damaged, so that its record must not be
-    /// uploaded over a sound one.
+    /// Whether a value of this truck has been found damaged, or saved over while it was, so that
+    /// its record must not be uploaded over a sound one.
     static bool IsDamaged(const std::string& truckName);
 
     /// Equal records give equal texts, so a digest of it tells whether an upload is due.

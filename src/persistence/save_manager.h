@@ -138,9 +138,7 @@ public:
     static void SetCurrentTruck(const std::string& name) { keys::kCurrentTruck.Save(name); }
     /// A truck that the catalogue lacks gives the catalogue's first.
     static std::string GetCurrentTruck();
-    static void UnlockTruck(const std::string& truckName) {
-        keys::kTruckUnlock.Save(truckName, "1");
-    }
+    static void UnlockTruck(const std::string& truckName);
     static bool IsTruckUnlocked(const std::string& truckName);
     static void LoadAllTruckUnlocks();
 

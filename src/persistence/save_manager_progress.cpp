@@ -87,7 +87,10 @@ std::string SaveManager::LoadCurrentLevel() {
 }
 
 void SaveManager::SaveLevelUnlocks() {
-    keys::kLevelUnlocks.Save(LevelManager::GetLevelUnlocksSaveString());
+    const std::string text = LevelManager::GetLevelUnlocksSaveString();
+    GameSaves::SetDamagedAside(keys::kLevelUnlocks.name);
+    keys::kLevelUnlocks.Save(text);
+    GameSaves::KeepCopy(keys::kLevelUnlocks.name, text);
 }
 
 void SaveManager::SaveTruckLocation(const std::string& locationString) {
@@ -168,6 +171,13 @@ bool SaveManager::IsTruckUnlocked(const std::string& truckName) {
             UnlockTruck(truckName);
             return true;
         }
+        if (GameSaves::FindKeptCopy(key) == "1") {
+            UnlockTruck(truckName);
+            TellOfDamagedSave(key, fmt::format("The record that you own the {} was damaged. It "
+                                               "has come back from the copy kept beside it.",
+                                               truckName));
+            return true;
+        }
         // Left out of the mirror, so that the cloud copy keeps what it knows.
         TellOfDamagedSave(key, fmt::format("The record that you own the {} is damaged. Sign in to "
                                            "bring it back from the copy of your game on the "
@@ -177,7 +187,14 @@ bool SaveManager::IsTruckUnlocked(const std::string& truckName) {
     }
     const bool isOwned = stored == "1";
     keys::kTruckUnlock.Mirror(truckName, isOwned ? "1" : "0");
+    // Also for a truck bought before the copies were kept.
+    if (isOwned) GameSaves::KeepCopy(key, "1");
     return isOwned;
+}
+
+void SaveManager::UnlockTruck(const std::string& truckName) {
+    keys::kTruckUnlock.Save(truckName, "1");
+    GameSaves::KeepCopy(keys::kTruckUnlock.NameFor(truckName), "1");
 }
 
 void SaveManager::LoadAllTruckUnlocks() {

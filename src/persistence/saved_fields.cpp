@@ -62,8 +62,9 @@ std::vector<std::string> DamagedSaves() {
 }
 
 void TellOfDamagedSave(std::string_view key, std::string notice) {
-    static std::set<std::string, std::less<>> told;
-    if (told.emplace(key).second) Preferences::Tell(std::move(notice));
+    // A notice of its own for each thing that happens to the value.
+    static std::set<std::pair<std::string, std::string>> told;
+    if (told.emplace(key, notice).second) Preferences::Tell(std::move(notice));
 }
 
 void ForgetDamagedSave(std::string_view key) {

@@ -49,7 +49,8 @@ bool IsDamagedSave(std::string_view key);
 /// may restore.
 std::vector<std::string> DamagedSaves();
 void ForgetDamagedSave(std::string_view key);
-/// Tells the player, once for each key, what a damaged value has cost him for now.
+/// Tells the player what a damaged value has cost him for now, or what came back: each notice once
+/// for each key.
 void TellOfDamagedSave(std::string_view key, std::string notice);
 
 /// What `read` makes of the text's fields, or `fallback` when nothing was saved or it is damaged.

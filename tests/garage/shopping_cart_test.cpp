@@ -3,6 +3,7 @@
 #include "objectives/statistics_manager.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_game_test.h"
+#include "persistence/simpler_aes.h"
 #include "platform/preferences.h"
 #include "platform/text.h"
 
@@ -13,6 +14,7 @@ using enum CartPurchaseType;
 using Items = std::vector<ShoppingCartItem>;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 class CartTest : public SavedGameTest {
@@ -147,15 +149,51 @@ TEST_F(CartTest, TheUnlockRecordKeepsItsSavedForm) {
                 testing::StartsWith(",7,,,,3^0^0^"));
     EXPECT_THAT(Split(SavedGroups()[kFrontWidths], '^'),
                 AllOf(SizeIs(10), testing::Contains("3|True")));
+}
 
-    // A damaged record is not saved over, for that would take what was bought for good.
-    for (const char* damaged : {"1|True,2|True", ",x|True,,,,,,,,,,,,,"}) {
-        SaveManager::SaveUpgradeUnlocks("ZEre", damaged);
+TEST_F(CartTest, ADamagedRecordOfThePartsBoughtLosesNothingThatCanBeFound) {
+    const std::string key = keys::kUpgradeUnlocks.NameFor("ZEre");
+    const std::string cipherOfNothing = SimplerAES::Encrypt("");
+    const auto ownsSaved = [](CartPurchaseType type, int id) {
+        const auto saved = UpgradeUnlocks::Parse(SaveManager::LoadUpgradeUnlocks("ZEre"));
+        return saved && saved->IsOwned(type, id);
+    };
+    PurchaseManager::Unlock(TireHeight, 2);
+    PurchaseManager::SaveUnlocks();
+    const std::string bought = SaveManager::LoadUpgradeUnlocks("ZEre");
+
+    // Too few groups, a key that is no number, and a text that does not decipher.
+    for (const std::string& damaged :
+         {SimplerAES::Encrypt("1|True,2|True"), SimplerAES::Encrypt(",x|True,,,,,,,,,,,,,"),
+          cipherOfNothing.substr(0, 10)}) {
+        Preferences::SetString(key, damaged);
         PurchaseManager::Init();
-        EXPECT_EQ(Split(PurchaseManager::upgradeUnlocks->GetSaveString(), ','), fresh) << damaged;
-        EXPECT_EQ(SaveManager::LoadUpgradeUnlocks("ZEre"), damaged);
+        EXPECT_TRUE(PurchaseManager::CheckIfOwned(TireHeight, 2)) << damaged;
+        EXPECT_TRUE(ownsSaved(TireHeight, 2)) << damaged;
+        EXPECT_FALSE(Preferences::HasKey(key + "Damaged"));
     }
-    EXPECT_THAT(Preferences::TakeNotice(), testing::Optional(testing::HasSubstr("ZEre")));
+    EXPECT_THAT(Preferences::TakeNotice(),
+                testing::Optional(AllOf(HasSubstr("ZEre"), HasSubstr("come back"))));
+
+    // Without the copy the record is not saved over, and a checkout keeps it aside: the truck is
+    // not uploaded until the cloud's record has been merged with what was bought meanwhile.
+    Preferences::SetString(key, "garbage");
+    Preferences::DeleteKey(key + "Kept");
+    PurchaseManager::Init();
+    EXPECT_FALSE(PurchaseManager::CheckIfOwned(TireHeight, 2));
+    EXPECT_EQ(Preferences::GetString(key), "garbage");
+    PurchaseManager::SelectUpgrade(RimType, 1, 500);
+    MoneyManager::SetCurrentMoney(500);
+    cart.Checkout();
+    EXPECT_EQ(MoneyManager::CurrentMoney(), 0);
+    EXPECT_EQ(Preferences::GetString(key + "Damaged"), "garbage");
+    EXPECT_TRUE(TruckConfigurationSaves::IsDamaged("ZEre"));
+
+    TruckConfigurationSaves cloud;
+    cloud.upgradeUnlocks = {key, bought};
+    cloud.RestoreDamaged();
+    EXPECT_TRUE(ownsSaved(TireHeight, 2) && ownsSaved(RimType, 1));
+    EXPECT_FALSE(TruckConfigurationSaves::IsDamaged("ZEre"));
 }
 
 }  // namespace

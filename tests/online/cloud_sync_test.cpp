@@ -242,8 +242,11 @@ TEST_F(CloudSyncTest, ADamagedRecordOfAPurchaseComesBackFromTheCloudCopy) {
     SignUpOn("phone");
     Buy(3, 5000);
     Settle();
-    Preferences::SetString(Truck(3), "garbage");
-    Preferences::SetString(Truck(3) + "UpgradeUnlocks", "garbage");
+    // And the copies kept beside them.
+    for (const std::string& key : {Truck(3), Truck(3) + "UpgradeUnlocks"}) {
+        Preferences::SetString(key, "garbage");
+        Preferences::SetString(key + "Kept", "garbage");
+    }
 
     StartOn("phone", /*hasServer=*/false);
     EXPECT_FALSE(SaveManager::IsTruckUnlocked(Truck(3)));
@@ -256,6 +259,41 @@ TEST_F(CloudSyncTest, ADamagedRecordOfAPurchaseComesBackFromTheCloudCopy) {
     LogInOn("tablet");
     EXPECT_TRUE(Owns(3));
     EXPECT_EQ(Money(), kStart - 5000);
+}
+
+TEST_F(CloudSyncTest, ADamagedRecordOfATruckBoughtComesBackOfflineFromTheCopyKeptBesideIt) {
+    StartOn("phone", /*hasServer=*/false);
+    Buy(3, 5000);
+    Preferences::SetString(Truck(3), "garbage");
+
+    StartOn("phone", /*hasServer=*/false);
+    EXPECT_TRUE(SaveManager::IsTruckUnlocked(Truck(3)));
+    EXPECT_THAT(Preferences::TakeNotice(), Optional(HasSubstr("come back")));
+    EXPECT_EQ(Preferences::FindInt(Truck(3)), 1);
+}
+
+TEST_F(CloudSyncTest, PartsBoughtWhileTheirRecordWasDamagedAreMergedWithTheCloudCopy) {
+    const std::string key = Truck(3) + "UpgradeUnlocks";
+    const auto parts = [](const std::string& owned) { return owned + std::string(14, ','); };
+    const auto owns = [&](const char* part) {
+        return SaveManager::LoadUpgradeUnlocks(Truck(3)).find(part) != std::string::npos;
+    };
+    SignUpOn("phone");
+    SaveManager::SaveUpgradeUnlocks(Truck(3), parts("1|True"));
+    MoneyManager::SpendMoney(500);
+    Settle();
+
+    StartOn("phone", /*hasServer=*/false);
+    Preferences::SetString(key, "garbage");
+    EXPECT_EQ(SaveManager::LoadUpgradeUnlocks(Truck(3)), "");
+    // What a checkout on that truck saves.
+    GameSaves::SetDamagedAside(key);
+    SaveManager::SaveUpgradeUnlocks(Truck(3), parts("2|True"));
+
+    StartOn("phone");
+    EXPECT_TRUE(owns("1|True") && owns("2|True"));
+    LogInOn("tablet");
+    EXPECT_TRUE(owns("1|True") && owns("2|True"));
 }
 
 TEST_F(CloudSyncTest, OldBalancesAreCreditedOnceForTheAccount) {

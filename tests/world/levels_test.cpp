@@ -39,15 +39,49 @@ TEST_F(Levels, UnlockingTestsTheAmountThatItSpends) {
     EXPECT_EQ(SaveManager::LoadLevelUnlocks(), "True,True,False,False,False,False,False");
 }
 
-TEST_F(Levels, ADamagedRecordOfTheWorldsOpenedIsNotSavedOver) {
-    for (const auto& [text, isKept] :
-         {std::pair<std::string, bool>("True,True", false), {"True,True,banana", true}}) {
-        GameSaves::SaveText("LevelUnlocks", text, GameSaves::SaveType::Enciphered);
-        LevelManager::Instance()->LoadLevelUnlocks();
-        EXPECT_TRUE(TruckAndLevelManager::Instance()->levels.at(1).isUnlocked);
-        EXPECT_EQ(SaveManager::LoadLevelUnlocks() == text, isKept) << text;
+TEST_F(Levels, ADamagedRecordOfTheWorldsOpenedLosesNothingThatCanBeFound) {
+    LevelManager& manager = *LevelManager::Instance();
+    const auto isOpen = [](size_t world) {
+        return TruckAndLevelManager::Instance()->levels.at(world).isUnlocked;
+    };
+    const auto buy = [](int world) {
+        TravelLevelSelection& travel = *TravelLevelSelection::Instance();
+        travel.SetLevelIndex(world);
+        MoneyManager::AddMoney(UpdateManager::Instance()->GetLevelCost(world));
+        travel.UnlockLevel();
+    };
+    // A record that is only shorter than the catalogue is filled up.
+    GameSaves::SaveText("LevelUnlocks", "True,True", GameSaves::SaveType::Enciphered);
+    manager.LoadLevelUnlocks();
+    const std::string opened = "True,True,False,False,False,False,False";
+    EXPECT_EQ(SaveManager::LoadLevelUnlocks(), opened);
+
+    for (const char* damaged : {"True,banana", "False,False,False,False,False,False,x"}) {
+        GameSaves::SaveText("LevelUnlocks", damaged, GameSaves::SaveType::Enciphered);
+        manager.LoadLevelUnlocks();
+        EXPECT_TRUE(isOpen(1)) << damaged;
+        EXPECT_EQ(SaveManager::LoadLevelUnlocks(), opened) << damaged;
     }
-    EXPECT_THAT(Preferences::TakeNotice(), testing::Optional(testing::HasSubstr("worlds")));
+    EXPECT_THAT(Preferences::TakeNotice(), testing::Optional(testing::HasSubstr("come back")));
+
+    // Without the copy the record is not saved over, and a world bought meanwhile is merged with
+    // the cloud's record when that comes.
+    Preferences::SetString("LevelUnlocks", "garbage");
+    Preferences::DeleteKey("LevelUnlocksKept");
+    manager.LoadLevelUnlocks();
+    EXPECT_FALSE(isOpen(1));
+    EXPECT_EQ(Preferences::GetString("LevelUnlocks"), "garbage");
+    EXPECT_THAT(Preferences::TakeNotice(), testing::Optional(testing::HasSubstr("Sign in")));
+    buy(2);
+    EXPECT_TRUE(isOpen(2));
+    EXPECT_EQ(Preferences::GetString("LevelUnlocksDamaged"), "garbage");
+
+    MainSaves cloud;
+    cloud.levelUnlocks = {"LevelUnlocks", opened};
+    cloud.RestoreDamaged();
+    manager.LoadLevelUnlocks();
+    EXPECT_TRUE(isOpen(1) && isOpen(2));
+    EXPECT_FALSE(Preferences::HasKey("LevelUnlocksDamaged"));
 }
 
 TEST_F(Levels, TheWatchdogNamesASlowStageAndFallsSilentWhenTheLoadEnds) {

@@ -30,6 +30,16 @@ void PurchaseManager::Init() {
         ParseSaved(key, SaveManager::LoadUpgradeUnlocks(name), ',', UpgradeUnlocks(*truck),
                    [](const SavedFields& groups) { return UpgradeUnlocks(groups); });
     if (!IsDamagedSave(key)) return SaveUnlocks();
+    if (const std::optional<UpgradeUnlocks> kept =
+            UpgradeUnlocks::Parse(GameSaves::FindKeptCopy(key))) {
+        upgradeUnlocks = kept;
+        ForgetDamagedSave(key);  // It is whole again, so nothing is to be set aside.
+        SaveUnlocks();
+        return TellOfDamagedSave(key, fmt::format("The record of the parts bought for the {} was "
+                                                  "damaged. It has come back from the copy kept "
+                                                  "beside it.",
+                                                  name));
+    }
     // Saving the defaults over it would take what was bought for good.
     TellOfDamagedSave(key, fmt::format("The record of the parts bought for the {} is damaged. Sign "
                                        "in to bring it back from the copy of your game on the "
@@ -38,8 +48,12 @@ void PurchaseManager::Init() {
 }
 
 void PurchaseManager::SaveUnlocks() {
-    SaveManager::SaveUpgradeUnlocks(TruckMainMaster::SelectedTruck()->GetNode().name,
-                                    upgradeUnlocks.value().GetSaveString());
+    const std::string& name = TruckMainMaster::SelectedTruck()->GetNode().name;
+    const std::string key = keys::kUpgradeUnlocks.NameFor(name);
+    const std::string text = upgradeUnlocks.value().GetSaveString();
+    GameSaves::SetDamagedAside(key);
+    SaveManager::SaveUpgradeUnlocks(name, text);
+    GameSaves::KeepCopy(key, text);
 }
 
 void PurchaseManager::SelectUpgrade(CartPurchaseType type, int id, int cost, int optionId) {

@@ -174,6 +174,37 @@ void UpgradeUnlocks::Unlock(CartPurchaseType type, int id, int optionId) {
     }
 }
 
+std::optional<UpgradeUnlocks> UpgradeUnlocks::Parse(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return {};
+    try {
+        return UpgradeUnlocks(SavedFields(*text, ','));
+    } catch (const DamagedSave&) {
+        return {};
+    }
+}
+
+std::string UpgradeUnlocks::Merge(const std::string& one, const std::string& other) {
+    std::optional<UpgradeUnlocks> merged = Parse(one);
+    const std::optional<UpgradeUnlocks> added = Parse(other);
+    if (!merged || !added) return merged ? one : other;
+    for (int group = 0; group < kGroupCount; ++group) {
+        std::vector<Flags>& lists = merged->groups[group];
+        const std::vector<Flags>& addedLists = added->groups[group];
+        if (lists.size() < addedLists.size()) lists.resize(addedLists.size());
+        for (size_t list = 0; list < addedLists.size(); ++list) {
+            for (const auto& [key, isOwned] : addedLists[list]) {
+                const auto entry = FindKey(lists[list], key);
+                if (entry == lists[list].end()) {
+                    lists[list].emplace_back(key, isOwned);
+                } else {
+                    entry->second |= isOwned;
+                }
+            }
+        }
+    }
+    return merged->GetSaveString();
+}
+
 std::string UpgradeUnlocks::GetSaveString() const {
     return WriteGroups(groups, Write);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     /// For a width or a lift, `id` is the suspension type. Paint is never owned.
     bool IsOwned(CartPurchaseType type, int id, int optionId = kNoOption) const;
     void Unlock(CartPurchaseType type, int id, int optionId = kNoOption);
+
+    /// Nothing when there is no text or it is damaged.
+    static std::optional<UpgradeUnlocks> Parse(const std::optional<std::string>& text);
+    /// What either saved text owns. A text that is damaged adds nothing.
+    static std::string Merge(const std::string& one, const std::string& other);
 
     std::string GetSaveString() const;
     /// The same groups with the owned keys only, and without their flags.

@@ -177,6 +177,8 @@ Routine SaveGameStateManager::RestoreDamagedIE(const CloudData& cloud) {
         const Handle<LevelManager> levels = LevelManager::Instance();
         if (levels && !levels->currentLevel.empty()) levels->LoadLevelUnlocks();
     }
+    // The cloud copy holds all that can still be found.
+    GameSaves::EndLackOfWhatWasLost(keys::kLevelUnlocks.name);
     backend::GetUserData request;
     for (const std::string& name : TruckNames()) {
         if (TruckConfigurationSaves::IsDamaged(name))
@@ -188,6 +190,10 @@ Routine SaveGameStateManager::RestoreDamagedIE(const CloudData& cloud) {
     if (!read.result) co_return;
     for (const auto& [key, json] : read.result->data) {
         if (const auto record = TruckConfigurationSaves::FromJson(json)) record->RestoreDamaged();
+    }
+    for (const std::string& key : request.keys) {
+        const std::string name = key.substr(std::strlen(kTruckKeyPrefix));
+        GameSaves::EndLackOfWhatWasLost(keys::kUpgradeUnlocks.NameFor(name));
     }
     PurchaseManager::Init();
 }

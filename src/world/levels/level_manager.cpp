@@ -27,6 +27,17 @@ std::vector<LevelManager::Level>& Levels() {
     return TruckAndLevelManager::Instance()->levels;
 }
 
+std::vector<std::string> FlagsOf(const std::string& text) {
+    return text.empty() ? std::vector<std::string>() : Split(text, ',');
+}
+
+bool IsWhole(const std::string& text) {
+    const std::vector<std::string> flags = FlagsOf(text);
+    return !flags.empty() && std::ranges::all_of(flags, [](const std::string& flag) {
+        return ParseBool(flag).has_value();
+    });
+}
+
 }  // namespace
 
 void LevelManager::Start() {
@@ -38,8 +49,7 @@ void LevelManager::Start() {
 void LevelManager::LoadLevelUnlocks() {
     const char* key = keys::kLevelUnlocks.name;
     const std::string text = SaveManager::LoadLevelUnlocks();
-    const std::vector<std::string> saved =
-        text.empty() ? std::vector<std::string>() : Split(text, ',');
+    const std::vector<std::string> saved = FlagsOf(text);
     bool isWhole = true;
     bool isDamaged = IsDamagedSave(key);
     for (size_t i = 0; i < Levels().size(); ++i) {
@@ -51,10 +61,18 @@ void LevelManager::LoadLevelUnlocks() {
     // Worlds that the catalogue has gained are added; a damaged record is not saved over, for
     // that would take the worlds that were bought for good.
     if (!isDamaged) {
-        if (!isWhole) SaveManager::SaveLevelUnlocks();
-        return;
+        if (!isWhole) return SaveManager::SaveLevelUnlocks();
+        return GameSaves::KeepCopy(key, text);
     }
     ReportDamagedSave(key, text);
+    if (const std::optional<std::string> kept = GameSaves::FindKeptCopy(key);
+        kept && IsWhole(*kept)) {
+        keys::kLevelUnlocks.Save(MergeLevelUnlocks(*kept, text));
+        TellOfDamagedSave(key,
+                          "The record of the worlds that you have opened was damaged. It has "
+                          "come back from the copy kept beside it, and they are open again.");
+        return LoadLevelUnlocks();
+    }
     TellOfDamagedSave(key,
                       "The record of the worlds that you have opened is damaged. Sign in to bring "
                       "it back from the copy of your game on the server; until then only the "
@@ -118,6 +136,18 @@ int LevelManager::GetLevelIndex(const std::string& name) {
 
 LevelManager::StartingPoint LevelManager::GetLevelStartingPoint() {
     return Named(SaveManager::LoadCurrentLevel()).startingPoint;
+}
+
+std::string LevelManager::MergeLevelUnlocks(const std::string& one, const std::string& other) {
+    std::vector<std::string> flags = FlagsOf(one);
+    const std::vector<std::string> others = FlagsOf(other);
+    flags.resize(std::max(flags.size(), others.size()));
+    for (size_t i = 0; i < flags.size(); ++i) {
+        const bool isOpen = (i < others.size() && ParseBool(others[i]).value_or(false)) ||
+                            ParseBool(flags[i]).value_or(false);
+        flags[i] = BoolText(isOpen);
+    }
+    return Join(flags, ",");
 }
 
 std::string LevelManager::GetLevelUnlocksSaveString() {

@@ -65,6 +65,8 @@ public:
     static StartingPoint GetLevelStartingPoint();
     /// "True" or "False" for each world, joined by commas.
     static std::string GetLevelUnlocksSaveString();
+    /// Each world that either of two such texts has open; a flag that does not read is closed.
+    static std::string MergeLevelUnlocks(const std::string& one, const std::string& other);
 
     void Start() override;
 
