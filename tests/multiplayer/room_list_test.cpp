@@ -54,6 +54,14 @@ protected:
         throw std::out_of_range(name);
     }
 
+    /// Ann is in her room, Cal and Fay are online, and Dee is in a room or offline.
+    static std::vector<FriendPresence> Presences(bool isDeeOut) {
+        return {{"1", true, "Ann"}, {"2", false, ""},
+                {"3", true, ""},    {"4", isDeeOut, isDeeOut ? "Zed" : ""},
+                {"5", false, ""},   {"6", true, ""},
+                {"7", false, ""}};
+    }
+
     Handle<MultiplayerRoomList> list;
 };
 
@@ -62,13 +70,7 @@ TEST_F(RoomListTest, RoomsComeFirstThenOnlineEachLaterFirstThenOfflineInOrder) {
         {"1", "Ann"}, {"2", "Ben"}, {"3", "Cal"}, {"4", "Dee"},
         {"5", "Eve"}, {"6", "Fay"}, {"7", "Gus"},
     };
-    list->PopulateWithBackendFriends(friends, {{"1", true, "Ann"},
-                                               {"2", false, ""},
-                                               {"3", true, ""},
-                                               {"4", true, "Zed"},
-                                               {"5", false, ""},
-                                               {"6", true, ""},
-                                               {"7", false, ""}});
+    list->PopulateWithBackendFriends(friends, Presences(true));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Dee", "Ann", "Fay", "Cal", "Ben", "Eve", "Gus"}));
     EXPECT_EQ(Row("Dee").backendUsername->color, kOnlineName);
     EXPECT_EQ(Row("Cal").backendUsername->color, kOnlineName);
@@ -76,13 +78,7 @@ TEST_F(RoomListTest, RoomsComeFirstThenOnlineEachLaterFirstThenOfflineInOrder) {
     EXPECT_EQ(Row("Ben").connectionStatus->color, kOffline);
 
     // A friend who leaves his room for the night falls back among the offline, in list order.
-    list->PopulateWithBackendFriends(friends, {{"1", true, "Ann"},
-                                               {"2", false, ""},
-                                               {"3", true, ""},
-                                               {"4", false, ""},
-                                               {"5", false, ""},
-                                               {"6", true, ""},
-                                               {"7", false, ""}});
+    list->PopulateWithBackendFriends(friends, Presences(false));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Ann", "Fay", "Cal", "Ben", "Dee", "Eve", "Gus"}));
     EXPECT_EQ(Row("Dee").connectionStatus->text, "OFFLINE");
     EXPECT_EQ(Row("Dee").backendUsername->color, kOfflineName);
