@@ -17,6 +17,9 @@ protected:
         RunFrames(5);
         tool = Scenes::Find<MenuCameraTool>();
         tool->file = home.Path() / "Van" / "views.txt";
+        // It reads the file a moment after it comes on, so the path set here is the one read.
+        EXPECT_THAT(tool->views, testing::IsEmpty());
+        RunSeconds(0.5f);
     }
 
     void Press(const std::string& control, float seconds,
@@ -61,12 +64,16 @@ TEST_F(MenuViewTool, TheFileFollowsTheListAndSteppingWraps) {
     EXPECT_EQ(tool->viewName, Saved()[0].ViewName);
 }
 
-TEST_F(MenuViewTool, AStickStopsShortOfStraightDownAndAKeyDoesNot) {
+TEST_F(MenuViewTool, AStickStopsShortOfStraightDownAndAKeyOnlyWhileItIsHeld) {
     const Node& tilt = *tool->rig->vertRotation;
     Press("rightStick/y", 3, InputDevice::Gamepad, -1);
     EXPECT_NEAR(Angle(tilt.LocalRotation(), kIdentity), 80, 0.1f);
-    Press("w", 0.5f);
-    EXPECT_NEAR(Angle(tilt.LocalRotation(), kIdentity), 110, 0.1f);
+    Input::Feed(ControlEvent{InputDevice::Keyboard, "w", 1});
+    RunFrames(25);
+    EXPECT_NEAR(Angle(tilt.LocalRotation(), kIdentity), 80 + 25 * tool->rotationSpeed, 0.1f);
+    Input::Feed(ControlEvent{InputDevice::Keyboard, "w", 0});
+    RunFrames();
+    EXPECT_NEAR(Angle(tilt.LocalRotation(), kIdentity), 80, 0.1f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/main_menu_items.h"
+#include "shell/menu/ui_on_screen_control_transitions.h"
 #include "shell/screen_fade.h"
 #include "support/fingers.h"
 #include "truck/truck_main_master.h"
@@ -131,6 +132,27 @@ TEST_F(GarageTest, ACartOneAboveTheBalanceIsShownInRedAndNotBought) {
     TapInCart(&ShoppingCartGUI::checkoutButton);
     EXPECT_EQ(MoneyManager::CurrentMoney(), 0);
     EXPECT_EQ(total.text, "- 0");
+}
+
+TEST_F(GarageTest, APlusLandsOnItsGroupAndAnEmptyListStopsThreeCellsShort) {
+    const ShoppingCartGUI& till = *ShoppingCartGUI::Instance();
+    const UIOnScreenControlTransitions& list = *till.transitions;
+    const float cells = till.grid->cellSize.y * 3;
+    Open("Tires");
+    Tap(*TireSizeGUI::Instance()->tireType.next);
+    RunSeconds(0.2f);
+    EXPECT_EQ(till.animatedAddMoney->text, "+ 500");
+    EXPECT_EQ(list.show->to.y, list.endingPosition);
+    RunSeconds(1.5f);
+    const Node& tires =
+        till.categories[static_cast<int>(PurchaseCategory::Tires)].button->GetNode();
+    EXPECT_LT(glm::distance(till.animatedAddMoney->GetNode().Position(), tires.Position()), 0.01f);
+
+    TapInCart(&ShoppingCartGUI::cancelButton);
+    EXPECT_EQ(cart.TotalCost(), 0);
+    EXPECT_FLOAT_EQ(list.show->to.y, list.endingPosition + cells);
+    EXPECT_FLOAT_EQ(list.hide->from.y, list.endingPosition + cells);
+    EXPECT_FALSE(till.isCartCostShown);
 }
 
 TEST_F(GarageTest, TheTuningOfATypeThatIsOnlyTriedIsNeverSaved) {

@@ -220,12 +220,16 @@ Shape ArrowShape() {
     return Extrude(outline, Axis::Y, -0.08f, 0.08f, 0.03f);
 }
 
-Node& AddNextGateArrow(Node& scene) {
-    Node& arrow = scene.AddChild("NextGateArrow");
+Shape RoundArrowShape() {
     // Round and tipped up, so that it is an arrow also from behind.
     Shape shape = Cylinder(-1.4f * kForward, kZero, 0.32f);
     shape += Cone(kZero, 1.5f * kForward, 0.9f, 0.02f, 12);
-    MeshRenderer::Add(arrow, shape.Turn({-22, 0, 0}).ToMesh(), Glowing(kGold));
+    return shape.Turn({-22, 0, 0});
+}
+
+Node& AddNextGateArrow(Node& scene) {
+    Node& arrow = scene.AddChild("NextGateArrow");
+    MeshRenderer::Add(arrow, RoundArrowShape().ToMesh(), Glowing(kGold));
     auto& flight = arrow.AddComponent<TweenPosition>();
     flight.worldSpace = true;
     flight.easing = Easing::Linear;

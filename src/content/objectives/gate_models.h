@@ -39,6 +39,8 @@ private:
 
 /// A metre long, flat, and pointing along Z.
 Shape ArrowShape();
+/// Points along Z, 2.9 units long, and reads as an arrow from behind too.
+Shape RoundArrowShape();
 /// Both are off until a run starts.
 Node& AddNextGateArrow(Node& scene);
 Node& AddStartFlags(Node& scene);

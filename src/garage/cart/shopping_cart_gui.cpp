@@ -54,6 +54,10 @@ void ShoppingCartGUI::OnEnable() {
     SetMoneyLabels();
 }
 
+void ShoppingCartGUI::Start() {
+    ResetGrid();
+}
+
 void ShoppingCartGUI::Update() {
     // Judged once a frame, so that one selection taking another's place does not shake the panel.
     Cart().TotalCost() > 0 ? ShowCheckoutButtons() : HideCheckoutButtons();
@@ -113,7 +117,7 @@ void ShoppingCartGUI::SetMoneyLabels() {
         entry.cost->text = GroupedText(cost);
         entry.button->GetNode().SetActive(cost != 0);
     }
-    grid->Reposition();
+    ResetGrid();
     totalCost->text = "- " + GroupedText(Cart().TotalCost());
     UpdateMoney();
 }
@@ -123,11 +127,24 @@ const Node& ShoppingCartGUI::PlaceOf(PurchaseCategory category) const {
                       : totalCost->GetNode();
 }
 
+void ShoppingCartGUI::ResetGrid() {
+    grid->Reposition();
+    // The list wakes after the panel that holds it; Start comes back here once it has.
+    if (!transitions->show) return;
+    if (grid->ActiveCount() > 0) {
+        transitions->SetNewEndPosition(transitions->endingPosition);
+    } else {
+        // An empty list would slide down as a bare card; it stops short until a group comes back.
+        HideCheckoutButtons();
+        transitions->SetNewEndPosition(transitions->endingPosition + grid->cellSize.y * 3);
+    }
+}
+
 void ShoppingCartGUI::AnimateAddMoney(PurchaseCategory category, int cost) {
     SetMoneyLabels();
-    Vector3 target = BesideLabel(*animatedAddMoney, PlaceOf(category));
-    if (!isCartCostShown) target.y += kShownY - cartCost->GetNode().LocalPosition().y;
-    Fly(*animatedAddMoney, "+ " + GroupedText(cost), kZero, target);
+    // The amount lands on its group's button, which the list carries whether it is open or not.
+    const Node& button = categories[static_cast<int>(category)].button->GetNode();
+    Fly(*animatedAddMoney, "+ " + GroupedText(cost), kZero, BesideLabel(*animatedAddMoney, button));
 }
 
 void ShoppingCartGUI::AnimateRemoveMoney(PurchaseCategory category, int cost) {

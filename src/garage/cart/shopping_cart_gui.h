@@ -57,6 +57,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 
 private:
@@ -65,6 +66,8 @@ private:
     void SetMoneyLabels();
     void ShowCheckoutButtons();
     void HideCheckoutButtons();
+    /// Lays the list's buttons out again, and sets where the list stops when it slides down.
+    void ResetGrid();
     void SlideCostPanel(float fromY, float toY);
     void ShowArrows();
     /// Where amounts of this category fly to and from.

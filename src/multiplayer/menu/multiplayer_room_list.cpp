@@ -1,5 +1,7 @@
 #include "multiplayer/menu/multiplayer_room_list.h"
 
+#include <ranges>
+
 #include "online/friend_manager.h"
 #include "platform/ui.h"
 
@@ -14,8 +16,9 @@ void MultiplayerRoomEntryObject::UpdateStatus(const FriendPresence& state) {
     connectionStatus->text = IsAvailableToJoin() ? "In Room: " + state.room
                              : state.isOnline    ? "ONLINE"
                                                  : "OFFLINE";
-    connectionStatus->color = statusIcon->color =
-        entry.status == OFFLINE ? offlineStatusColor : onlineStatusColor;
+    const bool isOnline = entry.status != OFFLINE;
+    connectionStatus->color = statusIcon->color = isOnline ? onlineStatusColor : offlineStatusColor;
+    backendUsername->color = isOnline ? onlineTextColor : offlineTextColor;
 }
 
 void MultiplayerRoomList::SetMultiplayerOn(bool isOn) {
@@ -31,11 +34,24 @@ void MultiplayerRoomList::PopulateWithBackendFriends(const std::vector<backend::
         const auto state = std::ranges::find(states, person.playerId, &FriendPresence::playerId);
         if (state != states.end()) rows.emplace_back(RowFor(person))->UpdateStatus(*state);
     }
-    std::ranges::sort(rows, {}, [](const Row& row) {
-        return std::pair(-static_cast<int>(row->entry.status),
-                         row->entry.backendFriendInfo.username);
-    });
-    Keep(std::move(rows));
+    Keep(InShowingOrder(rows));
+}
+
+std::vector<MultiplayerRoomList::Row> MultiplayerRoomList::InShowingOrder(
+    const std::vector<Row>& rows) {
+    // Each friend who is out and about is lifted to the top in turn, so that of two in rooms the
+    // one further down the friends list ends up higher; those who are offline keep their order.
+    using enum FriendOnlineStatus;
+    std::vector<Row> ordered;
+    for (const FriendOnlineStatus status : {ONLINE_IN_GAME, ONLINE}) {
+        for (const Row& row : std::views::reverse(rows)) {
+            if (row->entry.status == status) ordered.push_back(row);
+        }
+    }
+    for (const Row& row : rows) {
+        if (row->entry.status == OFFLINE) ordered.push_back(row);
+    }
+    return ordered;
 }
 
 MultiplayerRoomList::Row MultiplayerRoomList::RowFor(const backend::Friend& person) {

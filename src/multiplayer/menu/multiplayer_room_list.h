@@ -1,4 +1,5 @@
-/// The player's friends, one row each: first those in a room, then those online, then the others.
+/// The player's friends, one row each: first those in a room, then those online, each with the
+/// later in the friends list higher, then the others in the order of that list.
 #pragma once
 
 #include <vector>
@@ -23,6 +24,8 @@ public:
     Handle<Node> highlighter;  ///< Shown on the selected row.
     Color onlineStatusColor;
     Color offlineStatusColor;
+    Color onlineTextColor;  ///< Of the user name, while he is online or in a room.
+    Color offlineTextColor;
 
     MultiplayerRoomEntry entry;
 
@@ -51,6 +54,8 @@ private:
     using Row = Handle<MultiplayerRoomEntryObject>;
 
     Row RowFor(const backend::Friend& person);
+    /// Friends in rooms first, then those online, then those offline.
+    static std::vector<Row> InShowingOrder(const std::vector<Row>& rows);
     void SelectRoomEntry(const Row& row);
     /// Makes these the only rows.
     void Keep(std::vector<Row> rows);

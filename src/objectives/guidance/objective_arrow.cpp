@@ -4,7 +4,6 @@
 
 #include "controls/hud/nav_marker.h"
 #include "objectives/objective_manager.h"
-#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
@@ -13,9 +12,6 @@
 
 namespace quib {
 namespace {
-
-constexpr float kFromCamera = 0.5f;  // m.
-constexpr float kTilt = 70;          // Towards the viewer, degrees.
 
 Handle<Node> Target() {
     if (MainMenuButtons::IsGarageOpen()) return {};
@@ -44,14 +40,12 @@ void ObjectiveArrow::Update() {
     if (!target) return;
 
     const Node& body = truck->GetNode();
-    const Vector3 direction = Normalize(target->Position() - body.Position());
-    const Camera& camera = *GetComponentInParent<Camera>();
-    const float bearing = ToEuler(LookRotation(direction)).y - camera.GetNode().EulerAngles().y;
-    GetNode().SetPosition(camera.ScreenPointToRay(ScreenPointOf(*place)).At(kFromCamera));
-    GetNode().SetLocalRotation(Euler(-kTilt, 0, 0) * Euler(0, bearing, 0));
+    Node& node = GetNode();
+    node.SetPosition(body.Position() + kUp * height);
+    node.SetRotation(LookRotation(target->Position() - node.Position()));
     distanceToNextObjective->text =
         fmt::format("{}m", static_cast<int>(Distance(body.Position(), target->Position())));
-    arrow.GetMaterial().Set("_Color", ColorFor(-Dot(body.Forward(), direction)));
+    arrow.GetMaterial().Set("_Color", ColorFor(-Dot(body.Forward(), node.Forward())));
 }
 
 }  // namespace quib

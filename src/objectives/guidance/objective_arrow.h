@@ -1,6 +1,6 @@
-/// The arrow in the driver's view that points to the next gate, or else to his marker on the map.
-/// It hangs before the camera like a compass needle, and its colour says how nearly he is heading
-/// there.
+/// The arrow that points to the next gate, or else to the player's marker on the map. It hovers
+/// over the truck, turns from where it hovers towards the target, and its colour says how nearly
+/// the truck is heading there. The distance, in whole metres, is on the HUD.
 #pragma once
 
 #include "platform/color.h"
@@ -14,7 +14,7 @@ class ObjectiveArrow final : public Singleton<ObjectiveArrow> {
 public:
     Handle<UILabel> distanceToNextObjective;
     Handle<Node> distancePlate;        ///< Holds that label.
-    Handle<Node> place;                ///< On the HUD; the arrow is seen there.
+    float height = 2.8f;               ///< Over the truck's origin, clear of its roof, m.
     Color red = Color::Hex(0xff5a36);  ///< Straight ahead.
     Color yellow = Color::Hex(0xffd23f);
     Color blue = Color::Hex(0x4aa3ff);  ///< Straight behind.

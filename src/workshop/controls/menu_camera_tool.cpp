@@ -11,6 +11,9 @@ namespace quib {
 namespace {
 
 constexpr float kStickTiltLimit = 80;  ///< Degrees up or down.
+constexpr float kLoadDelay = 0.5f;     ///< s.
+/// A camera nearer above the target than this has no way to push it along.
+constexpr float kLeastHeading = 0.5f;
 
 /// The keys if one is held, and otherwise the axis against its direction.
 float KeysOrAxis(std::string_view more, std::string_view less, std::string_view axis) {
@@ -23,6 +26,11 @@ float PitchOf(const Node& node) {
 }
 
 }  // namespace
+
+Routine MenuCameraTool::Delay() {
+    co_await Seconds(kLoadDelay);
+    Load();
+}
 
 void MenuCameraTool::Load() {
     const std::optional<std::string> text = Files::Read(file);
@@ -52,34 +60,43 @@ void MenuCameraTool::Update() {
     Turn();
     MoveTarget();
     if (Input::WasKeyPressed("x") || Input::GetButtonDown("Save")) showSaveDialog = true;
-    if (Input::WasKeyPressed("c") || Input::GetButtonDown("NextCamera")) ShowNextView();
+    if (Input::WasKeyPressed("c") || Input::GetButtonDown("NextCamera") ||
+        currentViewIndex != savedViewIndex)
+        ShowNextView();
 }
 
 void MenuCameraTool::Turn() {
-    const float step = rotationSpeed * Time::Delta();
-    rig->horizRotation->Rotate(kUp * step * KeysOrAxis("a", "d", "rightstickleftright"));
+    rig->horizRotation->Rotate(kUp * rotationSpeed * KeysOrAxis("a", "d", "rightstickleftright"));
 
     const float pitch =
-        PitchOf(*rig->vertRotation) + step * KeysOrAxis("w", "s", "rightstickupdown");
-    const bool isByStick =
-        !Input::IsKeyHeld("w") && !Input::IsKeyHeld("s") && Input::GetAxis("rightstickupdown") != 0;
+        PitchOf(*rig->vertRotation) + rotationSpeed * KeysOrAxis("w", "s", "rightstickupdown");
+    // Only the keys may tilt past the limit, and only while they are held.
+    const bool isByKeys = Input::IsKeyHeld("w") || Input::IsKeyHeld("s");
     rig->vertRotation->SetLocalEulerAngles(
-        {isByStick ? Clamp(pitch, -kStickTiltLimit, kStickTiltLimit) : pitch, 0, 0});
+        {isByKeys ? pitch : Clamp(pitch, -kStickTiltLimit, kStickTiltLimit), 0, 0});
 }
 
 void MenuCameraTool::MoveTarget() {
-    const float step = zoomSpeed * Time::Delta();
-    rig->zoom->Translate(kForward * step * KeysOrAxis("q", "z", "Zoom"));
-    const Vector3 move(Input::GetAxis("Horizontal"),
-                       Input::GetButton("MoveUp") - Input::GetButton("MoveDown"),
-                       Input::GetAxis("Vertical"));
-    rig->target->SetPosition(rig->target->Position() +
-                             rig->horizRotation->TransformDirection(move) * step);
+    rig->zoom->Translate(kForward * zoomSpeed * KeysOrAxis("q", "z", "Zoom"));
+    Node& target = *rig->target;
+    const Node& camera = *rig->cam;
+    const Vector3 eye{camera.Position().x, target.Position().y, camera.Position().z};
+    const Vector3 heading = Normalize(target.Position() - eye);
+    if (Length(heading) >= kLeastHeading) {
+        target.SetPosition(target.Position() - heading * zoomSpeed * Input::GetAxis("Vertical"));
+    } else {
+        // Straight under the camera no way is ahead; the target starts again from the camera.
+        target.SetPosition(camera.Position());
+    }
+    const float rise = Input::GetButton("MoveUp") - Input::GetButton("MoveDown");
+    target.SetPosition(target.Position() +
+                       zoomSpeed * (camera.Right() * Input::GetAxis("Horizontal") + kUp * rise));
 }
 
 void MenuCameraTool::ShowNextView() {
     if (views.empty()) return;
     currentViewIndex = (currentViewIndex + 1) % std::ssize(views);
+    savedViewIndex = currentViewIndex;
     viewName = views[currentViewIndex].ViewName;
     rig->views = views;
     rig->ChangeCamera(viewName);

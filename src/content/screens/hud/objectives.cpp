@@ -95,26 +95,20 @@ void AddRunStats(Node& hud) {
 }
 
 void AddObjectiveArrow(MainScene& main) {
-    constexpr float kLength = 0.042f;  // It hangs half a metre before the camera, m.
-    Node& node = main.scene.GetComponentInChildren<GameplayCamera>(Search::All)
-                     ->GetNode()
-                     .GetComponentInChildren<Camera>(Search::All)
-                     ->GetNode()
-                     .AddChild("ObjectiveArrow");
-    const auto material = Material::Make("lit", {{"_Emission", 0.6f}, {"_Gloss", 0.4f}});
-    MeshRenderer::Add(node, ArrowShape().Scale(Vector3(kLength)).ToMesh(), material).castsShadows =
-        false;
+    constexpr float kScale = 0.3f;  // To a metre or so, about half a cab's width.
+    Node& node = main.scene.AddChild("ObjectiveArrow");
+    const auto material = Material::Make("lit", {{"_Emission", 0.2f}, {"_Gloss", 0.3f}});
+    MeshRenderer::Add(node, RoundArrowShape().Scale(Vector3(kScale)).ToMesh(), material)
+        .castsShadows = false;
     node.AddComponent<TweenScale>().from = Vector3(1.6f);
     node.AddComponent<UIPlayTween>().resetsOnPlay = true;
 
     auto& arrow = node.AddComponent<ObjectiveArrow>();
     Slot dock =
-        kit::Dock(main.hud, "Guidance", kit::kTop, {72, 92}, {0, -Hud::kButtonSize - Hud::kGap});
-    const Slot plate =
-        kit::Box(dock.BottomRow(26, 0), "Distance", GetTheme().glass, UISprite::kRound);
+        kit::Dock(main.hud, "Guidance", kit::kTop, {72, 26}, {0, -Hud::kButtonSize - Hud::kGap});
+    const Slot plate = kit::Box(dock, "Distance", GetTheme().glass, UISprite::kRound);
     arrow.distancePlate = plate.GetNode();
     arrow.distanceToNextObjective = Hud::Label(plate, "Metres", "", 17);
-    arrow.place = dock.Group("Arrow").GetNode();
 }
 
 void AddRaceFlow(Node& hud, OnScreenMessageManager& messages) {

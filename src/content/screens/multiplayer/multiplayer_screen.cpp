@@ -113,6 +113,8 @@ void BuildFriendRow(Node& node, Vector2 size) {
     row.statusIcon = parts.icon;
     row.onlineStatusColor = theme.good;
     row.offlineStatusColor = theme.mutedText;
+    row.onlineTextColor = theme.text;
+    row.offlineTextColor = theme.mutedText;
     UISprite& frame = kit::Box(*parts.button.GetComponent<UIRect>(), "Selected", theme.accent);
     frame.lineWidth = 2;
     row.highlighter = frame.GetNode();
