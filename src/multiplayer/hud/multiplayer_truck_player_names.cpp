@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kArrowCircle = 0.35f;  ///< Its radius, as a share of the screen's height.
 constexpr float kNameMargin = 12;      ///< Design units.
+constexpr float kNameGap = 4;          ///< Between a name and what it steps under, pixels.
 
 float ScaleAt(float distance) {
     return 1 - 0.5f * Clamp(distance, 20, 100) / 100;
@@ -91,7 +92,7 @@ void MultiplayerTruckPlayerNamesManager::SpreadTags() {
                                         [&](const Rect& other) { return area.Overlaps(other); });
         };
         for (auto other = covered(); other != taken.end(); other = covered())
-            area.y = other->y - area.height;
+            area.y = other->y - area.height - kNameGap;
         if (area.Min() != start) {
             const UIRoot& root = UIRoot::Of(tag->GetNode());
             tag->GetNode().SetPosition(tag->GetNode().Position() + root.FromScreen(area.Min()) -
