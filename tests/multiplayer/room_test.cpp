@@ -386,6 +386,28 @@ TEST_F(RoomTest, TheNamesOfFriendsSideBySideStayApart) {
     expectApart(names, "names on the map");
 }
 
+// The invitation to a race is glass, and the name of a friend at the start gate behind it read
+// through it beside the name that it shows.
+TEST_F(RoomTest, AFriendsNameStaysOutFromUnderHisInvitation) {
+    Guest bob("Bob", server.Address());
+    HostAsAda();
+    Play(bob, kJoinAda + std::string(R"(
+        wait NameTag says Ada
+        drive "Race 1/Gate 1" 3
+        tap StartRace)"));
+    const Node& card = *Find("RaceRequestCard/Card").Parent();
+    ASSERT_TRUE(RunUntil([&] { return card.IsActiveInHierarchy(); }, 5));
+    RunSeconds(0.5f);
+    const Rect cover = card.GetComponent<UIRect>()->ScreenRect();
+    int shown = 0;
+    for (const auto& tag : MultiplayerTruckPlayerNamesManager::Instance()->truckPlayerNames) {
+        if (!tag->namePlate->GetNode().IsActiveInHierarchy()) continue;
+        ++shown;
+        EXPECT_FALSE(tag->namePlate->ScreenRect().Overlaps(cover)) << tag->playerNameLabel->text;
+    }
+    EXPECT_EQ(shown, 1) << "Bob's name is on the screen";
+}
+
 TEST_F(RoomTest, AFriendsErrorGoesOnceItHasBeenRead) {
     GoOnlineAsAda();
     const UILabel& error = *Find("AddFriend/Error").GetComponent<UILabel>();

@@ -1,5 +1,6 @@
 #include "controls/cameras/underwater_view.h"
 
+#include "controls/own_truck.h"
 #include "platform/physics.h"
 #include "platform/scene/node.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr float kProbeHeight = 60;  ///< Above any water, m.
 constexpr LayerMask kWater = MaskOf(Layer::ClearWater, Layer::MuddyWater);
+constexpr float kCabHeight = 1;  ///< Above the truck's body, where the player looks, m.
 
 }  // namespace
 
@@ -18,8 +20,28 @@ std::optional<float> UnderwaterView::SurfaceAbove(Vector3 point) {
     return hit->point.y;
 }
 
+int UnderwaterView::UpdateOrder() const {
+    constexpr int kAfterTheMounts = 800;
+    return kAfterTheMounts;
+}
+
 void UnderwaterView::LateUpdate() {
-    SurfaceAbove(GetNode().Position()) ? Dive() : Surface();
+    // The camera rides on its mount at no offset, so each frame starts from where the mount is.
+    GetNode().SetLocalPosition(kZero);
+    const Vector3 place = ClearOfSurface(GetNode().Position());
+    GetNode().SetPosition(place);
+    SurfaceAbove(place) ? Dive() : Surface();
+}
+
+Vector3 UnderwaterView::ClearOfSurface(Vector3 place) const {
+    const std::optional<float> surface = SurfaceAbove(place - kUp * clearance);
+    if (!surface || *surface > place.y + clearance) return place;
+    const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
+    const bool isTruckUnder =
+        truck && truck->body && SurfaceAbove(truck->body->Position() + kUp * kCabHeight);
+    place.y = isTruckUnder ? std::min(place.y, *surface - clearance)
+                           : std::max(place.y, *surface + clearance);
+    return place;
 }
 
 void UnderwaterView::Dive() {

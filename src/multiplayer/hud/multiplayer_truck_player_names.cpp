@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kArrowCircle = 0.35f;  ///< Its radius, as a share of the screen's height.
 constexpr float kNameMargin = 12;      ///< Design units.
+constexpr float kNameGap = 4;          ///< Between a name and what it steps under, pixels.
 
 float ScaleAt(float distance) {
     return 1 - 0.5f * Clamp(distance, 20, 100) / 100;
@@ -75,15 +76,23 @@ void MultiplayerTruckPlayerNamesManager::LateUpdate() {
 }
 
 void MultiplayerTruckPlayerNamesManager::SpreadTags() {
-    // Trucks side by side, as on a start grid, would put their names over one another.
+    // Trucks side by side, as on a start grid, would put their names over one another. A name
+    // steps down towards its truck, under whatever it would cover.
     std::vector<Rect> taken;
+    for (const Handle<UIRect>& card : cards) {
+        if (card && card->GetNode().IsActiveInHierarchy()) taken.push_back(card->ScreenRect());
+    }
     for (const Handle<MultiplayerTruckPlayerNames>& tag : truckPlayerNames) {
         const Handle<UIRect> plate = tag->namePlate;
         if (!tag->GetNode().IsActive() || !plate->GetNode().IsActive()) continue;
         Rect area = plate->ScreenRect();
         const Vector2 start = area.Min();
-        while (std::ranges::any_of(taken, [&](const Rect& other) { return area.Overlaps(other); }))
-            area.y += area.height;
+        const auto covered = [&] {
+            return std::ranges::find_if(taken,
+                                        [&](const Rect& other) { return area.Overlaps(other); });
+        };
+        for (auto other = covered(); other != taken.end(); other = covered())
+            area.y = other->y - area.height - kNameGap;
         if (area.Min() != start) {
             const UIRoot& root = UIRoot::Of(tag->GetNode());
             tag->GetNode().SetPosition(tag->GetNode().Position() + root.FromScreen(area.Min()) -

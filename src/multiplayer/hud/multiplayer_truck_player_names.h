@@ -37,6 +37,9 @@ class MultiplayerTruckPlayerNamesManager final
     : public Singleton<MultiplayerTruckPlayerNamesManager> {
 public:
     std::vector<Handle<MultiplayerTruckPlayerNames>> truckPlayerNames;  ///< One for each seat.
+    /// Cards that come in front of the trucks, such as an invitation to a race, which is glass: a
+    /// name under it would read through it beside the name that it shows itself.
+    std::vector<Handle<UIRect>> cards;
 
     void ShowPlayerNamesFromButton(bool shouldShow) { showNamesFromButton = shouldShow; }
     void ShowPlayerNamesFromHideUI(bool shouldShow) { showNamesFromHideUI = shouldShow; }

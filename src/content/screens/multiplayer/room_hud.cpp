@@ -110,11 +110,12 @@ MultiplayerTruckPlayerNames& AddNameTag(Node& parent) {
     return tag;
 }
 
-void AddNameTags(MainScene& main) {
+MultiplayerTruckPlayerNamesManager& AddNameTags(MainScene& main) {
     Node& layer = kit::Layer(main.hud, "NameTags", -1);
     auto& manager = layer.AddComponent<MultiplayerTruckPlayerNamesManager>();
     for (int seat = 0; seat < relay::kMaxPlayers; ++seat)
         manager.truckPlayerNames.push_back(AddNameTag(layer));
+    return manager;
 }
 
 /// Badges in the corner of the tab, at most one of which shows.
@@ -142,10 +143,13 @@ void AddMultiplayer(MainScene& main) {
     main.AddManager<FriendManager>("FriendManager");
 
     MarkTab(main, menu);
-    AddNameTags(main);
+    MultiplayerTruckPlayerNamesManager& tags = AddNameTags(main);
     AddInvitation<MultiplayerUIRaceRequest>(main, "Race", "timer");
     AddInvitation<MultiplayerUIChallengeRequest>(main, "Challenge", "flag");
     AddTravelRequest(main);
+    for (const Handle<RequestDialog>& request :
+         main.managers.GetComponentsInChildren<RequestDialog>(Search::All))
+        tags.cards.push_back(request->dialog->GetComponent<UIRect>());
 }
 
 }  // namespace quib
