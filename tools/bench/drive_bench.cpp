@@ -5,46 +5,24 @@
 
 #include "bench/allocations.h"
 #include "bench/bench.h"
-#include "bots/test_driver.h"
 #include "content/content.h"
 #include "objectives/statistics_manager.h"
 #include "persistence/save_manager.h"
-#include "platform/scene.h"
-#include "workshop/driving/obstacles.h"
 
 namespace quib {
 namespace {
 
-/// The stock truck at rest on a plain of its own.
-class Trial {
-public:
-    Trial(Application& application, float pitch)
-        : plain(Scenes::CreateNode("Ground", [&](Node& node) { AddPlain(node, 2000, pitch); })),
-          driver(application, kZero, Euler(-pitch, 0, 0)) {
-        driver.Hold({.handbrake = true}, 1);
-    }
-    ~Trial() { plain.DestroyNow(); }
-
-    Node& plain;
-    TestDriver driver;
-};
-
-void MeasureSprintAndStop(Application& application) {
-    Trial trial(application, 0);
+void MeasureSprint(Application& application) {
+    Trial trial(application);
     TestDriver& driver = trial.driver;
     const double start = Time::Now();
     driver.DriveUntil(1, [&] { return driver.Kmh() >= 100; }, 30);
     Report("drive.zero_to_100_s", Time::Now() - start);
-
-    driver.HoldUntil({}, [&] { return driver.Kmh() <= 80; }, 30);
-    const Vector3 braked = driver.Position();
-    driver.HoldUntil({.brake = 1}, [&] { return driver.Kmh() <= 0; }, 30);
-    Report("drive.brake_80_m", Distance(driver.Position(), braked));
 }
 
 /// From a standstill on the slope itself.
 bool CanClimb(Application& application, float degrees) {
-    Trial trial(application, degrees);
+    Trial trial(application, {}, degrees);
     Drivetrain::gearRange = Drivetrain::GearRange::Low;
     Drivetrain::diffLocker = Drivetrain::DiffLocker::Both;
     const auto isUp = [&] { return trial.driver.Position().y > 15; };
@@ -52,7 +30,7 @@ bool CanClimb(Application& application, float degrees) {
 }
 
 void MeasureParking(Application& application) {
-    Trial trial(application, 15);
+    Trial trial(application, {}, 15);
     const Vector3 parked = trial.driver.Position();
     trial.driver.Hold({.handbrake = true}, 30);
     Report("drive.park_drift_m", Distance(trial.driver.Position(), parked));
@@ -61,7 +39,7 @@ void MeasureParking(Application& application) {
 void MeasureStep(Application& application) {
     constexpr float kSeconds = 400;
     constexpr TestDriver::Controls kCircling{.throttle = 0.3f, .steer = 0.2f};
-    Trial trial(application, 0);
+    Trial trial(application);
     trial.driver.Hold(kCircling, 30);
 
     const double steps = kSeconds / Time::fixedStep;
@@ -92,7 +70,7 @@ void MeasureStep(Application& application) {
 void MeasureDriving() {
     Application application({.display = Display::None, .fixedFrameTime = 0.02f, .seed = 1});
     RegisterContent();
-    MeasureSprintAndStop(application);
+    MeasureSprint(application);
     float steepest = 20;
     while (steepest < 70 && CanClimb(application, steepest + 1)) ++steepest;
     Report("drive.climb_deg", steepest);
