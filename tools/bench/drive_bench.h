@@ -72,6 +72,34 @@ private:
     }
 };
 
+class GameSession;
+struct Feature;
+struct Route;
+
+inline Vector2 Flat(Vector3 place) {
+    return {place.x, place.z};
+}
+/// When the frames are drawn, saves the next one in the folder "pictures".
+void Snap(Application& application, const std::string& name);
+/// With the buttons that the player has for them, which cycle through the choices.
+void SetRangeAndLocks(TestDriver& driver, Drivetrain::GearRange range,
+                      Drivetrain::DiffLocker locks);
+/// Whether the truck gets from before a feature to beyond its far side, driven straight through
+/// its middle along its trail at a steady speed. The picture is taken in the middle, or where the
+/// truck is stuck.
+bool CrossesFeature(Application& application, GameSession& game, const Feature& feature,
+                    Drivetrain::GearRange range, Drivetrain::DiffLocker locks, float kmh,
+                    const std::string& picture);
+
+struct Wading {
+    float depth = 0;  ///< Of the water where the engine drowned, or the truck came to a stop, m.
+    bool hasDrowned = false;
+};
+/// Drives the truck, with a snorkel or without, from a lake's shore towards its deepest place
+/// until it gets there, or stops, or its engine drowns.
+Wading WadeIntoDeepest(Application& application, GameSession& game, const Route& lake,
+                       bool hasSnorkel, const std::string& picture);
+
 void MeasureHandling(Application& application);
 /// The stock ZEre and Vesp on the plain hook a post ahead with the winch, through the controls, and
 /// let the rope pull them there against the handbrake. Prints the least steady pull, the slowest,

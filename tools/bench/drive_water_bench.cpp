@@ -8,34 +8,65 @@
 #include "platform/physics.h"
 
 namespace quib {
-namespace {
 
-constexpr float kRunUp = 12;       ///< From the bog's rim, m.
+constexpr float kRunUp = 12;       ///< From a feature's rim, m.
 constexpr float kBogSeconds = 90;  ///< To cross it.
-constexpr float kRushKmh = 100;    ///< Flat out.
-constexpr float kCrawlKmh = 8;
-constexpr float kWadingKmh = 10;  ///< As a careful driver takes a ford.
-constexpr float kDriftSeconds = 20;
-constexpr const char* kLake = "Oasis";  ///< Deeper than a truck is high.
 
-/// When the frames are drawn, saves the next one in the folder "pictures".
 void Snap(Application& application, const std::string& name) {
     if (Options().isDrawn)
         ScriptRunner(application, {.pictureFolder = "pictures"}).Run("shot " + name);
 }
 
+void SetRangeAndLocks(TestDriver& driver, Drivetrain::GearRange range,
+                      Drivetrain::DiffLocker locks) {
+    for (int presses = 0; Drivetrain::gearRange != range && presses < 2; ++presses)
+        driver.PressButton("dpad/up");
+    for (int presses = 0; Drivetrain::diffLocker != locks && presses < 4; ++presses)
+        driver.PressButton("dpad/down");
+    if (Drivetrain::gearRange != range || Drivetrain::diffLocker != locks)
+        throw std::runtime_error("the range and lock buttons do not answer");
+}
+
+bool CrossesFeature(Application& application, GameSession& game, const Feature& bog,
+                    Drivetrain::GearRange range, Drivetrain::DiffLocker locks, float kmh,
+                    const std::string& picture) {
+    game.PutTruck(bog.place - bog.direction * (bog.radius + kRunUp), HeadingOf(bog.direction));
+    TestDriver driver(application, game.Truck());
+    SetRangeAndLocks(driver, range, locks);
+    // Stuck once it has gained no ground for a while.
+    constexpr float kStuckSeconds = 15;
+    bool isPictured = false;
+    float furthest = -kInfinity;
+    double gainedAt = Time::Now();
+    bool isStuck = false;
+    const auto isDone = [&] {
+        const float along = Dot(Flat(driver.Position()) - bog.place, bog.direction);
+        if (along > 0 && !std::exchange(isPictured, true)) Snap(application, picture);
+        if (along > furthest + 0.5f) {
+            furthest = along;
+            gainedAt = Time::Now();
+        }
+        isStuck = Time::Now() > gainedAt + kStuckSeconds;
+        return along > bog.radius || isStuck;
+    };
+    const Vector2 beyond = bog.place + bog.direction * (bog.radius + kRunUp);
+    const bool isCrossed = driver.DriveTowards(beyond, kmh, isDone, kBogSeconds) && !isStuck;
+    if (!isPictured) Snap(application, picture);
+    SetRangeAndLocks(driver, Drivetrain::GearRange::High, Drivetrain::DiffLocker::None);
+    return isCrossed;
+}
+
+namespace {
+
+constexpr float kRushKmh = 100;  ///< Flat out.
+constexpr float kCrawlKmh = 8;
+constexpr float kWadingKmh = 10;  ///< As a careful driver takes a ford.
+constexpr float kDriftSeconds = 20;
+constexpr const char* kLake = "Oasis";  ///< Deeper than a truck is high.
+
 float GroundAt(Vector2 place) {
     return Physics::Raycast({place.x, 500, place.y}, -kUp, kInfinity, MaskOf(Layer::Ground))
         ->point.y;
-}
-
-Vector2 Flat(Vector3 place) {
-    return {place.x, place.z};
-}
-
-/// Degrees about the vertical, for a direction (x, z).
-float HeadingOf(Vector2 direction) {
-    return std::atan2(direction.x, direction.y) * kRadToDeg;
 }
 
 const Feature& DeepestMud(const WorldPlan& plan) {
@@ -47,38 +78,6 @@ const Feature& DeepestMud(const WorldPlan& plan) {
     return *deepest;
 }
 
-/// With the buttons that the player has for them, which cycle through the choices.
-void SetRangeAndLocks(TestDriver& driver, Drivetrain::GearRange range,
-                      Drivetrain::DiffLocker locks) {
-    for (int presses = 0; Drivetrain::gearRange != range && presses < 2; ++presses)
-        driver.PressButton("dpad/up");
-    for (int presses = 0; Drivetrain::diffLocker != locks && presses < 4; ++presses)
-        driver.PressButton("dpad/down");
-    if (Drivetrain::gearRange != range || Drivetrain::diffLocker != locks)
-        throw std::runtime_error("the range and lock buttons do not answer");
-}
-
-/// Whether the truck gets from before the pit to beyond its far rim, driven straight through it
-/// at a steady speed. The picture is taken in the middle, or where it is stuck.
-bool CrossesBog(Application& application, GameSession& game, const Feature& bog,
-                Drivetrain::GearRange range, Drivetrain::DiffLocker locks, float kmh,
-                const std::string& picture) {
-    game.PutTruck(bog.place - bog.direction * (bog.radius + kRunUp), HeadingOf(bog.direction));
-    TestDriver driver(application, game.Truck());
-    SetRangeAndLocks(driver, range, locks);
-    bool isPictured = false;
-    const auto isThrough = [&] {
-        const float along = Dot(Flat(driver.Position()) - bog.place, bog.direction);
-        if (along > 0 && !std::exchange(isPictured, true)) Snap(application, picture);
-        return along > bog.radius;
-    };
-    const Vector2 beyond = bog.place + bog.direction * (bog.radius + kRunUp);
-    const bool isCrossed = driver.DriveTowards(beyond, kmh, isThrough, kBogSeconds);
-    if (!isPictured) Snap(application, picture);
-    SetRangeAndLocks(driver, Drivetrain::GearRange::High, Drivetrain::DiffLocker::None);
-    return isCrossed;
-}
-
 void MeasureBog(Application& application, GameSession& game, const WorldPlan& plan) {
     const Feature& bog = DeepestMud(plan);
     Report("drive.bog_depth_m", bog.height);
@@ -86,30 +85,38 @@ void MeasureBog(Application& application, GameSession& game, const WorldPlan& pl
     using enum Drivetrain::DiffLocker;
     // In high range a driver takes it at a run; in low range he crawls, as the wheels then grip.
     Report("drive.bog_high_open",
-           CrossesBog(application, game, bog, High, None, kRushKmh, "bog-high-open.png"));
+           CrossesFeature(application, game, bog, High, None, kRushKmh, "bog-high-open.png"));
     Report("drive.bog_low_locked",
-           CrossesBog(application, game, bog, Low, Both, kCrawlKmh, "bog-low-locked.png"));
+           CrossesFeature(application, game, bog, Low, Both, kCrawlKmh, "bog-low-locked.png"));
 }
 
-/// The deepest place on the line of a lake.
+/// The deepest place on the line of a lake, or where that line runs beyond the world's edge, on
+/// the edge.
 Vector2 DeepestIn(const Route& lake) {
-    Vector2 deepest = lake.points.front();
+    constexpr float kInside = WorldPlan::kHalfSize - 100;
+    const auto inside = [](Vector2 place) { return glm::clamp(place, -kInside, kInside); };
+    Vector2 deepest = inside(lake.points.front());
     for (size_t i = 1; i < lake.points.size(); ++i) {
         for (float share = 0; share < 1; share += 0.05f) {
-            const Vector2 place = Lerp(lake.points[i - 1], lake.points[i], share);
+            const Vector2 place = inside(Lerp(lake.points[i - 1], lake.points[i], share));
             if (GroundAt(place) < GroundAt(deepest)) deepest = place;
         }
     }
     return deepest;
 }
 
-/// Where the ground comes out of the water, heading from the deep middle across the lake.
+/// Where the ground comes out of the water nearest, heading from the deep middle across the lake.
 Vector2 ShoreOf(const Route& lake, Vector2 middle) {
+    constexpr float kInside = WorldPlan::kHalfSize - 20;
     const Vector2 along = Normalize(lake.points.back() - lake.points.front());
-    const Vector2 across(along.y, -along.x);
-    Vector2 place = middle;
-    while (GroundAt(place) < 0.3f) place += across;
-    return place;
+    for (float metres = 0; metres < kInside; ++metres) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vector2 place = middle + Vector2(along.y, -along.x) * side * metres;
+            const bool isInside = std::abs(place.x) < kInside && std::abs(place.y) < kInside;
+            if (isInside && GroundAt(place) >= 0.3f) return place;
+        }
+    }
+    throw std::runtime_error(lake.name + " has no shore");
 }
 
 /// In place of the door mirrors, as the garage fits it.
@@ -119,11 +126,6 @@ void FitSnorkel(TruckMainSlave& truck, bool isFitted) {
         if (part->name.ends_with("_door")) part->SetActive(!isFitted);
     }
 }
-
-struct Wading {
-    float depth = 0;  ///< Of the water where the engine drowned, or the truck came to a stop, m.
-    bool hasDrowned = false;
-};
 
 /// Drives from the shore towards the deepest place until the truck gets there, or stops, or its
 /// engine drowns.
@@ -151,16 +153,13 @@ void MeasureWater(Application& application, GameSession& game, const Route& lake
     game.RunSeconds(kDriftSeconds / 2);
     Report("drive.float_m", Distance(Flat(game.Truck().body->Position()), dropped));
 
-    const Vector2 shore = ShoreOf(lake, deepest);
     for (const bool hasSnorkel : {false, true}) {
-        FitSnorkel(game.Truck(), hasSnorkel);
-        const Wading wading = WadeIn(application, game, shore, deepest);
         const std::string fitted = hasSnorkel ? "_snorkel" : "";
+        const Wading wading = WadeIntoDeepest(application, game, lake, hasSnorkel,
+                                              fmt::format("water-wading{}.png", fitted));
         Report(fmt::format("drive.wade_depth{}_m", fitted), wading.depth);
         Report(fmt::format("drive.wade_drowned{}", fitted), wading.hasDrowned);
-        Snap(application, fmt::format("water-wading{}.png", fitted));
     }
-    FitSnorkel(game.Truck(), false);
 }
 
 /// The same figures on their own, with pictures when the frames are drawn.
@@ -176,6 +175,16 @@ void MeasureMudAndWaterAlone() {
 const BenchGroup kGroup("drive-wet", MeasureMudAndWaterAlone);
 
 }  // namespace
+
+Wading WadeIntoDeepest(Application& application, GameSession& game, const Route& lake,
+                       bool hasSnorkel, const std::string& picture) {
+    FitSnorkel(game.Truck(), hasSnorkel);
+    const Vector2 deepest = DeepestIn(lake);
+    const Wading wading = WadeIn(application, game, ShoreOf(lake, deepest), deepest);
+    Snap(application, picture);
+    FitSnorkel(game.Truck(), false);
+    return wading;
+}
 
 void MeasureMudAndWater(Application& application) {
     const std::vector<std::string> worlds = Description::NamesIn("worlds");

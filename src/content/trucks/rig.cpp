@@ -7,6 +7,7 @@
 #include "platform/realtime.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "vehicle/chassis/axles.h"
 #include "vehicle/chassis/body_forces.h"
@@ -40,6 +41,8 @@ void AddChassis(Node& root, const RigDesign& design) {
     CarDynamics& chassis = root.AddComponent<CarDynamics>();
     chassis.centerOfMass = root.AddChild("COG", design.centerOfMass);
     chassis.frontRearHandBrakeBalance = 0.5f;
+    // Most of a hard stop's weight is on the front tyres.
+    chassis.frontRearBrakeBalance = 0.68f;
     chassis.physicMaterials = design.surfaces;
     chassis.enableForceFeedback = true;
     // A tyre that stands still grips as it would at walking pace, so a parked truck holds on a
@@ -70,17 +73,17 @@ void AddHulls(Node& body, const RigDesign& design) {
     }
 }
 
-void AddDrivetrain(Node& root, const RigDesign& design) {
+Drivetrain& AddDrivetrain(Node& root, const RigDesign& design) {
     const PowertrainOptions& ladders = design.powertrain;
     Drivetrain& drivetrain = root.AddComponent<Drivetrain>();
     drivetrain.maxPower = ladders.powerStart * ladders.powerToTorqueRatio;
     drivetrain.maxTorque = ladders.powerStart / ladders.powerToTorqueRatio;
     drivetrain.gearRatios = design.gearRatios;
-    drivetrain.finalDriveRatio = design.finalDrive;
     drivetrain.shifter = false;
     drivetrain.disengageRPM = 1200;  // The smoothed revs never quite come down to idle.
     drivetrain.lockingTorqueMax = 100;
     drivetrain.wheelBumpiness = 0.03f;
+    return drivetrain;
 }
 
 void AddDriver(Node& root) {
@@ -158,7 +161,7 @@ TruckRig BuildRig(Node& root, const RigDesign& design) {
     root.AddComponent<NetworkView>();
     root.AddComponent<NetRigidbodyViewSync>();
     AddChassis(root, design);
-    AddDrivetrain(root, design);
+    Drivetrain& drivetrain = AddDrivetrain(root, design);
     AddDriver(root);
     AddSounds(root, design);
     root.AddComponent<SaveTruckLocation>();
@@ -173,6 +176,11 @@ TruckRig BuildRig(Node& root, const RigDesign& design) {
     rig.truck->wheelOption = {sizes.widthDefault, sizes.heightsDefault, sizes.rimsDefault,
                               sizes.wheelTypesDefault, sizes.tireTypesDefault};
     rig.truck->powertrainOptions = design.powertrain;
+    // The trucks are geared again for every tyre the garage fits, as an owner would have the axles
+    // done: a taller tyre neither lengthens the gearing nor weakens the pull at the ground. The
+    // design's final drive is the one on the stock tyres.
+    drivetrain.tireSizeFactorAdjustment = 0;
+    drivetrain.finalDriveRatio = design.finalDrive / TruckMainMaster::GetTireSize(*rig.truck);
     rig.truck->bodyParts = rig.body->AddChild("Parts");
     rig.truck->gateCollider = root.AddChild("GateCollider");
     AddHulls(*rig.body, design);

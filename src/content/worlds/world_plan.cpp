@@ -40,6 +40,7 @@ Feature ReadFeature(const Description& feature, const WorldPlan& plan) {
                                                          {"jump", Jump},
                                                          {"climb", Climb},
                                                          {"crawl", Crawl},
+                                                         {"twist", Twist},
                                                          {"ball", Ball},
                                                          {"fence", Fence},
                                                          {"containers", Containers},

@@ -33,7 +33,7 @@ struct Route {
 
 /// Something made for driving, on a clearing on or beside a trail.
 struct Feature {
-    enum class Kind { Mud, Jump, Climb, Crawl, Ball, Fence, Containers, Cannon, Cable };
+    enum class Kind { Mud, Jump, Climb, Crawl, Twist, Ball, Fence, Containers, Cannon, Cable };
 
     Kind kind = Kind::Mud;
     std::string name;

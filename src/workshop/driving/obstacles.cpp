@@ -162,6 +162,14 @@ void AddMudPit(Node& parent, Vector3 place, Vector2 size, float depth) {
 
 void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft, float tyreRadius) {
     constexpr float kDepth = 1.2f, kBehind = 1.0f, kAhead = 2.4f, kWidth = 1.1f, kRamp = 40;
+    // Boxes that are seen as they are felt.
+    const auto block = [&](const char* name, Vector3 place, Quaternion rotation, Vector3 size,
+                           Color color) {
+        Node& node = ground.AddChild(name, place, rotation);
+        node.SetLayer(Layer::Ground);
+        node.AddComponent<BoxCollider>().SetSize(size);
+        MeshRenderer::Add(node, Box(size).Paint(color).ToMesh(), Material::Make("lit"));
+    };
     struct Pit {
         Vector2 from, to;  ///< Corners in x and z.
     };
@@ -172,18 +180,15 @@ void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft, float 
         const float length = (kBehind + kAhead) / std::cos(kRamp * kDegToRad);
         const Vector3 top(hub.x, 0, hub.z + kAhead);
         const Quaternion tilt = Euler(-kRamp, 0, 0);
-        Node& ramp = ground.AddChild("Ramp", top + tilt * Vector3(0, -0.5f, -length / 2), tilt);
-        ramp.SetLayer(Layer::Ground);
-        ramp.AddComponent<BoxCollider>().SetSize({kWidth, 1, length});
+        block("Ramp", top + tilt * Vector3(0, -0.5f, -length / 2), tilt, {kWidth, 1, length},
+              kClay);
     }
     // The wheels on the ground have settled against a low ledge of rock just ahead of them.
     constexpr float kLedge = 0.1f;
     for (const Vector3 hub : {frontRight, rearLeft}) {
         const float touch = std::sqrt(Square(tyreRadius) - Square(tyreRadius - kLedge));
         const Vector3 grounded(-hub.x, kLedge / 2, hub.z + touch);
-        Node& ledge = ground.AddChild("Ledge", grounded + kForward * 0.25f);
-        ledge.SetLayer(Layer::Ground);
-        ledge.AddComponent<BoxCollider>().SetSize({kWidth, kLedge, 0.5f});
+        block("Ledge", grounded + kForward * 0.25f, kIdentity, {kWidth, kLedge, 0.5f}, kRock);
     }
     // The slab in cells between the pits' edges, leaving out the cells inside a pit.
     std::vector<float> xs{-20, 20}, zs{-30, 40};
@@ -201,10 +206,8 @@ void AddCrossAxlePits(Node& ground, Vector3 frontRight, Vector3 rearLeft, float 
                        middle.y < pit.to.y;
             });
             if (isPit || xs[i + 1] - xs[i] < 0.01f || zs[j + 1] - zs[j] < 0.01f) continue;
-            Node& cell = ground.AddChild("Slab", {middle.x, -kDepth / 2, middle.y});
-            cell.SetLayer(Layer::Ground);
-            cell.AddComponent<BoxCollider>().SetSize(
-                {xs[i + 1] - xs[i], kDepth, zs[j + 1] - zs[j]});
+            block("Slab", {middle.x, -kDepth / 2, middle.y}, kIdentity,
+                  {xs[i + 1] - xs[i], kDepth, zs[j + 1] - zs[j]}, kDirt);
         }
     }
 }

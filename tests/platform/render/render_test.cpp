@@ -101,6 +101,37 @@ TEST_F(Drawn, InstancesBonesLinesAndParticlesAreDrawn) {
     }
 }
 
+// Hoops that a truck drives through and leaves at the camera give way to the eye: thinned out
+// from a third of their reach, and gone close up, so that the view behind shows through them.
+TEST_F(Drawn, ASurfaceThatGivesWayToTheEyeThinsOutCloseUpAndIsWholeBeyondItsReach) {
+    qualitySettings.antiAliasing = 0;
+    for (const char* shader : {"lit", "foliage"}) {
+        SCOPED_TRACE(shader);
+        Node& wall = AddSquare({0, 0, 30}, kGreen).GetNode();
+        wall.SetLocalScale(Vector3(100));
+        MeshRenderer& near = AddSquare({0, 0, 0}, kRed, shader);
+        near.materials.front()->Set("_FadeNear", 6.0f);
+        // How much of the middle of the screen shows the square rather than the wall.
+        const auto coverAt = [&](float distance) {
+            near.GetNode().SetPosition({0, 0, distance});
+            near.GetNode().SetLocalScale(Vector3(distance / 2));
+            SeenAt({0, 0, distance});
+            int covered = 0, all = 0;
+            for (int y = Screen::height / 2 - 8; y < Screen::height / 2 + 8; ++y) {
+                for (int x = Screen::width / 2 - 8; x < Screen::width / 2 + 8; ++x, ++all)
+                    covered += picture.At(x, y).r > 0.3f;
+            }
+            return static_cast<float>(covered) / all;
+        };
+        EXPECT_EQ(coverAt(1.5f), 0);
+        EXPECT_GT(coverAt(4), 0.2f);
+        EXPECT_LT(coverAt(4), 0.8f);
+        EXPECT_EQ(coverAt(9), 1);
+        wall.DestroyNow();
+        near.GetNode().DestroyNow();
+    }
+}
+
 /// 32 by 32 squares, in a bowl two metres across.
 MeshData Dome() {
     constexpr uint32_t kSide = 33;

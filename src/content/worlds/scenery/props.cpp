@@ -91,6 +91,45 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
     slide.AddComponent<Mud>();
 }
 
+/// A lane of firm humps and hollows, staggered so that a truck's diagonal wheels stand on two humps
+/// while the other two hang over hollows: across the lane they come about a truck's track apart,
+/// along it about its wheelbase. Open differentials spin the hanging wheels there; locked ones, or
+/// a slow run in low range, climb on over the humps.
+void AddTwist(Node& site, const Land& land, const Feature& twist) {
+    constexpr float kHalfWidth = 2.8f, kRise = 0.5f, kSpacing = 0.3f;
+    constexpr Vector2 kHalfWave{1.8f, 2.9f};
+    const float halfLength = twist.radius;
+    const auto heightAt = [&](Vector2 local) {
+        const auto ramp = [](float from, float to, float value) {
+            return SmoothStep(0, 1, InverseLerp(from, to, value));
+        };
+        const float edges = ramp(kHalfWidth, kHalfWidth - 1, std::abs(local.x)) *
+                            ramp(halfLength, halfLength - 2.5f, std::abs(local.y));
+        const Vector2 wave = glm::sin(local * kPi / kHalfWave);
+        return kRise * edges * (1 + wave.x * wave.y);
+    };
+    std::vector<Path> rows;
+    for (float along = -halfLength; along <= halfLength + 0.01f; along += kSpacing) {
+        Path& row = rows.emplace_back();
+        for (float across = -kHalfWidth; across <= kHalfWidth + 0.01f; across += kSpacing) {
+            const Vector2 local(across, along);
+            const float ground = land.GroundAt(twist.ToWorld(local)).y - site.Position().y;
+            row.emplace_back(across, ground + 0.03f + heightAt(local), along);
+        }
+    }
+    Shape bed = Sheet(rows).Face(kUp);
+    // Damp, dark earth lies in the hollows, and the crests are worn pale.
+    for (Vertex& vertex : bed.data.vertices) {
+        const float rise = heightAt({vertex.position.x, vertex.position.z}) / (2 * kRise);
+        vertex.color = land.plan.palette.trail.Scaled(Lerp(0.7f, 1.05f, rise));
+    }
+    Node& node = site.AddChild("Twist bed");
+    node.SetLayer(Layer::Ground);
+    Show(node, bed, 0.1f);
+    node.AddComponent<MeshCollider>().SetMesh(SurfaceOf(bed)).material =
+        MaterialOf(SurfaceType::offroad);
+}
+
 /// Panels that tip over on their feet when they are loose.
 void AddFence(Node& site) {
     constexpr int kPanels = 5;
@@ -190,6 +229,7 @@ void AddFeatureProps(Node& parent, const Land& land, const Feature& feature) {
     Node& site = parent.AddChild(feature.name.empty() ? "Site" : feature.name, ground,
                                  Euler(0, HeadingOf(feature.direction), 0));
     if (feature.kind == Mud) AddMud(site, land, feature);
+    if (feature.kind == Twist) AddTwist(site, land, feature);
     if (feature.kind == Fence) AddFence(site);
     if (feature.kind == Containers) AddContainers(site);
     if (feature.kind == Cannon) AddCannon(site);
