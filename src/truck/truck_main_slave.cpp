@@ -4,6 +4,7 @@
 #include "multiplayer/multiplayer_matchmaker.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
+#include "shell/utilities/layer_mask_builder.h"
 #include "truck/parts/combine_meshes.h"
 #include "truck/parts/license_plate.h"
 #include "truck/suspension_model.h"
@@ -20,8 +21,10 @@ namespace quib {
 namespace {
 
 // The wheels of each side stand on the trucks of the other, and never on their own.
-constexpr LayerMask kOwnLayers = MaskOf(Layer::TruckBody, Layer::TruckAxle);
-constexpr LayerMask kRemoteLayers = MaskOf(Layer::RemoteBody, Layer::RemoteAxle);
+const LayerMaskBuilder::Numbers kFeltByOwnWheels = {Layer::RemoteBody, Layer::RemoteAxle,
+                                                    Layer::WheelOnly};
+const LayerMaskBuilder::Numbers kFeltByRemoteWheels = {Layer::TruckBody, Layer::TruckAxle,
+                                                       Layer::WheelOnly};
 
 }  // namespace
 
@@ -75,9 +78,9 @@ void TruckMainSlave::LinkParts() {
     winch = root.GetComponentInChildren<Winch>(Search::All);
     truckCameras = root.GetComponentInChildren<TruckCameras>(Search::All);
 
-    const LayerMask others = isNetViewMine ? kRemoteLayers : kOwnLayers;
+    const LayerMaskBuilder::Numbers& felt = isNetViewMine ? kFeltByOwnWheels : kFeltByRemoteWheels;
     for (const Handle<WheelModel>& model : wheels)
-        model->wheel->layerMask |= others | MaskOf(Layer::WheelOnly);
+        LayerMaskBuilder::AllowLayerOn(model->wheel->layerMask, felt);
     if (gateCollider) gateCollider->SetActive(isNetViewMine);
 }
 

@@ -107,7 +107,7 @@ protected:
         wait 3
         tap Bar/Drive)";
 
-    void GoOnlineAsAda() {
+    void OpenFriendsAsAda() {
         SignUpOn("phone");
         SaveManager::SetFirstPlay(0);
         SaveManager::UnlockTruck("ZEre");
@@ -118,8 +118,10 @@ protected:
         ASSERT_TRUE(RunUntil(SetupLevel::IsLoaded));
         RunSeconds(3);
         Scenes::KeepAcrossLoads(Scenes::CreateNode("Pacer").AddComponent<Pacer>().GetNode());
-
         TapOn("Tabs/Multiplayer");
+    }
+    void GoOnlineAsAda() {
+        OpenFriendsAsAda();
         TapOn("Friends/Online");
         ASSERT_TRUE(RunUntil(Realtime::IsConnected));
     }
@@ -468,6 +470,26 @@ TEST_F(RoomTest, WhenTheServerGoesThePlayerLandsInTheGarageWithHisTruck) {
     TapOn("Bar/Drive");
     RunSeconds(2);
     EXPECT_TRUE(DriveUntil([] { return Length(Own().body->Velocity()) > 3; }));
+}
+
+TEST_F(RoomTest, ASwitchThatFindsNoServerSaysSoOnceItHasHadTimeAndStaysOn) {
+    OpenFriendsAsAda();
+    const auto placeOfSwitch = [] { return Find("Friends/IdAndSwitch").Parent()->name; };
+    const auto isErrorShown = [] { return Find("Friends/ConnectionError").IsActiveInHierarchy(); };
+    EXPECT_EQ(placeOfSwitch(), "OfflinePlace");
+    server.Stop();
+    TapOn("Friends/Online");
+    EXPECT_EQ(placeOfSwitch(), "OnlinePlace");
+    RunSeconds(2.5f);
+    EXPECT_FALSE(isErrorShown()) << "before the switch has had its three seconds";
+    EXPECT_TRUE(RunUntil(isErrorShown, 8));
+    RunSeconds(3);
+    EXPECT_TRUE(Find("Friends/Online").GetComponent<UIToggle>()->Value());
+    EXPECT_EQ(placeOfSwitch(), "OnlinePlace");
+
+    TapOn("Friends/Online");
+    EXPECT_FALSE(isErrorShown());
+    EXPECT_EQ(placeOfSwitch(), "OfflinePlace");
 }
 
 // Both players are guests here, so that each can keep pictures of his own screen.

@@ -47,10 +47,11 @@ TEST_F(SceneTools, PaintsTheTexelUnderTheMouse) {
                              ->GetMaterial()
                              .Get<std::shared_ptr<Texture>>("_MainTex")
                              ->GetImage();
-    const Vector3 spot = board.TransformPoint(Vector3(10.5f, 30.5f, 0) * 3.0f / 48.0f);
+    // The board is 3 m across, and its paper repeats twice each way: this is texel (20, 60).
+    const Vector3 spot = board.TransformPoint(Vector3(10.25f, 30.25f, 0) * 3.0f / 48.0f);
     Input::Feed(TouchEvent{0, true, Vector2(Camera::Main()->WorldToScreenPoint(spot))});
     RunFrames();
-    EXPECT_EQ(paper.At(10, 30), kBlack);
+    EXPECT_EQ(paper.At(20, 60 - 48), kBlack) << "wrapped into the texture";
     EXPECT_EQ(std::ranges::count(paper.pixels, Pack(kBlack)), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "content/ui/kit.h"
 #include "shell/links/link_buttons.h"
 #include "shell/links/sponsors_scroll_view_gui.h"
+#include "shell/safe_area_ui.h"
 #include "shell/startup/build_number_ui.h"
 #include "shell/startup/exit_application.h"
 
@@ -75,6 +76,7 @@ void AddSponsors(const Slot& slot, const Description& sponsors) {
     auto& grid = chips.AddComponent<UIGrid>();
     grid.columns = UIGrid::kOneRow;
     grid.cellSize = {kChipWidth, plate.Size().y};
+    chips.AddComponent<SafeAreaGridUI>();
 
     for (int i = 0; i < SponsorButton::kSponsorCount; ++i) {
         const auto sponsor = static_cast<SponsorButton::Sponsor>(i);
@@ -114,6 +116,7 @@ void BuildHomeScreen(MainScene& main, Node& holder) {
     auto& grid = row.AddComponent<UIGrid>();
     grid.columns = 4;
     grid.cellSize = kLinkSize + GetTheme().gap;
+    row.AddComponent<SafeAreaGridUI>();
     AddLinks(Slot(row, kLinkSize), home);
     AddQuitButton(main, Slot(row, kLinkSize));
 }

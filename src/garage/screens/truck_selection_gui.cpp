@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
+#include "shell/menu/tween_scroll_view.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/truck_and_level_manager.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kLongestWaitForTruck = 10;
 constexpr float kShortDelay = 0.1f;
 constexpr float kProgressSweep = 2;
+constexpr float kCenteringGlide = 0.3f;  ///< Long enough to see which way the row went.
 
 constexpr int kDeveloperGrant = 100000;
 constexpr Color kUnaffordable{1, 0, 0};
@@ -36,7 +38,9 @@ void TruckButton::SetTruck() {
 
 void TruckButton::CenterUIPanel() {
     const auto row = GetComponentInParent<UIScrollView>();
-    row->Scroll({-row->GetNode().InverseTransformPoint(GetNode().Position()).x, 0});
+    Node& content = *row->content;
+    const float offCenter = row->GetNode().InverseTransformPoint(GetNode().Position()).x;
+    TweenScrollView::Begin(content, kCenteringGlide, content.LocalPosition() - kRight * offCenter);
 }
 
 void TruckButton::SetLockedStatus() {

@@ -15,7 +15,9 @@ namespace quib {
 namespace {
 
 constexpr const char* kVisitedKey = "WentToMultiplayer";
-constexpr float kReconnectSeconds = 5;  ///< Between tries after a lost connection.
+// Seconds.
+constexpr float kReconnectSeconds = 5;    ///< Between tries after a lost connection.
+constexpr float kAfterAuthorisation = 1;  ///< Before the panels follow a sign-in.
 
 }  // namespace
 
@@ -25,7 +27,8 @@ void MultiplayerMain::Start() {
                            &MessagingAuth::OnNetAuthorized, &MessagingAuth::OnTitleDataRefreshed}) {
         event->Subscribe(this, &MultiplayerMain::CheckForLoggedIn);
     }
-    MessagingAuth::OnBackendAuthorized.Subscribe(this, [this](bool) { CheckForLoggedIn(); });
+    MessagingAuth::OnBackendAuthorized.Subscribe(
+        this, [this](bool) { StartRoutine(CheckForLoggedInIE()); });
     Realtime::OnDisconnected.Subscribe(this, &MultiplayerMain::OnDisconnected);
     Realtime::OnConnectedToMaster.Subscribe(this, [this] {
         wasConnected = true;
@@ -52,11 +55,7 @@ void MultiplayerMain::TurnOffMultiplayer(bool visualsOnly) {
 void MultiplayerMain::OnDisconnected(DisconnectCause cause) {
     if (cause == DisconnectCause::DisconnectByClient) return;
     // A server that never answered is not worth waiting for; one that has gone may come back.
-    if (!wasConnected) {
-        TurnOffMultiplayer(true);
-        onOff->ShowError(cause);
-        return;
-    }
+    if (!wasConnected) return onOff->ShowError(cause);
     if (!std::exchange(isConnectionLost, true)) {
         onOff->ShowLost();
         if (connectionLostDialog) connectionLostDialog->SetActive(true);
@@ -77,6 +76,8 @@ void MultiplayerMain::ShowMultiplayer(bool isOn) {
     roomList->SetMultiplayerOn(isOn);
     addRoom->GetNode().SetActive(isOn);
     joinRoom->GetNode().SetActive(isOn);
+    playerIDandSwitch->SetParent(isOn ? playerIDandSwitchOnline : playerIDandSwitchOffline, false);
+    playerIDandSwitch->SetLocalPosition({});
 }
 
 void MultiplayerMain::OnApplicationPause(bool isPaused) {
@@ -86,9 +87,11 @@ void MultiplayerMain::OnApplicationPause(bool isPaused) {
 void MultiplayerMain::WentToMultiplayer() {
     Preferences::SetInt(kVisitedKey, 1);
     CheckForLoggedIn();
-    const auto authentication = BackendAuthentication::Instance();
-    if (authentication && Backend::HasServer() && !Backend::IsLoggedIn())
-        authentication->StartAuthentication(false);
+}
+
+Routine MultiplayerMain::CheckForLoggedInIE() {
+    co_await Seconds(kAfterAuthorisation);
+    CheckForLoggedIn();
 }
 
 void MultiplayerMain::CheckForLoggedIn() {
@@ -102,6 +105,10 @@ void MultiplayerMain::CheckForLoggedIn() {
     signedIn->SetActive(isServiceOnline);
     if (multiplayerServiceOffline->IsActive()) ShowServiceStatus();
     CheckForWentToMultiplayer();
+    // Without a server there is nobody to sign in with.
+    const auto authentication = BackendAuthentication::Instance();
+    if (!isLoggedIn && authentication && Backend::HasServer())
+        authentication->StartAuthentication(false);
 }
 
 void MultiplayerMain::ShowServiceStatus() {

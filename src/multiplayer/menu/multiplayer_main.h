@@ -2,7 +2,8 @@
 /// switches the rest of the menu on and off together with the connection.
 ///
 /// A connection that the player did not end himself is lost: he is told so once, the switch stays
-/// on, and the menu tries again every few seconds until the server answers or he switches off.
+/// on, and the menu tries again every few seconds until the server answers or he switches off. A
+/// server that never answered is only named on the switch, which stays on until he turns it off.
 #pragma once
 
 #include "platform/realtime.h"
@@ -24,6 +25,9 @@ public:
     Handle<MultiplayerOnOff> onOff;
     Handle<MultiplayerRoomList> roomList;
     Handle<MultiplayerThisPlayerId> thisPlayerId;
+    Handle<Node> playerIDandSwitch;         ///< The own id and the switch, which move as one.
+    Handle<Node> playerIDandSwitchOffline;  ///< Where they stand while the menu is off.
+    Handle<Node> playerIDandSwitchOnline;   ///< And while it is on.
 
     // One of these four shows.
     Handle<Node> signedIn;
@@ -41,14 +45,17 @@ public:
     void TurnOnMultiplayer();
     /// With `visualsOnly` the connection stays as it is.
     void TurnOffMultiplayer(bool visualsOnly);
-    /// For the menu's tab. A player who is signed out gets another try at signing in.
+    /// For the menu's tab.
     void WentToMultiplayer();
 
     void Start() override;
     void OnApplicationPause(bool isPaused) override;
 
 private:
+    /// A player who is signed out gets another try at signing in.
     void CheckForLoggedIn();
+    /// A sign-in has just ended; what it brought is looked at a moment later.
+    Routine CheckForLoggedInIE();
     void CheckForWentToMultiplayer();
     void ShowMultiplayer(bool isOn);
     void ShowServiceStatus();

@@ -7,13 +7,39 @@
 #include "shell/menu/ui_on_screen_control_transitions.h"
 
 namespace quib {
+namespace {
+
+constexpr float kConnectionCheckSeconds = 3;
+constexpr const char* kNotAnswering = "The server is not answering.";
+
+bool HasNoConnection() {
+    switch (Realtime::State()) {
+        case ClientState::PeerCreated:
+        case ClientState::Disconnecting:
+        case ClientState::Disconnected: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
 
 void MultiplayerOnOff::Awake() {
     toggle->onChange.Subscribe(this, [this](bool isOn) {
         HideError();
         MultiplayerMain& menu = *MultiplayerMain::Instance();
-        isOn ? menu.TurnOnMultiplayer() : menu.TurnOffMultiplayer(false);
+        if (!isOn) return menu.TurnOffMultiplayer(false);
+        errorLabel->text = kNotAnswering;
+        // The menu is always there, while this may be on a tab that the player leaves meanwhile.
+        checking.Stop();
+        checking = menu.StartRoutine(CheckConnectionIE());
+        menu.TurnOnMultiplayer();
     });
+}
+
+/// A player who has switched off meanwhile asked for no connection, and is told of none.
+Routine MultiplayerOnOff::CheckConnectionIE() {
+    co_await Seconds(kConnectionCheckSeconds);
+    if (toggle->Value() && HasNoConnection()) ShowError();
 }
 
 void MultiplayerOnOff::Show(bool isOn) {
@@ -27,10 +53,14 @@ void MultiplayerOnOff::HideError() {
     connectionStatus->GetNode().SetActive(toggle->Value());
 }
 
-void MultiplayerOnOff::ShowError(DisconnectCause cause) {
+void MultiplayerOnOff::ShowError() {
     // They share a line.
     connectionStatus->GetNode().SetActive(false);
     errorLabel->GetNode().SetActive(true);
+}
+
+void MultiplayerOnOff::ShowError(DisconnectCause cause) {
+    if (!checking.IsRunning()) ShowError();
     switch (cause) {
         case DisconnectCause::ExceptionOnConnect:
             errorLabel->text = "The server cannot be reached.";

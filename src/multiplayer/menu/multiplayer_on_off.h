@@ -10,7 +10,8 @@ class UILabel;
 class UIOnScreenControlTransitions;
 class UIToggle;
 
-/// Connects and disconnects.
+/// Connects and disconnects. A connection that is not there a few seconds after the switch went on
+/// is named on the switch's error line, and the switch stays on.
 class MultiplayerOnOff final : public Component {
 public:
     Handle<UIToggle> toggle;
@@ -20,13 +21,20 @@ public:
 
     /// Moves the switch and nothing else.
     void Show(bool isOn);
-    /// Says why the connection has ended, until the switch is next used.
+    /// Says why the connection could not be made, once the switch has had time to connect, and
+    /// until it is next used.
     void ShowError(DisconnectCause cause);
     /// Says that the connection has gone and is being tried again.
     void ShowLost();
     void HideError();
 
     void Awake() override;
+
+private:
+    Routine CheckConnectionIE();
+    void ShowError();
+
+    RoutineHandle checking;  ///< From switching on to the look at the connection.
 };
 
 /// A two-state label that connects nothing, with a notice before it first goes on.

@@ -129,8 +129,7 @@ void CloudSaveDialogUI::ShowCreateUsernamePanel() {
     if (const Handle<Node> grandparent = parent ? parent->Parent() : Handle<Node>())
         grandparent->SetActive(true);
     if (parent) parent->SetActive(true);
-    // The Facebook form that led here would stay open beneath it.
-    Switch(loginFacebookPanel, createUsernamePanel);
+    createUsernamePanel->SetActive(true);
 }
 
 void CloudSaveDialogUI::HideAllPanels() {

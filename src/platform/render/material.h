@@ -44,6 +44,10 @@ public:
     /// How far the main texture is slid: the shader's _OffsetU and _OffsetV.
     Vector2 TextureOffset() const { return {Get<float>("_OffsetU"), Get<float>("_OffsetV")}; }
     void SetTextureOffset(Vector2 offset);
+    /// How often the main texture repeats across the surface: the x and y of the shader's _Tiling,
+    /// which reads as 1 when unset.
+    Vector2 TextureScale() const { return Vector2(Get<Vector4>("_Tiling", Vector4(1))); }
+    void SetTextureScale(Vector2 scale) { Set("_Tiling", Vector4(scale, 1, 1)); }
     template <class T>
     T Get(std::string_view property, T fallback = {}) const {
         const auto found = values.find(property);

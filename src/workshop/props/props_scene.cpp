@@ -94,8 +94,10 @@ void AddBoard(Node& scene) {
     }
     const auto paper = std::make_shared<Texture>(Image(48, 48, Color::Hex(0xf4efe2)));
     Node& node = scene.AddChild("Board", {3, 0.4f, 0});
-    MeshRenderer::Add(node, std::make_shared<Mesh>(board),
-                      Material::Make("unlit", {{"_MainTex", paper}}));
+    // Tiles of paper, so that a dot drawn on one shows on each.
+    const auto material = Material::Make("unlit", {{"_MainTex", paper}});
+    material->SetTextureScale(Vector2(2));
+    MeshRenderer::Add(node, std::make_shared<Mesh>(board), material);
     node.AddComponent<MeshCollider>().SetMesh(
         std::make_shared<CollisionMesh>(board.Positions(), board.indices));
     node.AddComponent<PaintTexture>();

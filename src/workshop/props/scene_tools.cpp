@@ -30,9 +30,10 @@ std::optional<Vector2> TextureCoordinates(const MeshData& mesh, Vector3 point) {
     return uv;
 }
 
-void Blacken(Texture& texture, Vector2 uv) {
+/// `uv` of the surface, which the material repeats `tiling` times across it.
+void Blacken(Texture& texture, Vector2 uv, Vector2 tiling) {
     const glm::ivec2 size(texture.Width(), texture.Height());
-    const glm::ivec2 pixel(glm::floor(uv * Vector2(size)));
+    const glm::ivec2 pixel(glm::floor(uv * tiling * Vector2(size)));
     const glm::ivec2 wrapped = (pixel % size + size) % size;
     const float grey =
         Dot(texture.GetImage().At(wrapped.x, wrapped.y).Rgb(), Vector3(0.299f, 0.587f, 0.114f));
@@ -84,10 +85,11 @@ void PaintTexture::Update() {
     if (!hit || !hit->collider.As<MeshCollider>()) return;
     const Handle<MeshRenderer> renderer = hit->collider->GetComponent<MeshRenderer>();
     if (!renderer || renderer->materials.empty()) return;
-    const auto texture = renderer->GetMaterial().Get<std::shared_ptr<Texture>>("_MainTex");
+    const Material& material = renderer->GetMaterial();
+    const auto texture = material.Get<std::shared_ptr<Texture>>("_MainTex");
     const std::optional<Vector2> uv = TextureCoordinates(
         renderer->mesh->Data(), renderer->GetNode().InverseTransformPoint(hit->point));
-    if (texture && uv) Blacken(*texture, *uv);
+    if (texture && uv) Blacken(*texture, *uv, material.TextureScale());
 }
 
 }  // namespace quib

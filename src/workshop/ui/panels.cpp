@@ -1,4 +1,4 @@
-/// A group of sliding panels, and on them the menu behaviours that the game's screens do without.
+/// A group of sliding panels, and on them a few of the menu's small behaviours to try alone.
 #include "content/ui/kit.h"
 #include "multiplayer/menu/multiplayer_on_off.h"
 #include "platform/render.h"

@@ -2,6 +2,7 @@
 
 #include "content/ui/kit.h"
 #include "platform/identity.h"
+#include "platform/ui/text/text_layout.h"
 
 namespace quib {
 namespace {
@@ -32,6 +33,7 @@ public:
         input.isPassword = true;
         return input;
     }
+    Slot Area(float height) { return parts.body.Row(height); }
     UIButton& Choice(std::string name, std::string text, std::string icon,
                      Look look = Look::Normal) {
         return kit::Button(parts.body.Row(), std::move(name), std::move(text), look,
@@ -84,6 +86,52 @@ UIButton& FacebookChoice(Form& form, std::string text) {
     return button;
 }
 
+constexpr const char* kWhatIsKept =
+    "What your account keeps:\n"
+    "\u2022 Your user name, which your friends see.\n"
+    "\u2022 Your e-mail address, to log in and to reset a forgotten password. Other players never "
+    "see it.\n"
+    "\u2022 Your password, only as a salted digest from which it cannot be read back.\n"
+    "\u2022 Your trucks, parts, paint, money and progress, so that they follow you to another "
+    "device.\n"
+    "\u2022 Your list of friends.\n"
+    "Rooms are not encrypted, so drive only with friends whom you trust.";
+
+/// A note that is longer than its window. The dialog shows an arrow until it has been read nearly
+/// to its end: its content rests so that the dialog's threshold falls a little before the end.
+void AddScrollingNote(CloudSaveDialogUI& ui, const Slot& area, const char* text) {
+    constexpr float kArrowWidth = 24;
+    constexpr float kThreshold = 280;  ///< Where the dialog hides the arrow, design units.
+    constexpr float kLeftUnread = 24;  ///< Of the note, when the arrow goes.
+    const Theme& theme = GetTheme();
+    auto& window = area.Add<UIPanel>("KeptNote");
+    window.clips = true;
+    auto& view = window.GetNode().AddComponent<UIScrollView>();
+    view.scrollsX = false;
+    view.scrollsY = true;
+
+    const float width = area.Size().x - kArrowWidth;
+    TextStyle style = theme.paragraph.style;
+    style.wraps = true;
+    const float height = LayOutText(text, style, {0, 0, width, 0}).size.y + kLeftUnread / 2;
+    // Scrolled from `rest` to `rest + excess`; the arrow hides above the threshold.
+    const float excess = std::max(height - area.Size().y, 2 * kLeftUnread);
+    const float rest = kThreshold + kLeftUnread - excess;
+    const float top = area.Size().y / 2 - rest;
+    Node& content = window.GetNode().AddChild("Content", {0, rest, 0});
+    view.content = content;
+    UILabel& note = kit::Text(Slot(content, Rect{-area.Size().x / 2, top - excess - area.Size().y,
+                                                 width, excess + area.Size().y}),
+                              "Text", text, theme.paragraph);
+    note.style.wraps = true;
+    note.style.verticalAlign = Align::Start;
+    note.color = theme.mutedText;
+
+    ui.scrollablePanel = content;
+    ui.arrow = kit::Icon(Slot(window).Right(kArrowWidth, 0).BottomRow(kArrowWidth, 0), "MoreBelow",
+                         "expand_more", theme.accent);
+}
+
 void AddChoices(CloudSaveDialogUI& ui) {
     Form first(ui, ui.playerSelection, "PlayerSelection", "Welcome to Quib", 330);
     first.Say(
@@ -104,8 +152,9 @@ void AddChoices(CloudSaveDialogUI& ui) {
         "This device gets an account of its own, without the trucks and money of your old one.");
     skipped.Footer(ui.cloudSaveGoBackButton, ui.cloudSaveSkippedConfirmButton, "Start afresh");
 
-    Form create(ui, ui.createPanel, "SignupChoice", "Create your account", 362);
+    Form create(ui, ui.createPanel, "SignupChoice", "Create your account", 502);
     create.Say("Friends find you by your user name. You keep everything that you have earned.");
+    AddScrollingNote(ui, create.Area(128), kWhatIsKept);
     ui.signupButton = create.Choice("WithEmail", "Sign up with e-mail", "email", Look::Primary);
     ui.facebookSignupButton = FacebookChoice(create, "Sign up with Facebook");
     ui.multiplayerCreateBackButton = create.Choice("Back", "Back", "", Look::Plain);

@@ -8,6 +8,9 @@
 #include "multiplayer/menu/multiplayer_room_list.h"
 #include "online/messaging_auth.h"
 #include "platform/backend.h"
+#include "shell/menu/plus_button_flashing.h"
+#include "shell/menu/ui_change_label_text.h"
+#include "shell/menu/ui_on_screen_control_transitions.h"
 
 namespace quib {
 namespace {
@@ -16,6 +19,8 @@ constexpr Vector2 kFriendsSize{340, 580};
 constexpr Vector2 kNoticeSize{380, 270};
 constexpr float kTitleHeight = 40;
 constexpr float kLineHeight = 20;
+constexpr float kOffMessageHeight = 80;
+constexpr float kSlideDistance = 420;
 
 struct Notice {
     Node& node;
@@ -36,8 +41,64 @@ UILabel& AddParagraph(const Slot& slot, std::string name, std::string text) {
     return label;
 }
 
+struct SlidingCard {
+    UIOnScreenControlTransitions& panel;
+    Slot card;
+};
+
+/// A card that slides up into place below the notices.
+SlidingCard AddSlidingCard(Node& holder, std::string name, float top, float height) {
+    using Transitions = UIOnScreenControlTransitions;
+    const Slot dock =
+        kit::Dock(holder, std::move(name), kit::kTopLeft, {kNoticeSize.x, height}, {0, -top});
+    auto& show = dock.GetNode().AddComponent<TweenPosition>();
+    auto& hide = dock.GetNode().AddComponent<TweenPosition>();
+    show.from = hide.to = -kUp * kSlideDistance;
+    show.group = Transitions::kShowGroup;
+    hide.group = Transitions::kHideGroup;
+    hide.duration = 0.15f;
+    hide.easing = Easing::In;
+    const Slot card = kit::Card(dock, "Holder");
+    card.GetNode().SetActive(false);
+    return {dock.GetNode().AddComponent<Transitions>(), card};
+}
+
+/// Without a server a player can only say that he would drive with friends. The first time, he
+/// is told what they need; the switch itself connects nothing.
+void AddOnlineMode(Node& holder, Notice& notice) {
+    const Theme& theme = GetTheme();
+    auto& mode = notice.node.AddComponent<OnlineMode>();
+    Slot row = notice.body.BottomRow();
+    kit::Button(row.Right(150), "OnlineMode", "Online mode", kit::Look::Normal, "wifi")
+        .onClick.Subscribe(&mode, &OnlineMode::ToggleConnection);
+    UILabel& status = kit::Text(row, "OnlineStatus", "Off: you drive alone", theme.caption);
+    mode.status = status.GetNode().AddComponent<UIChangeLabelText>();
+    mode.status->strings = {"On: waiting for a server"};
+
+    auto [panel, card] = AddSlidingCard(holder, "OnlineModeNotice", kNoticeSize.y + theme.gap, 250);
+    mode.userMessage = panel;
+    kit::Title(card.Row(kTitleHeight), "Friends need a server", "dns");
+    const Slot buttons = card.BottomRow();
+    const std::vector<Slot> halves = buttons.Columns(2);
+    UIButton& accept = kit::Button(halves[1], "SwitchOn", "Switch on", kit::Look::Primary);
+    accept.onClick.Subscribe(&mode, &OnlineMode::SetOnlineModeConnection);
+    accept.onClick.Subscribe(&panel, &UIOnScreenControlTransitions::Hide);
+    UIButton& dontAsk = kit::Button(halves[0], "DontAskAgain", "Don't ask", kit::Look::Normal,
+                                    "check_box_outline_blank");
+    dontAsk.onClick.Subscribe(&mode, &OnlineMode::DontShowAgain);
+    // It fills the empty box while it shows.
+    const Node& box = *dontAsk.GetNode().Find("Icon");
+    mode.dontShowAgainCheck =
+        kit::Icon(*box.GetComponent<UIRect>(), "Check", "check_box", theme.accent).GetNode();
+    mode.dontShowAgainCheck->SetActive(false);
+    AddParagraph(card, "Message",
+                 "Until the game is started with --server, online mode only marks that you "
+                 "would like to drive with friends. Your truck stays on this device.");
+}
+
 void AddNotices(MultiplayerMain& menu, Node& holder) {
-    const Notice signedOut = AddNotice(holder, "SignedOut", "You are offline", "cloud_off");
+    Notice signedOut = AddNotice(holder, "SignedOut", "You are offline", "cloud_off");
+    if (!Backend::HasServer()) AddOnlineMode(holder, signedOut);
     AddParagraph(signedOut.body, "Message",
                  Backend::HasServer()
                      ? "The server is not answering. The game keeps trying, and you can drive on "
@@ -93,8 +154,12 @@ MultiplayerAddRoom& AddFriendField(const Slot& slot) {
     Slot group = slot.Group("AddFriend");
     auto& adding = group.GetNode().AddComponent<MultiplayerAddRoom>();
     Slot row = group.BottomRow(theme.rowHeight, 4);
-    adding.addRoomButton =
-        kit::IconButton(row.Right(theme.rowHeight), "Add", "person_add", kit::Look::Primary);
+    const Slot plus = row.Right(theme.rowHeight);
+    // A soft ring breathes around it, for it is how friends are made.
+    UISprite& ring = kit::Box(plus.Inset(-3), "Breathing", kWhite, theme.controlRadius + 3);
+    ring.lineWidth = 2;
+    ring.GetNode().AddComponent<PlusButtonFlashing>();
+    adding.addRoomButton = kit::IconButton(plus, "Add", "person_add", kit::Look::Primary);
     adding.backendIdEntry = kit::TextField(row, "FriendId", "");
     adding.backendIdFlasher = adding.backendIdEntry->GetComponent<UIWidget>();
     adding.defaultColor = theme.field;
@@ -120,7 +185,7 @@ void BuildFriendRow(Node& node, Vector2 size) {
     row.highlighter = frame.GetNode();
 }
 
-MultiplayerRoomList& AddFriendList(const Slot& slot) {
+MultiplayerRoomList& AddFriendList(const Slot& slot, const Slot& offMessage) {
     const kit::ListParts list = kit::List(slot, "FriendList");
     auto& friends = slot.GetNode().AddComponent<MultiplayerRoomList>();
     friends.grid = list.grid;
@@ -132,7 +197,7 @@ MultiplayerRoomList& AddFriendList(const Slot& slot) {
                      "No friends yet. Type a friend's ID below, and give them yours.")
             .GetNode();
     friends.multiplayerOffMessage =
-        AddParagraph(slot, "Off",
+        AddParagraph(offMessage, "Off",
                      "Switch on to see who is out driving, and to host or join a room.")
             .GetNode();
     return friends;
@@ -153,6 +218,7 @@ void AddConnectionLost(MainScene& main, MultiplayerMain& menu) {
 }  // namespace
 
 void BuildMultiplayerScreen(MainScene& main, Node& holder) {
+    const Theme& theme = GetTheme();
     auto& menu = main.AddManager<MultiplayerMain>("MultiplayerMenu");
     AddNotices(menu, holder);
 
@@ -160,11 +226,22 @@ void BuildMultiplayerScreen(MainScene& main, Node& holder) {
     const Slot dock = kit::Dock(signedIn, "Friends", kit::kTopLeft, kFriendsSize);
     Slot card = kit::Card(dock, "Card");
     menu.signedIn = signedIn;
-    menu.onOff = AddSwitch(card);
-    menu.thisPlayerId = AddOwnId(card.Row());
+    // On, the own id and the switch head the list; off, they stand in the middle of the card.
+    const Vector2 idAndSwitch(card.Size().x,
+                              kTitleHeight + kLineHeight + theme.gap + theme.rowHeight);
+    menu.playerIDandSwitchOnline = card.Row(idAndSwitch.y).Group("OnlinePlace").GetNode();
     Slot lobby = card.Group("Lobby");
-    menu.addRoom = AddFriendField(lobby.BottomRow(GetTheme().rowHeight + kLineHeight + 4, 4));
-    menu.roomList = AddFriendList(lobby);
+    Slot offMessage = lobby.Aligned({idAndSwitch.x, idAndSwitch.y + theme.gap + kOffMessageHeight});
+    const Slot offlinePlace = offMessage.Row(idAndSwitch.y);
+    menu.addRoom = AddFriendField(lobby.BottomRow(theme.rowHeight + kLineHeight + 4, 4));
+    menu.roomList = AddFriendList(lobby, offMessage);
+
+    // After the list, which would take their touches.
+    menu.playerIDandSwitchOffline = offlinePlace.Group("OfflinePlace").GetNode();
+    Slot group = Slot(*menu.playerIDandSwitchOffline, idAndSwitch).Group("IdAndSwitch");
+    menu.playerIDandSwitch = group.GetNode();
+    menu.onOff = AddSwitch(group);
+    menu.thisPlayerId = AddOwnId(group.Row());
 
     AddConnectionLost(main, menu);
     menu.joinRoom = AddRoomPanel(main, signedIn, card);
