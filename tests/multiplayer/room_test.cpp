@@ -61,8 +61,7 @@ public:
     Guest(const std::string& name, const ServerAddress& server)
         : game("quib-playtest", GuestArguments(name, server)) {
         const std::string steps = Files::Resource("../tests/journeys/steps");
-        Begin(fmt::format(R"(tap NewPlayer
-            include {2}/reach_garage.play
+        Begin(fmt::format(R"(include {2}/reach_garage.play
             include {2}/buy_first_truck.play
             tap Tabs/Multiplayer
             tap CreateAccount

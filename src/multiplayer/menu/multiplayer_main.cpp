@@ -20,9 +20,10 @@ constexpr float kReconnectSeconds = 5;  ///< Between tries after a lost connecti
 }  // namespace
 
 void MultiplayerMain::Start() {
-    for (Event<>* event : {&MessagingAuth::OnCreateAccountFromMultiplayerMenuBackPressed,
-                           &MessagingAuth::OnCreateAccountSuccessful,
-                           &MessagingAuth::OnNetAuthorized, &MessagingAuth::OnTitleDataRefreshed}) {
+    for (Event<>* event :
+         {&MessagingAuth::OnCreateAccountFromMultiplayerMenuBackPressed,
+          &MessagingAuth::OnCreateAccountSuccessful, &MessagingAuth::OnNetAuthorized,
+          &MessagingAuth::OnTitleDataRefreshed, &MessagingAuth::OnFailedToAuthorize}) {
         event->Subscribe(this, &MultiplayerMain::CheckForLoggedIn);
     }
     MessagingAuth::OnBackendAuthorized.Subscribe(this, [this](bool) { CheckForLoggedIn(); });
@@ -91,13 +92,24 @@ void MultiplayerMain::WentToMultiplayer() {
         authentication->StartAuthentication(false);
 }
 
+void MultiplayerMain::CreateAccountPressed() {
+    if (Backend::IsLoggedIn()) return MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed();
+    isSignUpWanted = true;
+    MessagingAuth::OnCreateAccount();
+}
+
 void MultiplayerMain::CheckForLoggedIn() {
     const bool isLoggedIn = Backend::IsLoggedIn();
     const bool hasAccount = isLoggedIn && !BackendAuthentication::UserName().empty();
-    const bool isServiceOnline =
-        hasAccount && BackendAuthentication::Instance()->multiplayerServiceStatus.online;
-    doesNotHaveBackendConnection->SetActive(!isLoggedIn);
-    hasBackendConnectionButNoAccount->SetActive(isLoggedIn && !hasAccount);
+    const auto authentication = BackendAuthentication::Instance();
+    const bool isServiceOnline = hasAccount && authentication->multiplayerServiceStatus.online;
+    // The server has answered, so there is nothing to wait for but the player.
+    const bool isUnknownDevice =
+        !isLoggedIn && authentication && authentication->isDeviceWithoutAccount;
+    if (isLoggedIn && std::exchange(isSignUpWanted, false) && !hasAccount)
+        MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed();
+    doesNotHaveBackendConnection->SetActive(!isLoggedIn && !isUnknownDevice);
+    hasBackendConnectionButNoAccount->SetActive((isLoggedIn && !hasAccount) || isUnknownDevice);
     multiplayerServiceOffline->SetActive(hasAccount && !isServiceOnline);
     signedIn->SetActive(isServiceOnline);
     if (multiplayerServiceOffline->IsActive()) ShowServiceStatus();

@@ -1,5 +1,7 @@
 /// The root of the garage's multiplayer menu. It shows a player who cannot play online why not, and
-/// switches the rest of the menu on and off together with the connection.
+/// switches the rest of the menu on and off together with the connection. A player without an
+/// account, whether signed in by his device or signed out because it has none, is offered to sign
+/// up or to log in.
 ///
 /// A connection that the player did not end himself is lost: he is told so once, the switch stays
 /// on, and the menu tries again every few seconds until the server answers or he switches off.
@@ -43,6 +45,9 @@ public:
     void TurnOffMultiplayer(bool visualsOnly);
     /// For the menu's tab. A player who is signed out gets another try at signing in.
     void WentToMultiplayer();
+    /// Opens the sign-up. A device that has no account yet gets one first, which the sign-up names.
+    void CreateAccountPressed();
+    bool IsConnectionLost() const { return isConnectionLost; }
 
     void Start() override;
     void OnApplicationPause(bool isPaused) override;
@@ -57,6 +62,7 @@ private:
 
     bool wasConnected = false;      ///< Since the switch last went on, until it goes off.
     bool isConnectionLost = false;  ///< Until it is back, or the switch goes off.
+    bool isSignUpWanted = false;    ///< Until the device's new account has come.
     RoutineHandle reconnecting;
 };
 

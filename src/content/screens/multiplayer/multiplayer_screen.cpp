@@ -16,6 +16,7 @@ constexpr Vector2 kFriendsSize{340, 580};
 constexpr Vector2 kNoticeSize{380, 270};
 constexpr float kTitleHeight = 40;
 constexpr float kLineHeight = 20;
+constexpr float kLogInWidth = 130;
 
 struct Notice {
     Node& node;
@@ -46,9 +47,14 @@ void AddNotices(MultiplayerMain& menu, Node& holder) {
                        "each starts the game with --server and the address that it prints.");
     menu.doesNotHaveBackendConnection = signedOut.node;
 
+    // Also for a device that has no account at all, which may belong to a returning player.
     Notice nameless = AddNotice(holder, "NoAccount", "Drive with friends", "people");
-    kit::Button(nameless.body.BottomRow(), "CreateAccount", "Create account", kit::Look::Primary)
-        .onClick.Subscribe([] { MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed(); });
+    Slot buttons = nameless.body.BottomRow();
+    kit::Button(buttons.Left(kLogInWidth), "LogIn", "Log in").onClick.Subscribe([] {
+        MessagingAuth::OnLoginFromMultiplayerMenuPressed();
+    });
+    kit::Button(buttons, "CreateAccount", "Create account", kit::Look::Primary)
+        .onClick.Subscribe(&menu, &MultiplayerMain::CreateAccountPressed);
     AddParagraph(
         nameless.body, "Message",
         "An account gives you a name by which friends can find you, and keeps your game safe.");
