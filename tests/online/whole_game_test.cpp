@@ -58,6 +58,8 @@ TEST_F(AccountJourneyTest, ANewPlayerSignsUpAndFindsHisTruckOnAnotherDevice) {
     EXPECT_FALSE(Scenes::FindNode("UI")->FindDeep("SignedOut")->IsActiveInHierarchy());
     PressOn("NoAccount/CreateAccount");
     EXPECT_TRUE(Backend::IsLoggedIn());
+    // The account that the device now has would stay with it after any log-in.
+    EXPECT_FALSE(Scenes::FindNode("UI")->FindDeep("LogIn")->IsActiveInHierarchy());
     Press(*Dialog().signupButton);
     Fill(*Dialog().signupUsernameField, "Ada");
     Fill(*Dialog().signupEmailField, kEmail);

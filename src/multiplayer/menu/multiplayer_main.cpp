@@ -110,6 +110,7 @@ void MultiplayerMain::CheckForLoggedIn() {
         MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed();
     doesNotHaveBackendConnection->SetActive(!isLoggedIn && !isUnknownDevice);
     hasBackendConnectionButNoAccount->SetActive((isLoggedIn && !hasAccount) || isUnknownDevice);
+    if (logIn) logIn->SetActive(isUnknownDevice);
     multiplayerServiceOffline->SetActive(hasAccount && !isServiceOnline);
     signedIn->SetActive(isServiceOnline);
     if (multiplayerServiceOffline->IsActive()) ShowServiceStatus();

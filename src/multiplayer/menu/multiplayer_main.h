@@ -31,6 +31,9 @@ public:
     Handle<Node> signedIn;
     Handle<Node> doesNotHaveBackendConnection;
     Handle<Node> hasBackendConnectionButNoAccount;
+    /// Optional; within that panel, for a device that has no account. One that has would keep it,
+    /// for another account cannot take it over.
+    Handle<Node> logIn;
     Handle<Node> multiplayerServiceOffline;
     Handle<UILabel> multiplayerServiceOfflineTitle;
     Handle<UILabel> multiplayerServiceOfflineMessageMain;
