@@ -5,6 +5,7 @@
 #include "garage/cart/purchase_manager.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "multiplayer/hud/request_dialogs.h"
+#include "multiplayer/menu/multiplayer_main.h"
 #include "objectives/on_screen_message_manager.h"
 #include "platform/log.h"
 #include "platform/render.h"
@@ -12,6 +13,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
+#include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/truck_and_level_manager.h"
@@ -28,6 +30,8 @@ constexpr std::string_view kBallPath = "BallNetwork";
 // Seconds.
 constexpr float kNewcomerDelay = 1.5f;  ///< Until a newcomer has made his copies of the trucks.
 constexpr float kGarageDelay = 1.5f;    ///< Until the garage has faded in.
+
+constexpr int kFramesBeforeDisconnectionCheck = 5;
 
 bool IsWorld(int index) {
     return index >= 0 && index < std::ssize(TruckAndLevelManager::Instance()->levels);
@@ -69,6 +73,7 @@ void MultiplayerMatchmaker::Awake() {
     Realtime::OnJoinedRoom.Subscribe(this, &MultiplayerMatchmaker::OnJoinedRoom);
     Realtime::OnLeftRoom.Subscribe(this, &MultiplayerMatchmaker::OnLeftRoom);
     Realtime::OnDisconnected.Subscribe(this, &MultiplayerMatchmaker::OnDisconnected);
+    Realtime::OnConnectedToMaster.Subscribe(this, &MultiplayerMatchmaker::OnConnectedToMaster);
     Realtime::OnPlayerLeftRoom.Subscribe(this, &MultiplayerMatchmaker::OnPlayerLeftRoom);
     Realtime::OnPlayerEnteredRoom.Subscribe(
         this, [this](const RoomPlayer&) { SendProxyTruckAttributes(kNewcomerDelay); });
@@ -127,21 +132,52 @@ void MultiplayerMatchmaker::OnJoinedRoom() {
     if (world && *world != CurrentWorld()) LevelChangedByRoomOwner(*world);
 }
 
+/// The player's truck has gone with the room. Who brings it back depends on how he left: the
+/// connection to the server if it stays, its loss if it was lost, and the disconnection check if he
+/// switched off himself.
 void MultiplayerMatchmaker::OnLeftRoom() {
     PutCameraAtStart();
+    if (const auto spawner = SpawnBall::Instance()) spawner->ShowSinglePlayerBall();
     truckProxies.clear();
+    // Nothing that the room had under way can happen any more.
     DropInvitation();
     levelChange.Stop();
     HideWaitingDialog();
-    if (const auto spawner = SpawnBall::Instance()) spawner->ShowSinglePlayerBall();
-    // The truck has gone with the room, and the garage is where another one is loaded.
-    EnterGarage();
-    ReloadTruck();
+    disconnectionCheck.Stop();
+    disconnectionCheck = StartRoutine(DisconnectionCheckIE());
+}
+
+void MultiplayerMatchmaker::OnConnectedToMaster() {
+    RestoreOwnTruck();
 }
 
 void MultiplayerMatchmaker::OnDisconnected(DisconnectCause cause) {
     Log::Info("Disconnection Cause: {}", NameOf(cause));
     PutCameraAtStart();
+    if (cause == DisconnectCause::ExceptionOnConnect ||
+        cause == DisconnectCause::DisconnectByClient)
+        return;
+    EnterGarage();
+    RestoreOwnTruck();
+}
+
+Routine MultiplayerMatchmaker::DisconnectionCheckIE() {
+    // For a disconnection that is on its way to come about.
+    for (int frame = 0; frame < kFramesBeforeDisconnectionCheck; ++frame) co_await NextFrame();
+    const ClientState state = Realtime::State();
+    if (state != ClientState::Disconnected && state != ClientState::Disconnecting) co_return;
+    RestoreOwnTruck();
+    // A lost connection keeps the menu on, and tries again until the server is back.
+    const auto menu = MultiplayerMain::Instance();
+    if (menu && !menu->IsConnectionLost()) menu->TurnOffMultiplayer(false);
+}
+
+/// The truck is loaded in the garage, so that is where the player goes first.
+void MultiplayerMatchmaker::RestoreOwnTruck() {
+    const auto trucks = TruckSelectionGUI::Instance();
+    if (TruckMainMaster::SelectedTruck() || !trucks || trucks->IsLoading()) return;
+    EnterGarage();
+    trucks->LoadTruck();
 }
 
 void MultiplayerMatchmaker::OnPlayerLeftRoom(const RoomPlayer& player) {

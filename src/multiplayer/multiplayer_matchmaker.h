@@ -96,7 +96,12 @@ public:
 private:
     void OnJoinedRoom();
     void OnLeftRoom();
+    void OnConnectedToMaster();
     void OnDisconnected(DisconnectCause cause);
+    /// Whether the player is still connected, once a room has been left.
+    Routine DisconnectionCheckIE();
+    /// Loads the player's truck anew, unless he has one or one is on its way.
+    void RestoreOwnTruck();
     void OnPlayerLeftRoom(const RoomPlayer& player);
     static void WriteRoomProperties();
     static void SetWorldOfRoom(int worldID);
@@ -117,6 +122,7 @@ private:
     RoutineHandle startTimeout;    ///< Runs while this player waits for an accepted run to start.
     RoutineHandle waitingDialogRoutine;
     RoutineHandle levelChange;
+    RoutineHandle disconnectionCheck;
 };
 
 }  // namespace quib

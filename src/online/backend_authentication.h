@@ -1,8 +1,10 @@
 /// Signs the player in, and holds what is known about his account. It lives from "Preload" to the
 /// end of the program, takes its orders from MessagingAuth and reports there.
 ///
-/// At start-up it tries the device's id, then Google, and then leaves the choice to the account
-/// dialog. When the server cannot be reached the game starts signed out.
+/// At start-up it tries the device's id. A device without an account, or a server that cannot be
+/// reached, starts the game signed out, and the sign-in is tried again in the background. Any other
+/// refusal is followed by Google, and then by the account dialog's choice of new or returning
+/// player.
 #pragma once
 
 #include <string>
@@ -47,6 +49,9 @@ public:
     backend::Account userInfoPayload;
     MultiplayerServiceStatus multiplayerServiceStatus;
     bool isFromStart = true;  ///< The start-up sign-in has not ended yet.
+    /// The server said at the last sign-in by this device that it has no account, and nobody has
+    /// signed in since.
+    bool isDeviceWithoutAccount = false;
 
     /// Empty also where there is no sign-in.
     static std::string UserName() { return Instance() ? Instance()->username : ""; }
@@ -85,7 +90,7 @@ public:
 private:
     void LoginWithDeviceID();
     void OnLoginWithDeviceIDError(const backend::Error& error);
-    /// False unless the error means that the game should start without the server.
+    /// False unless the error means that the game should start signed out.
     bool StartSignedOutAfter(const backend::Error& error);
     void TakeOver(const backend::Login& login);
     /// Only the account's id, for an account that this device has just made.

@@ -25,10 +25,12 @@ public:
     static inline Event<Text> OnCreateUsernamePressed;        ///< Name.
     static inline Event<> OnCreateAccountFromMultiplayerMenuPressed;
     static inline Event<> OnCreateAccountFromMultiplayerMenuBackPressed;
+    static inline Event<> OnLoginFromMultiplayerMenuPressed;  ///< For a device without an account.
     static inline Event<> OnRequestRefreshTitleData;
 
     // Outcomes.
-    /// True for the start-up sign-in, which also ends this way when there is no server to ask.
+    /// True for the start-up sign-in, which also ends this way, signed out, when there is no
+    /// server to ask or no account for this device.
     static inline Event<bool> OnBackendAuthorized;
     static inline Event<> OnBackendAuthorizedButNoUsername;
     static inline Event<> OnFailedToAuthorize;

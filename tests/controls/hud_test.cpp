@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "content/ui/kit.h"
 #include "controls/analog/wheel_steering.h"
 #include "controls/buttons/ebrake_button.h"
 #include "controls/cameras/truck_cameras.h"
@@ -44,6 +45,13 @@ protected:
         return Find(names).GetComponent<UILabel>()->text;
     }
     static CarController& Driver() { return *OwnTruckPart<CarController>(); }
+    /// As the button shows it at rest.
+    static Color PlateOf(std::initializer_list<const char*> names) {
+        return Find(names).GetComponent<UIButton>()->DefaultColor();
+    }
+    static Color InkOf(std::initializer_list<const char*> names) {
+        return Find(names).Find("Icon")->GetComponent<UIWidget>()->color;
+    }
 
     void Click(std::initializer_list<const char*> names) {
         Tap(Widget(names));
@@ -86,11 +94,36 @@ TEST_F(DrivingScreen, TheParkingBrakeIsHeldOrSticky) {
     Lift(button);
     EXPECT_FALSE(EBrakebutton::isEbrakeEngaged);
 
+    // Held, the brake shows on the dashboard's lamp alone; its plate stays black.
+    EXPECT_EQ(PlateOf({"Pedals", "Handbrake"}), kBlack.WithAlpha(GetTheme().glass.a));
     StepSetting("Parking brake");
     for (const bool isOn : {true, false, true}) {
         Click({"Pedals", "Handbrake"});
         EXPECT_EQ(Driver().handbrakeInput, isOn);
         EXPECT_EQ(IsShown({"PARK"}), isOn);
+        EXPECT_EQ(PlateOf({"Pedals", "Handbrake"}),
+                  (isOn ? Color{1, 0, 0} : kBlack).WithAlpha(GetTheme().glass.a));
+        EXPECT_EQ(InkOf({"Pedals", "Handbrake"}), GetTheme().text);
+    }
+}
+
+// The symbol stays readable on the white of a winch that is off.
+TEST_F(DrivingScreen, TheWinchButtonIsRedWhileTheWinchIsOnAndWhiteWhileItIsOff) {
+    const Color light = GetTheme().text;
+    const Color dark = GetTheme().glass.WithAlpha(1);
+    EXPECT_EQ(PlateOf({"Switches", "Winch"}), kWhite);
+    EXPECT_EQ(InkOf({"Switches", "Winch"}), dark);
+
+    const Vector2 button = At(Widget({"Switches", "Winch"}));
+    for (const auto& [plate, ink] : {std::pair(Color{1, 0, 0}, light), {kWhite, dark}}) {
+        // Under the finger it shows what the release brings.
+        Hold(button);
+        RunFrames(2);
+        EXPECT_EQ(PlateOf({"Switches", "Winch"}), plate);
+        Lift(button);
+        RunFrames(2);
+        EXPECT_EQ(PlateOf({"Switches", "Winch"}), plate);
+        EXPECT_EQ(InkOf({"Switches", "Winch"}), ink);
     }
 }
 

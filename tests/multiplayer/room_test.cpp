@@ -5,6 +5,7 @@
 #include "bots/child_process.h"
 #include "content/content.h"
 #include "controls/hud/minimap.h"
+#include "garage/screens/truck_selection_gui.h"
 #include "multiplayer/hud/multiplayer_truck_player_names.h"
 #include "multiplayer/multiplayer_matchmaker.h"
 #include "objectives/gates/gate_objective.h"
@@ -61,8 +62,7 @@ public:
     Guest(const std::string& name, const ServerAddress& server)
         : game("quib-playtest", GuestArguments(name, server)) {
         const std::string steps = Files::Resource("../tests/journeys/steps");
-        Begin(fmt::format(R"(tap NewPlayer
-            include {2}/reach_garage.play
+        Begin(fmt::format(R"(include {2}/reach_garage.play
             include {2}/buy_first_truck.play
             tap Tabs/Multiplayer
             tap CreateAccount
@@ -490,6 +490,39 @@ TEST_F(RoomTest, ASwitchThatFindsNoServerSaysSoOnceItHasHadTimeAndStaysOn) {
     TapOn("Friends/Online");
     EXPECT_FALSE(isErrorShown());
     EXPECT_EQ(placeOfSwitch(), "OfflinePlace");
+}
+
+// The player's truck goes with the room. One who stays online gets it back from his connection,
+// and one who switches off in a room from the check that follows leaving it.
+TEST_F(RoomTest, OutOfARoomThePlayerHasHisOwnTruckOnlineAndOffline) {
+    const auto hasOneOwnTruck = [] {
+        return TruckMainMaster::SelectedTruck() && TruckCount() == 1 &&
+               !TruckSelectionGUI::Instance()->IsLoading();
+    };
+    HostAsAda();
+    TapOn("Hud/Garage");
+    RunSeconds(2);
+    TapOn("Tabs/Multiplayer");
+    TapOn("Room/Leave");
+    TapOn("LeaveQuestion/Yes");
+    ASSERT_TRUE(RunUntil([] { return !Realtime::InRoom(); }));
+    EXPECT_TRUE(RunUntil(hasOneOwnTruck));
+    RunSeconds(6);
+    EXPECT_TRUE(Realtime::IsConnected());
+    EXPECT_TRUE(hasOneOwnTruck());
+
+    TapOn("Rooms/SetUpHosting");
+    TapOn("Hosting/Host");
+    ASSERT_TRUE(RunUntil(Realtime::InRoom));
+    RunSeconds(2);
+    TapOn("Friends/Online");
+    ASSERT_TRUE(RunUntil([] { return Realtime::State() == ClientState::Disconnected; }));
+    EXPECT_TRUE(RunUntil(hasOneOwnTruck));
+    RunSeconds(2);
+    EXPECT_TRUE(Find("Friends/Off").IsActiveInHierarchy());
+    TapOn("Bar/Drive");
+    RunSeconds(2);
+    EXPECT_TRUE(DriveUntil([] { return Length(Own().body->Velocity()) > 3; }));
 }
 
 // Both players are guests here, so that each can keep pictures of his own screen.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "content/scenes/account_services.h"
+#include "content/screens/account/account_dialog.h"
+#include "content/ui/kit.h"
 #include "online/backend_authentication.h"
 #include "online/cloud/currency_ledger.h"
 #include "online/dialog/cloud_save_dialog_ui.h"
@@ -33,7 +35,9 @@ protected:
     /// Runs only the account services there, until nothing more happens by itself.
     void StartOn(const std::string& device, bool hasServer = true) {
         SwitchTo(device, hasServer);
-        Scenes::Register("Splash1", [](Node&) {});
+        // The game's menus have a dialog of their own, as the main scene does.
+        Scenes::Register("Splash1",
+                         [](Node& scene) { AddAccountDialog(kit::Screen(scene, "Menus", 1)); });
         Scenes::Register("Preload", [](Node& scene) {
             auto& catalogue = scene.AddChild("Catalogue").AddComponent<TruckAndLevelManager>();
             for (int i = 0; i < kTruckCount; ++i) catalogue.truckList.push_back(Truck(i));
@@ -63,6 +67,7 @@ protected:
         Settle();
     }
 
+    /// The start-up's until the game has started, and then the menus'.
     static CloudSaveDialogUI& Dialog() { return *Scenes::Find<CloudSaveDialogUI>(); }
     static std::string ErrorText() { return Dialog().errorLabels.front()->text; }
 

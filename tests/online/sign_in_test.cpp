@@ -16,13 +16,48 @@ TEST_F(SignInTest, WithoutAServerTheGameStartsAndNeverTriesAgain) {
     EXPECT_FALSE(BackendAuthentication::Instance()->backendSignInScheduler->IsRunning());
 }
 
-TEST_F(SignInTest, ANewDeviceIsAskedOnceAndThenKnown) {
+/// Refuses at once, as on a device without Google, and counts the tries.
+struct CountedGoogle : PlayGamesClient {
+    int tries = 0;
+    void Authenticate(const Answer& answer) override {
+        ++tries;
+        answer(false, "unavailable");
+    }
+};
+
+TEST_F(SignInTest, ANewDeviceStartsSignedOutKeepsAskingAndIsKnownOnceItHasAnAccount) {
+    auto google = std::make_unique<CountedGoogle>();
+    const CountedGoogle& googleTries = *google;
+    PlayGamesClient::current = std::move(google);
+    std::vector<bool> authorized;
+    MessagingAuth::OnBackendAuthorized.Subscribe(
+        [&](bool isFromStart) { authorized.push_back(isFromStart); });
+    int unknown = 0;
+    MessagingAuth::OnLoginWithAndroidErrorSomethingElse.Subscribe([&] { ++unknown; });
+
     StartOn("phone");
-    EXPECT_FALSE(HasStarted());
-    EXPECT_EQ(ErrorText() + Dialog().deviceErrorLabel->text, "");
-    Press(*Dialog().newPlayerButton);
     EXPECT_TRUE(HasStarted());
+    EXPECT_FALSE(Backend::IsLoggedIn());
+    EXPECT_EQ(authorized, std::vector{true});
+    EXPECT_EQ(unknown + googleTries.tries, 0);
+    EXPECT_TRUE(BackendAuthentication::Instance()->backendSignInScheduler->IsRunning());
+
+    // The first try comes a minute after the start, and the next half a minute later.
+    for (const auto& [seconds, tries] : {std::pair(58.0f, 1), {28.0f, 2}}) {
+        RunSeconds(seconds);
+        Settle();
+        EXPECT_EQ(unknown, tries);
+        EXPECT_EQ(googleTries.tries, tries);
+    }
+    EXPECT_EQ(authorized, std::vector{true});
+    EXPECT_FALSE(Dialog().playerSelection->IsActive());
+
+    MessagingAuth::OnCreateAccount();
+    Settle();
+    ASSERT_TRUE(Backend::IsLoggedIn());
     const std::string player = Backend::PlayerId();
+    RunSeconds(60);
+    EXPECT_FALSE(BackendAuthentication::Instance()->backendSignInScheduler->IsRunning());
 
     StartOn("phone");
     EXPECT_TRUE(HasStarted());
@@ -30,12 +65,22 @@ TEST_F(SignInTest, ANewDeviceIsAskedOnceAndThenKnown) {
     EXPECT_TRUE(BackendAuthentication::Instance()->multiplayerServiceStatus.online);
 }
 
-TEST_F(SignInTest, AServerThatGoesAwayDuringTheChoiceDoesNotHoldTheGameUp) {
+TEST_F(SignInTest, AnAccountAskedForWhileTheServerIsAwayLeavesTheGameAsItWas) {
     StartOn("phone");
+    int authorized = 0;
+    MessagingAuth::OnBackendAuthorized.Subscribe([&](bool) { ++authorized; });
     server.Stop();
-    Press(*Dialog().newPlayerButton);
-    EXPECT_TRUE(HasStarted());
+    MessagingAuth::OnCreateAccount();
+    Settle();
+    EXPECT_EQ(authorized, 0);
     EXPECT_FALSE(Backend::IsLoggedIn());
+    EXPECT_TRUE(HasStarted());
+
+    server.Start();
+    MessagingAuth::OnCreateAccount();
+    Settle();
+    EXPECT_EQ(authorized, 1);
+    EXPECT_TRUE(Backend::IsLoggedIn());
 }
 
 TEST_F(SignInTest, AGameStartedOfflineSignsInWhenTheServerIsBack) {
@@ -54,7 +99,14 @@ TEST_F(SignInTest, AReturningPlayerIsToldWhatIsWrongUntilHeGetsIn) {
     SignUpOn("phone");
     StartOn("tablet");
     CloudSaveDialogUI& dialog = Dialog();
-    Press(*dialog.returningPlayerButton);
+    // The menus have the way back out, and then in again.
+    MessagingAuth::OnLoginFromMultiplayerMenuPressed();
+    Settle();
+    Press(*dialog.backendSplashBackButton);
+    EXPECT_FALSE(dialog.backendSplash->IsActive());
+    EXPECT_FALSE(dialog.playerSelection->IsActive());
+    MessagingAuth::OnLoginFromMultiplayerMenuPressed();
+    Settle();
     Press(*dialog.loginButton);
 
     Fill(*dialog.loginEmailField, "ada@example");
@@ -81,7 +133,8 @@ TEST_F(SignInTest, AReturningPlayerIsToldWhatIsWrongUntilHeGetsIn) {
     Fill(*dialog.loginPasswordField, kPassword);
     Strike("enter");
     Settle();
-    EXPECT_TRUE(HasStarted());
+    EXPECT_TRUE(Backend::IsLoggedIn());
+    EXPECT_FALSE(dialog.loginPanel->IsActive());
     StartOn("tablet");
     EXPECT_EQ(BackendAuthentication::UserName(), "Ada");
 
@@ -93,7 +146,8 @@ TEST_F(SignInTest, AReturningPlayerIsToldWhatIsWrongUntilHeGetsIn) {
 TEST_F(SignInTest, ANameCountsOnlyOnceItIsGranted) {
     SignUpOn("phone");
     StartOn("tablet");
-    Press(*Dialog().newPlayerButton);
+    MessagingAuth::OnCreateAccount();
+    Settle();
     int refusals = 0;
     MessagingAuth::OnAddUsernamePasswordErrorUsernameNotAvailable.Subscribe([&] { ++refusals; });
     for (const auto& [wanted, granted] : {std::pair("Ada", ""), {"Grace", "Grace"}}) {
@@ -105,17 +159,21 @@ TEST_F(SignInTest, ANameCountsOnlyOnceItIsGranted) {
     EXPECT_EQ(refusals, 1);
 }
 
-TEST_F(SignInTest, APlayerWhoChoosesNoNameStillGetsIntoTheGame) {
+TEST_F(SignInTest, APlayerWhoChoosesNoNameGoesOnWithout) {
     StartOn("phone");
-    Dialog().playerSelection->SetActive(false);
+    MessagingAuth::OnCreateAccount();
+    Settle();
     MessagingAuth::OnBackendAuthorizedButNoUsername();
     Settle();
+    ASSERT_TRUE(Dialog().createUsernamePanel->IsActiveInHierarchy());
     Press(*Dialog().createBackButton);
     Press(*Dialog().backendLoginCancelledOkayButton);
-    EXPECT_TRUE(HasStarted());
+    EXPECT_FALSE(Dialog().createUsernamePanel->IsActive());
+    EXPECT_FALSE(Dialog().backendLoginCancelledPanel->IsActive());
+    EXPECT_TRUE(Backend::IsLoggedIn());
 }
 
-TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerWithTheDialog) {
+TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerSignedOutWithTheDialog) {
     struct SilentGoogle : PlayGamesClient {
         void Authenticate(const Answer&) override {}
     };
@@ -131,13 +189,33 @@ TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerWithTheDialog) 
     PlayGamesClient::current = std::make_unique<SilentGoogle>();
     FacebookClient::current = std::make_unique<WillingFacebook>();
 
+    // Google is asked after the first try in the background, and never answers.
     StartOn("phone");
+    RunSeconds(65);
     EXPECT_FALSE(Dialog().playerSelection->IsActive());
-    RunSeconds(2);
-    Press(*Dialog().returningPlayerButton);
+    MessagingAuth::OnLoginFromMultiplayerMenuPressed();
+    Settle();
     Press(*Dialog().facebookLoginButton);
     Press(*Dialog().loginFacebookButton);
     EXPECT_THAT(ErrorText(), HasSubstr("Facebook did not"));
+}
+
+// Where Facebook cannot work, both of its ways in are greyed out and say so before any press, and
+// a press does nothing.
+TEST_F(SignInTest, WhereFacebookCannotWorkItsButtonsSaySoBeforeTheyArePressed) {
+    StartOn("phone");
+    MessagingAuth::OnLoginFromMultiplayerMenuPressed();
+    Settle();
+    CloudSaveDialogUI& dialog = Dialog();
+    for (const UIButton* button : {&*dialog.facebookLoginButton, &*dialog.facebookSignupButton}) {
+        SCOPED_TRACE(button->GetNode().name);
+        EXPECT_FALSE(button->IsEnabled());
+        EXPECT_EQ(button->GetNode().GetComponentInChildren<UILabel>(Search::All)->text,
+                  "Facebook: not available");
+    }
+    Press(*dialog.facebookLoginButton);
+    EXPECT_FALSE(dialog.loginFacebookPanel->IsActive());
+    EXPECT_EQ(ErrorText(), "");
 }
 
 TEST(AccountChecksTest, NamesAndAddresses) {

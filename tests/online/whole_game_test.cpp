@@ -3,6 +3,8 @@
 #include "objectives/money_manager.h"
 #include "online/online_test.h"
 #include "persistence/save_manager.h"
+#include "platform/text.h"
+#include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
@@ -25,9 +27,19 @@ protected:
         RunSeconds(3);
     }
 
-    void BuyTruckAsNewPlayer() {
-        LaunchOn("phone");
-        Press(*Dialog().newPlayerButton);
+    /// "A/B" is the node B anywhere under A, on the game's screens.
+    void PressOn(const std::string& address) {
+        const std::vector<std::string> names = Split(address, '/');
+        Tap(*Scenes::FindNode("UI")
+                 ->FindDeep(names[0])
+                 ->FindDeep(names[1])
+                 ->GetComponent<UIRect>());
+        Settle();
+    }
+
+    /// A device without an account starts the game at once, signed out.
+    void BuyTruckAsNewPlayer(const std::string& device = "phone") {
+        LaunchOn(device);
         ReachGarage();
         Press(*MainMenuButtons::Instance()->drive);
         Press(*TruckSelectionGUI::Instance()->buyButton);
@@ -36,11 +48,18 @@ protected:
 
 TEST_F(AccountJourneyTest, ANewPlayerSignsUpAndFindsHisTruckOnAnotherDevice) {
     BuyTruckAsNewPlayer();
+    // A race won before there was an account to keep it in.
+    MoneyManager::EarnMoney(2000);
     const int money = MoneyManager::CurrentMoney();
     ASSERT_LT(money, MoneyManager::kStartingMoney);
 
-    MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed();
-    Settle();
+    ASSERT_FALSE(Backend::IsLoggedIn());
+    PressOn("Tabs/Multiplayer");
+    EXPECT_FALSE(Scenes::FindNode("UI")->FindDeep("SignedOut")->IsActiveInHierarchy());
+    PressOn("NoAccount/CreateAccount");
+    EXPECT_TRUE(Backend::IsLoggedIn());
+    // The account that the device now has would stay with it after any log-in.
+    EXPECT_FALSE(Scenes::FindNode("UI")->FindDeep("LogIn")->IsActiveInHierarchy());
     Press(*Dialog().signupButton);
     Fill(*Dialog().signupUsernameField, "Ada");
     Fill(*Dialog().signupEmailField, kEmail);
@@ -52,13 +71,23 @@ TEST_F(AccountJourneyTest, ANewPlayerSignsUpAndFindsHisTruckOnAnotherDevice) {
     Press(*Dialog().signupSignupButton);
     EXPECT_FALSE(Dialog().signupPanel->IsActive());
 
-    LaunchOn("tablet");
-    Press(*Dialog().returningPlayerButton);
+    EXPECT_TRUE(Scenes::FindNode("UI")->FindDeep("OwnId")->IsActiveInHierarchy());
+
+    // On another device he buys a truck to open the menus, logs in there, and his game follows.
+    BuyTruckAsNewPlayer("tablet");
+    ASSERT_NE(MoneyManager::CurrentMoney(), money);
+    PressOn("Tabs/Multiplayer");
+    PressOn("NoAccount/LogIn");
+    EXPECT_TRUE(Dialog().backendSplash->IsActiveInHierarchy());
     Press(*Dialog().loginButton);
+    EXPECT_TRUE(Dialog().loginPanel->IsActiveInHierarchy());
     Fill(*Dialog().loginEmailField, kEmail);
     Fill(*Dialog().loginPasswordField, kPassword);
     Press(*Dialog().loginLoginButton);
-    ReachGarage();
+    ASSERT_TRUE(Backend::IsLoggedIn()) << ErrorText();
+    EXPECT_FALSE(Dialog().loginPanel->IsActive());
+    RunSeconds(3);
+    EXPECT_TRUE(Scenes::FindNode("UI")->FindDeep("OwnId")->IsActiveInHierarchy());
     EXPECT_EQ(MoneyManager::CurrentMoney(), money);
     Press(*MainMenuButtons::Instance()->drive);
     EXPECT_FALSE(MainMenuButtons::IsGarageOpen());
@@ -66,6 +95,9 @@ TEST_F(AccountJourneyTest, ANewPlayerSignsUpAndFindsHisTruckOnAnotherDevice) {
 
 TEST_F(AccountJourneyTest, ACopyThatArrivesDuringADriveShowsBackInTheGarage) {
     BuyTruckAsNewPlayer();
+    // What the menu's new account starts with.
+    MessagingAuth::OnCreateAccount();
+    Settle();
     Press(*MainMenuButtons::Instance()->drive);
 
     // Another device has repainted the truck, and moved on to the second world.

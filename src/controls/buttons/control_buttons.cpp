@@ -48,9 +48,15 @@ Routine ControlButtons::ClearWasPressedIE() {
     wasPressed = false;
 }
 
-void ControlButtons::Paint(bool isOn) {
-    if (const auto button = GetComponent<UIButton>())
-        button->SetDefaultColor(isOn ? onColor : offColor);
+void ControlButtons::Paint(Color color, float alpha) {
+    const Color paint = color.WithAlpha(alpha);
+    if (const auto plate = GetComponent<UIWidget>()) plate->color = paint;
+    if (const auto button = GetComponent<UIButton>()) button->SetDefaultColor(paint);
+    // Weighed as the eye does, white is light and red and black are dark.
+    const bool isLight = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > 0.5f;
+    for (const Handle<UIWidget>& ink : inks) {
+        if (ink) ink->color = (isLight ? darkInk : lightInk).WithAlpha(ink->color.a);
+    }
 }
 
 void ControlButtons::PlaceHint() {

@@ -1,6 +1,12 @@
 /// A touch button of the driving screen. The rest of the game reaches it by its kind.
 /// A press is complete at the release that follows a touch.
+///
+/// The winch and the parking brake show their state by the paint of their plates: white, red or
+/// black with the button's opacity. The symbol on the plate is drawn in dark ink on white and in
+/// light ink otherwise, so that it reads in every state.
 #pragma once
+
+#include <vector>
 
 #include "platform/color.h"
 #include "platform/event.h"
@@ -8,6 +14,8 @@
 #include "platform/ui/pointer.h"
 
 namespace quib {
+
+class UIWidget;
 
 class ControlButtons : public Component, public PressListener {
 public:
@@ -21,8 +29,10 @@ public:
     // clang-format on
 
     ControlType controlType = ControlType::EndGame;
-    Color offColor = kBlack;  ///< The plate of a button that is lit while its switch is on.
-    Color onColor{1, 0, 0};
+    /// The symbol and caption on the plate, which take the ink that stands out from its paint.
+    std::vector<Handle<UIWidget>> inks;
+    Color darkInk = kBlack;  ///< On a light plate.
+    Color lightInk = kWhite;
 
     bool isDown = false;
     bool wasPressed = false;  ///< For one frame after a complete press, unless a reader clears it.
@@ -38,8 +48,11 @@ public:
     void OnPress(bool down) override;
 
 protected:
-    /// Colours the plate.
-    void Paint(bool isOn);
+    /// With white and black, the paint of a switch's plate.
+    static constexpr Color kRed{1, 0, 0};
+
+    /// Gives the plate, and the button's colour at rest, this colour with `alpha`.
+    void Paint(Color color, float alpha);
 
 private:
     Routine ClearWasPressedIE();

@@ -1,6 +1,7 @@
 #include "controls/buttons/ebrake_button.h"
 
 #include "platform/log.h"
+#include "platform/ui.h"
 
 namespace quib {
 
@@ -16,6 +17,7 @@ void EBrakebutton::Off() {
 }
 
 void EBrakebutton::OnEnable() {
+    if (alpha == 0) alpha = GetComponent<UIWidget>()->color.a;
     Engage(isSticky && isEbrakeEngaged);
 }
 
@@ -26,7 +28,7 @@ void EBrakebutton::Update() {
 void EBrakebutton::Engage(bool isEngaged) {
     isEbrakeEngaged = isEngaged;
     indicator->SetActive(isEngaged);
-    Paint(isEngaged && isSticky);
+    Paint(isEngaged && isSticky ? kRed : kBlack, alpha);
 }
 
 }  // namespace quib

@@ -1,5 +1,6 @@
 /// The parking brake. It is on while its control is held, or, when sticky, from one press to the
-/// next.
+/// next. Its plate is black, and red while a sticky brake is on; the lamp on the dashboard shows
+/// the brake in either mode.
 #pragma once
 
 #include "controls/buttons/control_buttons.h"
@@ -12,6 +13,7 @@ public:
     static inline bool isEbrakeEngaged = false;
 
     Handle<Node> indicator;  ///< Shown while the brake is on.
+    float alpha = 0;         ///< Of the plate's paint; taken from the plate when first enabled.
 
     /// The control went down, or came up.
     void On();

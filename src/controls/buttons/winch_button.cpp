@@ -15,7 +15,7 @@ bool IsWinchActive() {
 }  // namespace
 
 void WinchButton::Toggle() {
-    Paint(IsWinchActive());
+    IsWinchActive() ? On() : Off();
 }
 
 void WinchButton::TurnOffWinch() {
@@ -42,7 +42,7 @@ Routine WinchButton::HideMissIE() {
 void WinchButton::OnPress(bool down) {
     ControlButtons::OnPress(down);
     // Under the finger it already shows what the release will bring.
-    Paint(IsWinchActive() != down);
+    IsWinchActive() != down ? On() : Off();
 }
 
 }  // namespace quib

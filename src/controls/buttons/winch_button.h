@@ -1,5 +1,6 @@
-/// The button that switches the winch, lit while that is on, and the cursor with which a gamepad
-/// aims the anchor. Where a hook fails, a notice under the cursor says why for a few seconds.
+/// The button that switches the winch, red while that is on and white while it is off, and the
+/// cursor with which a gamepad aims the anchor. Where a hook fails, a notice under the cursor says
+/// why for a few seconds.
 #pragma once
 
 #include <array>
@@ -20,12 +21,15 @@ public:
     std::array<Handle<Node>, 3> missNotice;
     float missNoticeSeconds = 2.5f;  ///< How long a notice shows, s.
 
+    static inline float alpha = 1;  ///< Of the plate's paint.
+
     bool isWinchCursorActive = false;  ///< The cursor is being moved.
 
     /// Shows the state of the player's winch.
     void Toggle();
-    void On() { Paint(true); }
-    void Off() { Paint(false); }
+    /// Red while the winch is on, white while it is off.
+    void On() { Paint(kRed, alpha); }
+    void Off() { Paint(kWhite, alpha); }
     /// Shows the winch as off, if the scene has such a button.
     static void TurnOffWinch();
     /// Says why nothing was hooked at this screen point, if the scene has such a button.

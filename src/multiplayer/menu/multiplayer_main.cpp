@@ -22,9 +22,10 @@ constexpr float kAfterAuthorisation = 1;  ///< Before the panels follow a sign-i
 }  // namespace
 
 void MultiplayerMain::Start() {
-    for (Event<>* event : {&MessagingAuth::OnCreateAccountFromMultiplayerMenuBackPressed,
-                           &MessagingAuth::OnCreateAccountSuccessful,
-                           &MessagingAuth::OnNetAuthorized, &MessagingAuth::OnTitleDataRefreshed}) {
+    for (Event<>* event :
+         {&MessagingAuth::OnCreateAccountFromMultiplayerMenuBackPressed,
+          &MessagingAuth::OnCreateAccountSuccessful, &MessagingAuth::OnNetAuthorized,
+          &MessagingAuth::OnTitleDataRefreshed, &MessagingAuth::OnFailedToAuthorize}) {
         event->Subscribe(this, &MultiplayerMain::CheckForLoggedIn);
     }
     MessagingAuth::OnBackendAuthorized.Subscribe(
@@ -94,20 +95,33 @@ Routine MultiplayerMain::CheckForLoggedInIE() {
     CheckForLoggedIn();
 }
 
+void MultiplayerMain::CreateAccountPressed() {
+    if (Backend::IsLoggedIn()) return MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed();
+    isSignUpWanted = true;
+    MessagingAuth::OnCreateAccount();
+}
+
 void MultiplayerMain::CheckForLoggedIn() {
     const bool isLoggedIn = Backend::IsLoggedIn();
     const bool hasAccount = isLoggedIn && !BackendAuthentication::UserName().empty();
-    const bool isServiceOnline =
-        hasAccount && BackendAuthentication::Instance()->multiplayerServiceStatus.online;
-    doesNotHaveBackendConnection->SetActive(!isLoggedIn);
-    hasBackendConnectionButNoAccount->SetActive(isLoggedIn && !hasAccount);
+    const auto authentication = BackendAuthentication::Instance();
+    const bool isServiceOnline = hasAccount && authentication->multiplayerServiceStatus.online;
+    // The server has answered, so there is nothing to wait for but the player.
+    const bool isUnknownDevice =
+        !isLoggedIn && authentication && authentication->isDeviceWithoutAccount;
+    if (isLoggedIn && std::exchange(isSignUpWanted, false) && !hasAccount)
+        MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed();
+    doesNotHaveBackendConnection->SetActive(!isLoggedIn && !isUnknownDevice);
+    hasBackendConnectionButNoAccount->SetActive((isLoggedIn && !hasAccount) || isUnknownDevice);
+    if (logIn) logIn->SetActive(isUnknownDevice);
     multiplayerServiceOffline->SetActive(hasAccount && !isServiceOnline);
     signedIn->SetActive(isServiceOnline);
     if (multiplayerServiceOffline->IsActive()) ShowServiceStatus();
     CheckForWentToMultiplayer();
-    // Without a server there is nobody to sign in with.
-    const auto authentication = BackendAuthentication::Instance();
-    if (!isLoggedIn && authentication && Backend::HasServer())
+    // Without a server there is nobody to sign in with. A device that the server does not know is
+    // left to the sign-in's own retries: a sign-in from here would fail, and its failure would
+    // bring the menu back here a second later, over and over.
+    if (!isLoggedIn && !isUnknownDevice && authentication && Backend::HasServer())
         authentication->StartAuthentication(false);
 }
 

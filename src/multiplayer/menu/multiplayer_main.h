@@ -1,5 +1,7 @@
 /// The root of the garage's multiplayer menu. It shows a player who cannot play online why not, and
-/// switches the rest of the menu on and off together with the connection.
+/// switches the rest of the menu on and off together with the connection. A player without an
+/// account, whether signed in by his device or signed out because it has none, is offered to sign
+/// up or to log in.
 ///
 /// A connection that the player did not end himself is lost: he is told so once, the switch stays
 /// on, and the menu tries again every few seconds until the server answers or he switches off. A
@@ -33,6 +35,9 @@ public:
     Handle<Node> signedIn;
     Handle<Node> doesNotHaveBackendConnection;
     Handle<Node> hasBackendConnectionButNoAccount;
+    /// Optional; within that panel, for a device that has no account. One that has would keep it,
+    /// for another account cannot take it over.
+    Handle<Node> logIn;
     Handle<Node> multiplayerServiceOffline;
     Handle<UILabel> multiplayerServiceOfflineTitle;
     Handle<UILabel> multiplayerServiceOfflineMessageMain;
@@ -47,6 +52,9 @@ public:
     void TurnOffMultiplayer(bool visualsOnly);
     /// For the menu's tab.
     void WentToMultiplayer();
+    /// Opens the sign-up. A device that has no account yet gets one first, which the sign-up names.
+    void CreateAccountPressed();
+    bool IsConnectionLost() const { return isConnectionLost; }
 
     void Start() override;
     void OnApplicationPause(bool isPaused) override;
@@ -64,6 +72,7 @@ private:
 
     bool wasConnected = false;      ///< Since the switch last went on, until it goes off.
     bool isConnectionLost = false;  ///< Until it is back, or the switch goes off.
+    bool isSignUpWanted = false;    ///< Until the device's new account has come.
     RoutineHandle reconnecting;
 };
 

@@ -33,13 +33,14 @@ std::vector<Handle<Widget>> Pick(int fields, std::initializer_list<Handle<Widget
 void CloudSaveDialogUI::OnEnable() {
     using Self = CloudSaveDialogUI;
     Hub::OnBackendAuthorized.Subscribe(this, [this](bool isFromStart) {
-        if (isFromStart) HideAllPanels();
+        if (isFromStart || isOpenedInGame) HideAllPanels();
     });
     Hub::OnCreateAccountSuccessful.Subscribe(this, &Self::HideAllPanels);
     Hub::OnBackendAuthorizedButNoUsername.Subscribe(this, &Self::ShowCreateUsernamePanel);
     Hub::OnFailedToAuthorize.Subscribe(this, &Self::ShowPlayerSelection);
     Hub::OnCreateAccountFromMultiplayerMenuPressed.Subscribe(this,
                                                              [this] { Switch({}, createPanel); });
+    Hub::OnLoginFromMultiplayerMenuPressed.Subscribe(this, &CloudSaveDialogUI::ShowLoginChoice);
     Hub::OnLoginEmailRecoverySuccess.Subscribe(
         this, [this](Hub::Text) { loginEmailRecoverySuccess->GetNode().SetActive(true); });
     for (const Explanation& explanation : explanations) {
@@ -51,7 +52,8 @@ void CloudSaveDialogUI::OnDisable() {
     const auto leave = [this](auto&... events) { (events.Unsubscribe(this), ...); };
     leave(Hub::OnBackendAuthorized, Hub::OnCreateAccountSuccessful,
           Hub::OnBackendAuthorizedButNoUsername, Hub::OnFailedToAuthorize,
-          Hub::OnCreateAccountFromMultiplayerMenuPressed, Hub::OnLoginEmailRecoverySuccess);
+          Hub::OnCreateAccountFromMultiplayerMenuPressed, Hub::OnLoginFromMultiplayerMenuPressed,
+          Hub::OnLoginEmailRecoverySuccess);
     for (const Explanation& explanation : explanations) leave(*explanation.error);
 }
 
@@ -76,7 +78,6 @@ void CloudSaveDialogUI::BindNavigation() {
     const Way ways[] = {
         {returningPlayerButton, playerSelection, backendSplash},
         {newPlayerButton, playerSelection, {}, &Hub::OnCreateAccount},
-        {backendSplashBackButton, backendSplash, playerSelection},
         {loginButton, backendSplash, loginPanel},
         {loginBackButton, loginPanel, backendSplash},
         {facebookLoginButton, backendSplash, loginFacebookPanel},
@@ -100,6 +101,16 @@ void CloudSaveDialogUI::BindNavigation() {
             if (way.request) (*way.request)();
         });
     }
+    backendSplashBackButton->onClick.Subscribe(this, &CloudSaveDialogUI::HideLoginChoice);
+}
+
+void CloudSaveDialogUI::ShowLoginChoice() {
+    isOpenedInGame = true;
+    Switch({}, backendSplash);
+}
+
+void CloudSaveDialogUI::HideLoginChoice() {
+    Switch(backendSplash, std::exchange(isOpenedInGame, false) ? Handle<Node>() : playerSelection);
 }
 
 void CloudSaveDialogUI::Switch(const Handle<Node>& from, const Handle<Node>& to) {
@@ -133,6 +144,7 @@ void CloudSaveDialogUI::ShowCreateUsernamePanel() {
 }
 
 void CloudSaveDialogUI::HideAllPanels() {
+    isOpenedInGame = false;
     for (const Handle<Node>& panel :
          {cam, playerSelection, backendSplash, cloudSaveSkippedPanel, loginPanel,
           loginFacebookPanel, createPanel, createUsernamePanel, facebookLoginCancelledPanel,

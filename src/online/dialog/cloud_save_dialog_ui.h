@@ -1,6 +1,6 @@
 /// The account dialog: new or returning player, log-in, sign-up, user name and password recovery.
 /// It talks to the sign-in only through MessagingAuth. One sits in "Preload" for the start-up, and
-/// one in "MainScene" for signing up from the multiplayer menu.
+/// one in "MainScene" for signing up or logging in from the multiplayer menu.
 #pragma once
 
 #include <string>
@@ -103,6 +103,10 @@ private:
     void ShowPlayerSelection();
     void ShowCreateUsernamePanel();
     void HideAllPanels();
+    /// Opened from the game's menus, the ways to log in close once the player is signed in, and
+    /// their way back leads there.
+    void ShowLoginChoice();
+    void HideLoginChoice();
 
     void BindForms();
     void VerifyEmailLogin();
@@ -114,6 +118,8 @@ private:
     void ResetText();
     std::vector<Handle<UIInput>> InputsOf(int fields) const;
     std::vector<Handle<UILabel>> HintsOf(int fields) const;
+
+    bool isOpenedInGame = false;  ///< The log-in was asked for in the menus, until it closes.
 };
 
 }  // namespace quib

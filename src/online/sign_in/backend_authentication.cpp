@@ -98,16 +98,24 @@ void BackendAuthentication::LoginWithDeviceID() {
 }
 
 void BackendAuthentication::OnLoginWithDeviceIDError(const Error& error) {
+    isDeviceWithoutAccount = error.code == ErrorCode::AccountNotFound;
     if (StartSignedOutAfter(error)) return;
-    // Every device is new once, which is nothing to show the player.
-    if (error.code != ErrorCode::AccountNotFound)
-        ReportAccountError(AccountOperation::DeviceLogin, error);
+    OnBackendError(error);
+    ReportAccountError(AccountOperation::DeviceLogin, error);
     LoginWithGoogleAccount();
 }
 
+/// A device that the server does not know, or a server that does not answer, holds nobody up: the
+/// game starts signed out and the scheduler asks again. The player can make an account, or log in
+/// to his old one, from the game's menus.
 bool BackendAuthentication::StartSignedOutAfter(const Error& error) {
-    if (error.code != ErrorCode::Unreachable || !isFromStart) return false;
-    OnBackendError(error);
+    const bool isNewDevice = error.code == ErrorCode::AccountNotFound;
+    if (!isFromStart || (!isNewDevice && error.code != ErrorCode::Unreachable)) return false;
+    if (isNewDevice) {
+        Log::Error("AccountNotFound");
+    } else {
+        OnBackendError(error);
+    }
     RaiseAuthorized();
     if (Backend::HasServer()) backendSignInScheduler->StartScheduler();
     return true;
@@ -120,7 +128,7 @@ void BackendAuthentication::CreateAccount() {
         SetAuthType(Authtypes::DeviceID);
     };
     const auto onError = [this](const Error& error) {
-        if (StartSignedOutAfter(error)) return;
+        if (error.code == ErrorCode::Unreachable && StartSignedOutAfter(error)) return;
         ReportAccountError(AccountOperation::DeviceLogin, error);
         Hub::OnFailedToAuthorize();
     };
@@ -131,6 +139,7 @@ void BackendAuthentication::CreateAccount() {
 /// The balances are left to the cloud sync, which knows what the server has not heard of yet.
 void BackendAuthentication::TakeOver(const Login& login) {
     backendId = login.playerId;
+    isDeviceWithoutAccount = false;
     userInfoPayload = login.account;
     username = login.account.username;
     if (!username.empty() && login.account.displayName.empty()) UpdateUserTitleDisplayName();
@@ -139,6 +148,7 @@ void BackendAuthentication::TakeOver(const Login& login) {
 
 void BackendAuthentication::TakeOverPlayerId(const Login& login) {
     backendId = login.playerId;
+    isDeviceWithoutAccount = false;
     AuthenticateNet();
     SetAuthType(Authtypes::DeviceID);
 }

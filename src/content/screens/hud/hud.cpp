@@ -181,6 +181,15 @@ UIButton& Hud::Button(const Slot& slot, std::string name, std::string icon, std:
                            std::move(caption));
 }
 
+void Hud::GiveInks(ControlButtons& control) {
+    for (const char* name : {"Icon", "Label"}) {
+        if (const Handle<Node> ink = control.GetNode().Find(name))
+            control.inks.push_back(ink->GetComponent<UIWidget>());
+    }
+    control.darkInk = GetTheme().glass.WithAlpha(1);
+    control.lightInk = GetTheme().text;
+}
+
 UILabel& Hud::Label(const Slot& slot, std::string name, std::string text, float size, Color color) {
     UILabel& label =
         kit::Text(slot, std::move(name), std::move(text), GetTheme().value, Align::Center);

@@ -34,10 +34,10 @@ struct Hud {
     static T& MakeControl(Node& node, ControlType type) {
         T& control = node.AddComponent<T>();
         control.controlType = type;
-        control.offColor = GetTheme().glass;
-        control.onColor = GetTheme().danger.WithAlpha(0.85f);
         return control;
     }
+    /// For a control that paints its plate: the symbol and caption that must stand out from it.
+    static void GiveInks(ControlButtons& control);
     /// Makes a button press a gamepad's control, such as "dpad/up".
     static void Bind(const UIButton& button, const std::string& control);
     static UIButton& Button(const Slot& slot, std::string name, std::string icon,

@@ -61,7 +61,7 @@ void AddThrottleSlider(const Slot& slot) {
 
 void AddHandbrake(const Hud& hud, const Slot& slot) {
     UIButton& button = Hud::Button(slot, "Handbrake", "local_parking", "Handbrake");
-    Hud::MakeControl<EBrakebutton>(button.GetNode(), Hud::ControlType::ParkingBrake);
+    Hud::GiveInks(Hud::MakeControl<EBrakebutton>(button.GetNode(), Hud::ControlType::ParkingBrake));
     Hud::Bind(button, "buttonEast");
     hud.main.AddManager<EBrakeSelectionGUI>("HandbrakeScheme");
 }

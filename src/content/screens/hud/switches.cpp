@@ -69,7 +69,10 @@ void AddDriveWheels(const Slot& slot) {
 
 void AddWinch(const Hud& hud, const Slot& slot) {
     UIButton& button = Hud::Button(slot, "Winch", "link", "Winch");
-    Hud::MakeControl<WinchButton>(button.GetNode(), Hud::ControlType::Winch);
+    auto& winch = Hud::MakeControl<WinchButton>(button.GetNode(), Hud::ControlType::Winch);
+    Hud::GiveInks(winch);
+    // As the winch is until it is first switched.
+    winch.Off();
     hud.AddKeyCap(button, "F", "R3");
 }
 

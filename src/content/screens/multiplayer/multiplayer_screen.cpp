@@ -21,6 +21,7 @@ constexpr float kTitleHeight = 40;
 constexpr float kLineHeight = 20;
 constexpr float kOffMessageHeight = 80;
 constexpr float kSlideDistance = 420;
+constexpr float kLogInRoom = 60;  ///< Over the notice's buttons.
 
 struct Notice {
     Node& node;
@@ -28,8 +29,10 @@ struct Notice {
     Slot body;
 };
 
-Notice AddNotice(Node& holder, std::string name, std::string title, std::string icon) {
-    const Slot dock = kit::Dock(holder, std::move(name), kit::kTopLeft, kNoticeSize);
+Notice AddNotice(Node& holder, std::string name, std::string title, std::string icon,
+                 float extraHeight = 0) {
+    const Slot dock =
+        kit::Dock(holder, std::move(name), kit::kTopLeft, kNoticeSize + Vector2(0, extraHeight));
     Slot card = kit::Card(dock, "Card");
     UILabel& heading = kit::Title(card.Row(kTitleHeight), std::move(title), std::move(icon));
     return {dock.GetNode(), heading, card};
@@ -107,9 +110,15 @@ void AddNotices(MultiplayerMain& menu, Node& holder) {
                        "each starts the game with --server and the address that it prints.");
     menu.doesNotHaveBackendConnection = signedOut.node;
 
-    Notice nameless = AddNotice(holder, "NoAccount", "Drive with friends", "people");
+    // Also for a device that has no account at all, which may belong to a returning player: he
+    // alone may log in here.
+    Notice nameless = AddNotice(holder, "NoAccount", "Drive with friends", "people", kLogInRoom);
     kit::Button(nameless.body.BottomRow(), "CreateAccount", "Create account", kit::Look::Primary)
-        .onClick.Subscribe([] { MessagingAuth::OnCreateAccountFromMultiplayerMenuPressed(); });
+        .onClick.Subscribe(&menu, &MultiplayerMain::CreateAccountPressed);
+    UIButton& logIn = kit::Button(nameless.body.BottomRow(), "LogIn", "I have an account",
+                                  kit::Look::Plain, "person");
+    logIn.onClick.Subscribe([] { MessagingAuth::OnLoginFromMultiplayerMenuPressed(); });
+    menu.logIn = logIn.GetNode();
     AddParagraph(
         nameless.body, "Message",
         "An account gives you a name by which friends can find you, and keeps your game safe.");
