@@ -18,6 +18,9 @@
 namespace quib {
 namespace {
 
+/// What the models of the travel screen and the dials leave to the cameras of the world.
+constexpr LayerMask kWorldLayers = ~MaskOf(Layer::Preview, Layer::Gauge);
+
 /// Not trees, or the camera would jump at every trunk that goes by.
 constexpr LayerMask kSolid = MaskOf(Layer::Default, Layer::Ground, Layer::NoWinch);
 
@@ -108,6 +111,7 @@ GameplayCamera& AddGameplayCamera(Node& scene) {
     node.AddComponent<AudioListener>();
     auto& rig = node.AddComponent<GameplayCamera>();
     rig.cameraMain = node.AddComponent<Camera>();
+    rig.cameraMain->cullingMask = kWorldLayers;
     node.AddComponent<UnderwaterView>();
     return rig;
 }
@@ -119,7 +123,9 @@ void AddMenuCameras(Node& scene) {
     rig.vertRotation = rig.horizRotation->AddChild("Tilt", kZero, Euler(18, 0, 0));
     rig.zoom = rig.vertRotation->AddChild("Zoom", -kForward * 12.0f);
     rig.cam = rig.zoom->AddChild("MenuCamera");
-    rig.cam->AddComponent<Camera>().fieldOfView = 45;
+    auto& camera = rig.cam->AddComponent<Camera>();
+    camera.fieldOfView = 45;
+    camera.cullingMask = kWorldLayers;
     // A point that drifts around the garage, always facing the truck, for views that roam.
     Node& drifter = rig.GetNode().AddChild("HomeDrift", {9, 2, 9});
     drifter.AddComponent<MenuHomeCamera>().minHeight = 1;
