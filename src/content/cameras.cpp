@@ -14,6 +14,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/render/camera.h"
+#include "world/effects/ios_post_effects.h"
 
 namespace quib {
 namespace {
@@ -90,6 +91,20 @@ Node& AddOrbitCamera(Node& onboard) {
     return orbit.GetNode();
 }
 
+/// The world is drawn into a buffer of the 3D view's size, and a camera on the same spot that sees
+/// nothing puts the finished picture on the screen.
+void AddPostEffects(Node& node) {
+    auto& effects = node.AddComponent<IOSPostEffects>();
+    effects.useCustomCamerabufferSize = false;
+    effects.DOFApature = 0.5f;
+    Node& screen = node.AddChild("ScreenCamera");
+    auto& camera = screen.AddComponent<Camera>();
+    camera.depth = 1;
+    camera.cullingMask = 0;
+    camera.clear = Camera::Clear::DepthOnly;
+    screen.AddComponent<IOSPostEffectsFinalBlit>().iOSPostEffects = effects;
+}
+
 }  // namespace
 
 void AddTruckCameras(Node& truck, Vector3 eye) {
@@ -113,6 +128,7 @@ GameplayCamera& AddGameplayCamera(Node& scene) {
     rig.cameraMain = node.AddComponent<Camera>();
     rig.cameraMain->cullingMask = kWorldLayers;
     node.AddComponent<UnderwaterView>();
+    AddPostEffects(node);
     return rig;
 }
 

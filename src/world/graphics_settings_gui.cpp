@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/ui/widgets/label.h"
 #include "world/cells/cell_baker.h"
+#include "world/effects/ios_post_effects.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
 
@@ -90,6 +91,12 @@ void GraphicsSettingsGUI::Apply() const {
                        .resolutionHeight = kViewHeights[Index(Resolution)],
                        .detailError = kDetailErrors[Index(Terrain)],
                        .targetFrameRate = kFrameRates[Index(FPS)]};
+    // The glow and the blur of the distance come with the finer views, and cheaply with the
+    // middle one; a weak device that is down to the coarsest view is spared them.
+    for (const Handle<IOSPostEffects>& effects : Scenes::FindAll<IOSPostEffects>(Search::All)) {
+        effects->UseIOSPostEffects = Index(Resolution) > 0;
+        effects->cheapPostEffects = Index(Resolution) == 1;
+    }
 }
 
 Routine GraphicsSettingsGUI::FirstRunCheckIE() {
