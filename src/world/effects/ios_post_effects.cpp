@@ -100,6 +100,8 @@ void IOSPostEffectsFinalBlit::LateUpdate() {
     if (!iOSPostEffects) return;
     const Camera& shown = iOSPostEffects->GetCamera();
     Camera& own = *GetComponent<Camera>();
+    // With the effects off the main camera draws to the screen, and this one would cost a pass.
+    if (own.IsEnabled() != iOSPostEffects->IsShowing()) own.SetEnabled(iOSPostEffects->IsShowing());
     own.fieldOfView = shown.fieldOfView;
     own.orthographicSize = shown.orthographicSize;
     own.nearClipPlane = shown.nearClipPlane;

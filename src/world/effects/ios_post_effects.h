@@ -32,6 +32,8 @@ public:
     void DrawToScreen();
     /// The camera whose picture this shows.
     const Camera& GetCamera() const { return *camera; }
+    /// Whether that camera draws into the buffers rather than to the screen.
+    bool IsShowing() const { return cameraBuffer != nullptr; }
 
     void Awake() override;
     void Start() override;
