@@ -91,11 +91,12 @@ void GraphicsSettingsGUI::Apply() const {
                        .resolutionHeight = kViewHeights[Index(Resolution)],
                        .detailError = kDetailErrors[Index(Terrain)],
                        .targetFrameRate = kFrameRates[Index(FPS)]};
-    // The glow and the blur of the distance come with the finer views, and cheaply with the
-    // middle one; a weak device that is down to the coarsest view is spared them.
+    // The glow and the blur of the distance come with the two finer views. Drawing the world into
+    // a buffer of its own costs a device without a graphics card about a fifth more, whether the
+    // effects are cheap or not, so the coarser views, the usual one among them, go without.
     for (const Handle<IOSPostEffects>& effects : Scenes::FindAll<IOSPostEffects>(Search::All)) {
-        effects->UseIOSPostEffects = Index(Resolution) > 0;
-        effects->cheapPostEffects = Index(Resolution) == 1;
+        effects->UseIOSPostEffects = Index(Resolution) >= 2;
+        effects->cheapPostEffects = false;
     }
 }
 

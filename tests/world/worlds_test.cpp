@@ -151,14 +151,14 @@ TEST_F(Worlds, TheResolutionSettingChoosesTheGlowAndBlurAndTheScreenShowsTheDriv
         *std::ranges::find(buttons, GraphicsSettingsType::Resolution,
                            [](const auto& element) { return element->graphicsType; });
     const IOSPostEffects& effects = *rig.GetComponent<IOSPostEffects>();
-    for (const auto& [label, isOn, isCheap] :
-         {std::tuple("Low", false, false), {"Med", true, true}, {"High", true, false}}) {
+    for (const auto& [label, isOn] :
+         {std::pair("Low", false), {"Med", false}, {"High", true}, {"Max", true}}) {
         while (options.LabelOf(GraphicsSettingsType::Resolution) != label)
             options.AdjustSetting(*button, GraphicsSettingsElement::UpOrDown::UP);
         RunFrames(2);
         const Camera& drawn = *rig.cameraMain;
         EXPECT_EQ(drawn.target != nullptr, isOn) << label;
-        EXPECT_EQ(effects.cheapPostEffects, isCheap) << label;
+        EXPECT_EQ(effects.UseIOSPostEffects, isOn) << label;
         if (isOn) {
             EXPECT_EQ(drawn.target->Width(), Graphics::ViewSize().x) << label;
             EXPECT_EQ(drawn.target->Height(), Graphics::ViewSize().y) << label;
