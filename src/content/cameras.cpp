@@ -14,9 +14,13 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/render/camera.h"
+#include "world/effects/ios_post_effects.h"
 
 namespace quib {
 namespace {
+
+/// What the models of the travel screen and the dials leave to the cameras of the world.
+constexpr LayerMask kWorldLayers = ~MaskOf(Layer::Preview, Layer::Gauge);
 
 /// Not trees, or the camera would jump at every trunk that goes by.
 constexpr LayerMask kSolid = MaskOf(Layer::Default, Layer::Ground, Layer::NoWinch);
@@ -87,6 +91,20 @@ Node& AddOrbitCamera(Node& onboard) {
     return orbit.GetNode();
 }
 
+/// The world is drawn into a buffer of the 3D view's size, and a camera on the same spot that sees
+/// nothing puts the finished picture on the screen.
+void AddPostEffects(Node& node) {
+    auto& effects = node.AddComponent<IOSPostEffects>();
+    effects.useCustomCamerabufferSize = false;
+    effects.DOFApature = 0.5f;
+    Node& screen = node.AddChild("ScreenCamera");
+    auto& camera = screen.AddComponent<Camera>();
+    camera.depth = 1;
+    camera.cullingMask = 0;
+    camera.clear = Camera::Clear::DepthOnly;
+    screen.AddComponent<IOSPostEffectsFinalBlit>().iOSPostEffects = effects;
+}
+
 }  // namespace
 
 void AddTruckCameras(Node& truck, Vector3 eye) {
@@ -108,7 +126,9 @@ GameplayCamera& AddGameplayCamera(Node& scene) {
     node.AddComponent<AudioListener>();
     auto& rig = node.AddComponent<GameplayCamera>();
     rig.cameraMain = node.AddComponent<Camera>();
+    rig.cameraMain->cullingMask = kWorldLayers;
     node.AddComponent<UnderwaterView>();
+    AddPostEffects(node);
     return rig;
 }
 
@@ -119,7 +139,9 @@ void AddMenuCameras(Node& scene) {
     rig.vertRotation = rig.horizRotation->AddChild("Tilt", kZero, Euler(18, 0, 0));
     rig.zoom = rig.vertRotation->AddChild("Zoom", -kForward * 12.0f);
     rig.cam = rig.zoom->AddChild("MenuCamera");
-    rig.cam->AddComponent<Camera>().fieldOfView = 45;
+    auto& camera = rig.cam->AddComponent<Camera>();
+    camera.fieldOfView = 45;
+    camera.cullingMask = kWorldLayers;
     // A point that drifts around the garage, always facing the truck, for views that roam.
     Node& drifter = rig.GetNode().AddChild("HomeDrift", {9, 2, 9});
     drifter.AddComponent<MenuHomeCamera>().minHeight = 1;

@@ -30,6 +30,7 @@ struct Layer {
         Preview = 18,  ///< The travel screen's models, which only its own camera sees.
         Treetop = 19,  ///< The crowns of trees, which only the winch's aim sees.
         Goat = 20,
+        Gauge = 21,       ///< The models of the HUD's dials, which only their own cameras see.
         RemoteBody = 23,  ///< Other players' bodies.
         RemoteAxle = 24,  ///< Other players' axles and running gear.
         WheelOnly = 26,   ///< Felt by the wheels' ground probes.

@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "platform/ui/widgets/label.h"
 #include "world/cells/cell_baker.h"
+#include "world/effects/ios_post_effects.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
 
@@ -90,6 +91,13 @@ void GraphicsSettingsGUI::Apply() const {
                        .resolutionHeight = kViewHeights[Index(Resolution)],
                        .detailError = kDetailErrors[Index(Terrain)],
                        .targetFrameRate = kFrameRates[Index(FPS)]};
+    // The glow and the blur of the distance come with the two finer views. Drawing the world into
+    // a buffer of its own costs a device without a graphics card about a fifth more, whether the
+    // effects are cheap or not, so the coarser views, the usual one among them, go without.
+    for (const Handle<IOSPostEffects>& effects : Scenes::FindAll<IOSPostEffects>(Search::All)) {
+        effects->UseIOSPostEffects = Index(Resolution) >= 2;
+        effects->cheapPostEffects = false;
+    }
 }
 
 Routine GraphicsSettingsGUI::FirstRunCheckIE() {

@@ -5,11 +5,13 @@
 #include "controls/cameras/truck_cameras.h"
 #include "controls/control_settings.h"
 #include "controls/hud/dash_board.h"
+#include "controls/hud/gauges.h"
 #include "controls/hud/minimap.h"
 #include "controls/hud/nav_marker.h"
 #include "controls/hud/ui_fps.h"
 #include "controls/own_truck.h"
 #include "persistence/save_manager.h"
+#include "platform/render/camera.h"
 #include "platform/screen.h"
 #include "support/fingers.h"
 #include "vehicle/control/car_controller.h"
@@ -236,6 +238,32 @@ TEST_F(DrivingScreen, TheDashboardShowsTyreSpeedInMilesAndLightsTheAids) {
         Driver().ABSTriggered = isActing;
         RunFrames();
         EXPECT_EQ(IsShown({"ABS"}), isActing);
+    }
+}
+
+TEST_F(DrivingScreen, TheInclinometerDrawsItsOwnModelIntoItsDialWhileTheHudShows) {
+    Node& stage = *Scenes::FindNode("InclinometerStage");
+    const Camera& camera = *stage.FindDeep("InclinometerCamera")->GetComponent<Camera>();
+    const Node& model = *stage.FindDeep("Pivot");
+    EXPECT_EQ(camera.cullingMask, MaskOf(Layer::Gauge));
+    EXPECT_EQ(stage.GetLayer(), Layer::Gauge);
+    EXPECT_FALSE(HasLayer(Camera::Main()->cullingMask, Layer::Gauge));
+    const Rect dial = Widget({"Dials", "Inclinometer"}).ScreenRect();
+    EXPECT_THAT(camera.PixelRect().Min(), IsNear(dial.Min(), 0.5f));
+    EXPECT_THAT(camera.PixelRect().Size(), IsNear(dial.Size(), 0.5f));
+
+    Node& truck = *OwnTruck();
+    truck.SetRotation(Euler(-12, 30, 0));
+    RunFrames();
+    const float pitch = DeltaAngle(0, truck.EulerAngles().x);
+    EXPECT_LT(pitch, -5) << "nose up";
+    EXPECT_NEAR(DeltaAngle(0, model.LocalEulerAngles().x), 2 * pitch, 0.5f);
+    EXPECT_NEAR(Dot(camera.GetNode().Forward(), model.Right()), -1, 1e-3f) << "from the right";
+
+    for (const bool isShown : {false, true}) {
+        Strike("x");
+        RunFrames();
+        EXPECT_EQ(camera.IsActiveAndEnabled(), isShown);
     }
 }
 

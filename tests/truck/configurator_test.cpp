@@ -1,4 +1,5 @@
 #include "platform/render.h"
+#include "platform/scene.h"
 #include "truck/configure/suspension_fit.h"
 #include "truck/configured_truck_test.h"
 #include "truck/suspension_model.h"
@@ -45,6 +46,42 @@ TEST_F(ConfiguratorTest, ALiftAndAWidthAreFeltToTheInchOnEverySuspension) {
         EXPECT_NEAR(Track(Rear) - narrow, 2 * lists.widths.back() * kInchesToUnits, 0.005f);
         EXPECT_NEAR(stockAxle - GetSuspensionLiftAmount(truck, Rear), RideHeight() - low, 0.01f);
         EXPECT_NEAR(Track(Front), narrow, 0.005f);
+    }
+}
+
+TEST_F(ConfiguratorTest, ARefitLeavesTheWheelsWhereTheyStood) {
+    const auto hubs = [&] {
+        std::vector<float> heights;
+        for (const Handle<WheelModel>& wheel : truck.wheels)
+            heights.push_back(wheel->wheel->GetNode().Position().y);
+        return heights;
+    };
+    for (int type = 0; type < std::ssize(truck.frontSuspensions); ++type) {
+        SCOPED_TRACE(type);
+        master.SetSuspensionOption(truck, {type, type});
+        RideHeight();
+        const std::vector<float> before = hubs();
+        for (const FrontOrRear end : kBothEnds) master.SuspensionLift(truck, 1, end, false);
+        const std::vector<float> after = hubs();
+        for (size_t i = 0; i < before.size(); ++i) {
+            // An independent hub may be raised off the ground; none is left lower than it stood.
+            EXPECT_GT(after[i], before[i] - 0.005f) << i;
+            EXPECT_LT(after[i], before[i] + (truck.ActiveSuspension(Front).isIFS ? 0.06f : 0.005f))
+                << i;
+        }
+    }
+}
+
+TEST_F(ConfiguratorTest, AJointIsSeatedItsTyresRadiusOverGroundWithinReachAndStaysOtherwise) {
+    Node& joint = Scenes::CreateNode("Joint");
+    RunFrames();
+    // Over the plain, away from the truck.
+    for (const auto& [start, end] :
+         {std::pair(0.1f, 0.4f), {0.39f, 0.4f}, {-0.2f, 0.4f}, {0.41f, 0.41f}, {2.0f, 2.0f}}) {
+        joint.SetPosition({40, plain.Position().y + start, 30});
+        SetWheelPositionRaycast(joint, 0.4f, master.layerMask);
+        EXPECT_THAT(joint.Position(), IsNear(Vector3(40, plain.Position().y + end, 30), 1e-4f))
+            << start;
     }
 }
 

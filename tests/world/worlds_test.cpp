@@ -2,16 +2,22 @@
 
 #include "bots/game_session.h"
 #include "content/worlds/world_plan.h"
+#include "controls/cameras/gameplay_camera.h"
 #include "persistence/save_manager.h"
 #include "platform/physics.h"
 #include "platform/render.h"
+#include "platform/screen.h"
 #include "platform/ui.h"
 #include "support/runtime_test.h"
 #include "truck/parts/combine_meshes.h"
 #include "truck/truck_main_slave.h"
 #include "vehicle/drivetrain/drivetrain.h"
 #include "world/cells/cell_baker.h"
+#include "world/effects/ios_post_effects.h"
+#include "world/effects/surface_tweaks.h"
 #include "world/effects/tree_shader_switcher.h"
+#include "world/graphics_settings_gui.h"
+#include "world/levels/detect_terrain_texture.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/setup_level.h"
 #include "world/marks/mudmarks.h"
@@ -79,6 +85,94 @@ TEST_F(Worlds, EachOneLoadsAndIsDrivenAndLeavesNothingBehind) {
             ASSERT_TRUE(DriveTo(trail.PointAt(along), 12, 8)) << name;
     }
     EXPECT_NEAR(heapMib(), before, 4);
+}
+
+TEST_F(Worlds, TheWheelsReadTheTrailTheOpenGroundAndTheMudUnderThem) {
+    const auto levels = [&] {
+        RunFrames();
+        Vector4 sum;
+        const auto probes = game.Truck().GetNode().GetComponentsInChildren<DetectTerrainTexture>();
+        for (const Handle<DetectTerrainTexture>& probe : probes) sum += probe->textureLevels;
+        return sum / static_cast<float>(probes.size());
+    };
+    const Route& trail = plan.trails.front();
+    const Feature& pit = First(Mud);
+    // On the trail, well off it, and in a mud pit, as the ground is drawn there.
+    for (const auto& [place, layer] :
+         {std::pair(trail.PointAt(300), TerrainTextures::Trail),
+          {trail.PointAt(300) +
+               25.0f * Vector2(-trail.DirectionAt(300).y, trail.DirectionAt(300).x),
+           TerrainTextures::OpenGround},
+          {pit.place, TerrainTextures::Mud}}) {
+        game.PutTruck(place, 0);
+        const Vector4 weights = levels();
+        EXPECT_GT(weights[layer], 0.8f) << layer;
+        EXPECT_NEAR(weights.r + weights.g + weights.b + weights.a, 1, 0.02f) << layer;
+    }
+}
+
+TEST_F(Worlds, DustDriftsOverTheDunesButNotOverTheHomeAndWaterGoesBehindWhatIsUnderIt) {
+    EXPECT_FALSE(Scenes::FindNode("DustSheets")) << "The hills are green";
+    game.Travel(2);
+    const auto sheets = Scenes::FindNode("DustSheets")->GetComponentsInChildren<PlaneMovingDust>();
+    ASSERT_GT(sheets.size(), 10);
+    const Vector2 home = WorldPlan::Load("Level3").trails.front().PointAt(0);
+    const auto offsets = [&] {
+        std::vector<float> drift;
+        for (const Handle<PlaneMovingDust>& sheet : sheets) {
+            const Vector3 place = sheet->GetNode().Position();
+            EXPECT_GT(Distance(Vector2(place.x, place.z), home), 60);
+            Renderer& renderer = *sheet->GetComponent<Renderer>();
+            EXPECT_EQ(renderer.GetMaterial().queue, RenderQueue::Transparent + 1);
+            const Vertex corner = sheet->GetComponent<MeshRenderer>()->mesh->Data().vertices.back();
+            EXPECT_NEAR(Length(corner.uv), Length(Vector2(corner.position)) * 0.2f, 1e-3f);
+            drift.push_back(renderer.GetMaterial().TextureOffset().x);
+        }
+        return drift;
+    };
+    RunFrames();
+    const std::vector<float> before = offsets();
+    RunSeconds(2);
+    EXPECT_NE(offsets(), before);
+    EXPECT_EQ(Scenes::FindNode("Water")
+                  ->FindDeep("Underside")
+                  ->GetComponent<Renderer>()
+                  ->GetMaterial()
+                  .queue,
+              -4000);
+}
+
+TEST_F(Worlds, TheResolutionSettingChoosesTheGlowAndBlurAndTheScreenShowsTheDriversView) {
+    const GameplayCamera& rig = *GameplayCamera::Instance();
+    GraphicsSettingsGUI& options = *GraphicsSettingsGUI::Instance();
+    const auto buttons =
+        Scenes::FindNode("UI")->GetComponentsInChildren<GraphicsSettingsElement>(Search::All);
+    const Handle<GraphicsSettingsElement> button =
+        *std::ranges::find(buttons, GraphicsSettingsType::Resolution,
+                           [](const auto& element) { return element->graphicsType; });
+    const IOSPostEffects& effects = *rig.GetComponent<IOSPostEffects>();
+    for (const auto& [label, isOn] :
+         {std::pair("Low", false), {"Med", false}, {"High", true}, {"Max", true}}) {
+        while (options.LabelOf(GraphicsSettingsType::Resolution) != label)
+            options.AdjustSetting(*button, GraphicsSettingsElement::UpOrDown::UP);
+        RunFrames(2);
+        const Camera& drawn = *rig.cameraMain;
+        EXPECT_EQ(drawn.target != nullptr, isOn) << label;
+        EXPECT_EQ(effects.UseIOSPostEffects, isOn) << label;
+        if (isOn) {
+            EXPECT_EQ(drawn.target->Width(), Graphics::ViewSize().x) << label;
+            EXPECT_EQ(drawn.target->Height(), Graphics::ViewSize().y) << label;
+        }
+        // What looks for the camera on the screen sees the truck where the player does.
+        const Camera& shown = *Camera::Main();
+        EXPECT_EQ(&shown == &drawn, !isOn) << label;
+        const Vector3 truck = Position();
+        EXPECT_THAT(Vector2(shown.WorldToScreenPoint(truck)),
+                    IsNear(Vector2(drawn.WorldToScreenPoint(truck)) *
+                               (Screen::Size() / Vector2(drawn.PixelRect().Size())),
+                           0.5f))
+            << label;
+    }
 }
 
 TEST_F(Worlds, ThePickerWrapsAndAJourneyKeepsItsDestination) {

@@ -6,6 +6,7 @@
 #include "vehicle/chassis/axles.h"
 #include "vehicle/chassis/suspension_stops.h"
 #include "vehicle/wheel/wheel.h"
+#include "world/levels/detect_terrain_texture.h"
 
 namespace quib {
 namespace {
@@ -132,6 +133,7 @@ Wheel& AddWheel(Node& hub, const RigDesign& design, FrontOrRear end) {
     wheel.sidewaysGripFactor = traction * (end == FrontOrRear::Front ? 1.2f : 1.075f);
     hub.AddComponent<SphereCollider>().SetRadius(WheelModel::kSphereColliderMultiplier *
                                                  wheel.rimRadius);
+    hub.AddComponent<DetectTerrainTexture>();
     return wheel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "content/modeling/primitives.h"
+#include "content/noise.h"
 #include "content/outdoors.h"
 #include "content/worlds/on_demand_renderer.h"
 #include "content/worlds/scenery/grass.h"
@@ -10,7 +11,10 @@
 #include "platform/physics.h"
 #include "vehicle/wheel/surfaces.h"
 #include "world/cells/cell_baker.h"
+#include "world/effects/ambient_light_from_sky_box.h"
+#include "world/effects/surface_tweaks.h"
 #include "world/effects/tree_shader_switcher.h"
+#include "world/levels/detect_terrain_texture.h"
 #include "world/levels/mesh_collider_scheduler.h"
 #include "world/levels/setup_level.h"
 #include "world/liquids/fluids.h"
@@ -25,6 +29,17 @@ constexpr float kSmallThingRange = 130;
 constexpr float kWallDistance = WorldPlan::kHalfSize - 40;
 constexpr float kCeiling = 3000;
 constexpr Color kUndersideColor = Color::Hex(0x3f8a93);
+
+/// White, and as see-through as the noise's blotches leave it.
+std::shared_ptr<Texture> DustTexture() {
+    static const auto texture = [] {
+        Image image = NoiseTexture()->GetImage();
+        for (uint32_t& pixel : image.pixels)
+            pixel = Pack(kWhite.WithAlpha(glm::smoothstep(0.3f, 0.8f, Unpack(pixel).a)));
+        return std::make_shared<Texture>(std::move(image));
+    }();
+    return texture;
+}
 
 Matrix4 PlacementOf(const Specimen& specimen) {
     return Compose(specimen.position, specimen.rotation, Vector3(specimen.size));
@@ -55,6 +70,7 @@ WorldScene::WorldScene(WorldPlan plan)
     }
     surroundings = std::make_shared<Mesh>(ground->Surroundings());
     groundColors = std::make_shared<Texture>(std::move(ground->colors));
+    groundTextures = std::make_shared<const Image>(std::move(ground->textures));
     groundMaterial = MakeGroundMaterial(land->plan, groundColors);
     waterMaterial = MakeWaterMaterial(*land);
     objectives = {*land, CoursePlan::Load(land->plan.name),
@@ -103,6 +119,7 @@ void WorldScene::Build(Node& scene) const {
     TintWheelEffects(land->plan.palette.trail, land->plan.palette.mud);
     AddGround(scene);
     AddWater(scene);
+    AddDust(scene);
     objectives.Build(scene, *land, setup, AddCells(scene));
     AddHomeBase(scene, *land, setup);
     // Lets the plants be made see-through, as over a truck that is lost among them.
@@ -122,7 +139,9 @@ SetupLevel& WorldScene::AddSetup(Node& scene) const {
     setup.lightIntensity = sky.sunIntensity;
     setup.ambientSkyLight = sky.ambientSky;
     setup.ambientEquatorLight = sky.ambientEquator;
-    setup.ambientGroundLight = sky.ambientGround;
+    // Half of the light from below is what the ground throws back of the sky's.
+    const Color bounced = AmbientLightFromSkyBox::AverageColorFromTexture(*groundColors);
+    setup.ambientGroundLight = Lerp(sky.ambientGround, bounced * sky.ambientSky, 0.5f).WithAlpha(1);
     setup.fogColor = sky.haze;
     return setup;
 }
@@ -133,6 +152,13 @@ void WorldScene::AddGround(Node& scene) const {
     solids.AddChild("Ground").AddComponent<CollisionSource>().mesh =
         std::make_shared<CollisionMesh>(land->Grid());
     solids.AddComponent<MeshColliderScheduler>().parentObjects = {solids};
+    auto& textures = solids.AddComponent<TerrainTextures>();
+    textures.splatmap = groundTextures;
+    // Each texel is centred on its point of the grid.
+    const float spacing = land->Grid()->spacing;
+    textures.area = {-WorldPlan::kHalfSize - spacing / 2, -WorldPlan::kHalfSize - spacing / 2,
+                     spacing * static_cast<float>(land->Side()),
+                     spacing * static_cast<float>(land->Side())};
     MeshRenderer::Add(scene.AddChild("Surroundings"), surroundings, groundMaterial).castsShadows =
         false;
     scene.AddChild("Grass").AddComponent<Grass>().Plant(land, groundColors);
@@ -157,9 +183,12 @@ void WorldScene::AddWater(Node& scene) const {
     // From below, the surface shows as the underside of water rather than as open sky.
     const Shape underside =
         Polygon(Lift(Rectangle(Vector2(-2600), Vector2(2600)), Axis::Y, 0)).Face(-kUp);
-    MeshRenderer::Add(water.AddChild("Underside"), underside.ToMesh(),
+    Node& ceiling = water.AddChild("Underside");
+    MeshRenderer::Add(ceiling, underside.ToMesh(),
                       Material::Make("lit", {{"_Color", kUndersideColor}, {"_Emission", 0.5f}}))
         .castsShadows = false;
+    // It is the sky of what lies under water, and like the sky goes behind everything there.
+    ceiling.AddComponent<RenderOrder>();
     water.AddComponent<BoxCollider>()
         .SetSize({2 * WorldPlan::kHalfSize, kDepth, 2 * WorldPlan::kHalfSize})
         .SetCenter({0, -kDepth / 2, 0})
@@ -176,6 +205,61 @@ void WorldScene::AddWater(Node& scene) const {
     drag.current = current;
     water.AddComponent<Buoyancy>().current = current;
     water.AddComponent<WaterFlow>();
+}
+
+void WorldScene::AddDust(Node& scene) const {
+    constexpr float kEvery = 150;  // Along the trails, m.
+    constexpr float kSheetSize = 40;
+    constexpr float kStep = 2.5f;
+    constexpr float kLift = 0.8f;  // Over the ground, m.
+    if (land->plan.ground != SurfaceType::sand) return;
+    // Each sheet is made upright, in its node's XY plane, and laid down by the node, so that
+    // UVMod lays its texture out by place.
+    const Quaternion laid = Euler(90, 0, 0);
+    const auto material =
+        Material::Make("unlit",
+                       {{"_Color", Lerp(land->plan.palette.trail, kWhite, 0.6f).WithAlpha(0.75f)},
+                        {"_MainTex", DustTexture()}},
+                       Blend::Alpha);
+    Node& dust = scene.AddChild("DustSheets");
+    for (const Route& trail : land->plan.trails) {
+        for (float along = kEvery / 2; along < trail.Length(); along += kEvery) {
+            const Vector3 middle = land->GroundAt(trail.PointAt(along)) + kUp * kLift;
+            // Not over the home's pad, nor over water.
+            const Vector2 home = land->plan.trails.front().PointAt(0);
+            if (Distance(Vector2(middle.x, middle.z), home) < Land::kHomeRadius + kSheetSize ||
+                middle.y < 1 + kLift)
+                continue;
+            const int side = static_cast<int>(kSheetSize / kStep) + 1;
+            MeshData sheet;
+            for (int z = 0; z < side; ++z) {
+                for (int x = 0; x < side; ++x) {
+                    const Vector2 offset =
+                        (Vector2(x, z) / static_cast<float>(side - 1) - 0.5f) * kSheetSize;
+                    const Vector3 over = land->GroundAt(Vector2(middle.x, middle.z) + offset);
+                    // Thinning out towards the edges, so that no sheet shows where it ends.
+                    const float edge =
+                        1 - 2 * std::max(std::abs(offset.x), std::abs(offset.y)) / kSheetSize;
+                    sheet.vertices.push_back({Inverse(laid) * (over + kUp * kLift - middle),
+                                              Inverse(laid) * kUp,
+                                              {},
+                                              kWhite.WithAlpha(std::min(1.0f, 3 * edge))});
+                    if (const auto v = static_cast<uint32_t>(z * side + x); x > 0 && z > 0)
+                        AddQuad(sheet, v - side - 1, v - 1, v, v - side);
+                }
+            }
+            Node& node = dust.AddChild("Sheet", middle, laid);
+            MeshRenderer::Add(node, std::make_shared<Mesh>(std::move(sheet)), material)
+                .castsShadows = false;
+            node.AddComponent<UVMod>().doIt = true;
+            auto& drift = node.AddComponent<PlaneMovingDust>();
+            drift.uvAnimationRate = 0.04f;
+            drift.amountofmovement = 0.4f;
+            // Over the water of an oasis, which is see-through too.
+            node.AddComponent<SetRenderQueue>().m_queues = {RenderQueue::Transparent + 1};
+            node.GetComponent<SetRenderQueue>()->set = true;
+        }
+    }
 }
 
 GridBaker& WorldScene::AddCells(Node& scene) const {

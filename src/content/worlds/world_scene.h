@@ -39,6 +39,7 @@ private:
     SetupLevel& AddSetup(Node& scene) const;
     void AddGround(Node& scene) const;
     void AddWater(Node& scene) const;
+    void AddDust(Node& scene) const;
     GridBaker& AddCells(Node& scene) const;
     void AddModels(Node& models, const Cell& cell, CellBaker& baker) const;
     void AddColliders(Node& parent, const Cell& cell) const;
@@ -49,6 +50,7 @@ private:
     WorldObjectives objectives;
     std::shared_ptr<Mesh> surroundings;
     std::shared_ptr<Texture> groundColors;
+    std::shared_ptr<const Image> groundTextures;  ///< Their weights, for what reads the ground.
     std::shared_ptr<Material> groundMaterial;
     std::shared_ptr<Material> waterMaterial;
     /// A camera that comes into a canopy sees through it to the truck.

@@ -6,6 +6,7 @@
 namespace quib {
 
 class Drivetrain;
+class UIRect;
 
 /// Turns about Y by the truck's heading.
 class Compass final : public Component {
@@ -19,12 +20,17 @@ public:
     void Update() override;
 };
 
-/// Keeps its node at the right of the target, looking at it.
+/// Keeps its node at the right of the target, looking at it. With a frame, the camera on the node
+/// draws into the frame's place on the screen, and only while the frame shows.
 class InclinometerCamera final : public Component {
 public:
     Handle<Node> target;
+    Handle<UIRect> frame;  ///< A piece of the HUD; none for a camera placed by hand.
 
     void Update() override;
+
+private:
+    void FitToFrame();
 };
 
 /// The needle of a rev counter in the cab.

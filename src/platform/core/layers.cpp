@@ -21,6 +21,7 @@ constexpr std::pair<std::string_view, int> kNames[] = {
     {"NoWinch", Layer::NoWinch},
     {"Treetop", Layer::Treetop},
     {"Goat", Layer::Goat},
+    {"Gauge", Layer::Gauge},
     {"RemoteBody", Layer::RemoteBody},
     {"RemoteAxle", Layer::RemoteAxle},
     {"WheelOnly", Layer::WheelOnly},

@@ -11,13 +11,13 @@ namespace {
 
 Graphics::Statistics statistics;
 
-glm::ivec2 ViewSize() {
+}  // namespace
+
+glm::ivec2 Graphics::ViewSize() {
     const int lines = qualitySettings.resolutionHeight;
     const float shrink = lines > 0 ? std::min(1.0f, static_cast<float>(lines) / Screen::height) : 1;
     return glm::max(glm::ivec2(glm::round(Screen::Size() * shrink)), 1);
 }
-
-}  // namespace
 
 struct Graphics::Device {
     Window window;

@@ -33,6 +33,8 @@ public:
 
     /// Whether this frame is drawn.
     static bool IsDrawing();
+    /// The pixels of the 3D view, which the settings may make fewer than the screen's.
+    static glm::ivec2 ViewSize();
     static const Statistics& LastFrame();
     static void ToggleFullScreen();
 

@@ -19,29 +19,33 @@ float HubHeight(const Node& root, const SuspensionShape& shape) {
     return root.InverseTransformPoint(sum / 2.0f).y;
 }
 
-/// How far a joint must rise for a tyre on it to clear the ground; nothing if it already does.
-std::optional<float> RiseToClear(const Node& joint, float radius, LayerMask ground) {
-    const Vector3 above = joint.Position() + kUp * kSeatingHeight;
-    const auto hit =
-        Physics::Raycast(above, -kUp, kSeatingHeight + radius, ground, Triggers::Ignore);
-    return hit ? std::optional(kSeatingHeight + radius - hit->distance) : std::nullopt;
-}
-
+/// Raises a sprung body from its rest pose by as much as its joint lets it go, at the chassis'
+/// own speed there; beyond that the solver would throw it back.
 void Compress(const ConfigurableJoint& joint, float rise, const Rigidbody& chassis) {
     Node& node = joint.GetNode();
-    const float travel = joint.linear[1].max;
-    node.SetPosition(node.Position() + chassis.GetNode().Up() * Clamp(rise, 0, travel));
+    node.SetPosition(node.Position() +
+                     chassis.GetNode().Up() * Clamp(rise, 0, joint.linear[1].max));
     node.GetComponent<Rigidbody>()->SetVelocity(chassis.PointVelocity(node.Position()));
 }
 
 }  // namespace
+
+void SetWheelPositionRaycast(Node& wheelJoint, float tireRadius, LayerMask ground) {
+    const Vector3 above = wheelJoint.Position() + kUp * kSeatingHeight;
+    if (const auto hit =
+            Physics::Raycast(above, -kUp, kSeatingHeight + tireRadius, ground, Triggers::Ignore)) {
+        wheelJoint.SetPosition(hit->point + kUp * tireRadius);
+    }
+}
 
 void FitSuspension(TruckMainSlave& truck, FrontOrRear side, LayerMask ground) {
     const Node& root = truck.GetNode();
     const SuspensionModel& model = truck.ActiveSuspension(side);
     const SuspensionShape shape(side, truck.Suspensions(side), truck.wheels, truck.suspensionOption,
                                 truck.wheelOptions.widths.at(truck.wheelOption.widthIndex));
-    const float formerHeight = HubHeight(root, shape);
+    // The wheels go back to the height at which they stood, so that the springs take the body to
+    // its new height instead of the tyres starting in the ground.
+    const float startYPos = HubHeight(root, shape);
     shape.Apply();
     for (const Handle<WheelModel>& wheel : {shape.left, shape.right})
         wheel->wheel->verticalTireStiffness = model.tireStiffness;
@@ -49,17 +53,25 @@ void FitSuspension(TruckMainSlave& truck, FrontOrRear side, LayerMask ground) {
     truck.NoteRestPoses(side);
     const bool wasLoaded = std::exchange(
         OfEnd(side, truck.isFrontSuspensionLoaded, truck.isRearSuspensionLoaded), true);
+    // The first fit is of the truck as it was built, whose wheels stood nowhere yet; and an
+    // inactive joint would take the old height as its rest pose when it is next shown.
     if (!wasLoaded || !root.IsActiveInHierarchy()) return;
 
-    // The wheels go back to where they stood, so that the springs raise the body to its new height
-    // instead of the tyres starting in the ground.
-    const float rise = formerHeight - HubHeight(root, shape);
+    const float rise = startYPos - HubHeight(root, shape);
+    const float tireRadius = truck.wheelOptions.heights.at(truck.wheelOption.heightIndex) *
+                             kInchesToUnits / WheelModel::kTireVisualMultiplier;
+    const bool keepsStretchedJoints = side != FrontOrRear::Front && model.shouldStretchInstead;
     for (const SuspensionJoint& record : model.suspensionJoints) {
         const ConfigurableJoint& joint = *record.configurableJoint;
-        const std::optional<float> seat =
-            shape.IsSolid() ? std::nullopt
-                            : RiseToClear(joint.GetNode(), shape.left->wheel->radius, ground);
-        Compress(joint, seat.value_or(rise), *truck.body);
+        Node& node = joint.GetNode();
+        const Vector3 rest = node.Position();
+        if (!keepsStretchedJoints) Compress(joint, rise, *truck.body);
+        if (shape.IsSolid()) continue;
+        // The seat counts from the rest pose, so that it too stays within the joint's range.
+        SetWheelPositionRaycast(node, tireRadius, ground);
+        const float seat = Dot(node.Position() - rest, truck.body->GetNode().Up());
+        node.SetPosition(rest);
+        Compress(joint, seat, *truck.body);
     }
     truck.body->WakeUp();
 }

@@ -23,6 +23,7 @@ void FlyCamera::OnDisable() {
 
 void FlyCamera::Update() {
     Node& node = GetNode();
+    // "Vertical" reads the up arrow and a stick pushed up as positive, which is ahead.
     const Vector3 move(Input::GetAxis("Horizontal"),
                        Input::GetAxis("Throttle") - Input::GetAxis("Brake"),
                        Input::GetAxis("Vertical"));

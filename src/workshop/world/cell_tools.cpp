@@ -116,14 +116,4 @@ void GridBakerTerrain::AssignNeighbors() {
     }
 }
 
-void DetectTerrainTexture::Update() {
-    const Bounds land = BoundsOf(*terrain);
-    const Vector3 share = (GetNode().Position() - land.min) / land.Size();
-    textureLevels =
-        splatmap
-            ->At(std::clamp(FloorToInt(share.x * splatmap->width), 0, splatmap->width - 1),
-                 std::clamp(FloorToInt(share.z * splatmap->height), 0, splatmap->height - 1))
-            .Rgba();
-}
-
 }  // namespace quib

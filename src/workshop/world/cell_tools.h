@@ -77,14 +77,4 @@ private:
     void AssignNeighbors();
 };
 
-/// Reads how much of each of a terrain's four ground textures lies under its node.
-class DetectTerrainTexture : public Component {
-public:
-    Handle<Node> terrain;                   ///< Its renderer's bounds are what the weights cover.
-    std::shared_ptr<const Image> splatmap;  ///< One texture's weight in each channel.
-    Vector4 textureLevels;
-
-    void Update() override;
-};
-
 }  // namespace quib

@@ -8,6 +8,7 @@
 #include "platform/scene.h"
 #include "workshop/workshop_scene.h"
 #include "workshop/world/cell_tools.h"
+#include "world/levels/detect_terrain_texture.h"
 
 namespace quib {
 namespace {
@@ -49,6 +50,9 @@ Node& AddTerrain(Node& scene) {
     MeshRenderer::Add(terrain, hills.ToMesh(), Material::Make("lit"));
     terrain.AddComponent<MeshCollider>().SetMesh(
         std::make_shared<CollisionMesh>(hills.data.Positions(), hills.data.indices));
+    auto& textures = terrain.AddComponent<TerrainTextures>();
+    textures.splatmap = std::make_shared<Image>(NoiseTexture()->GetImage());
+    textures.area = {-kHalfSize, -kHalfSize, 2 * kHalfSize, 2 * kHalfSize};
     return terrain;
 }
 
@@ -91,9 +95,8 @@ void Build(Node& scene) {
     walker.AddComponent<Rigidbody>().SetKinematic(true);
     walker.AddComponent<SphereCollider>().SetRadius(2.5f);
     walker.AddComponent<Surveyor>().builder = builder;
-    auto& detector = walker.AddComponent<DetectTerrainTexture>();
-    detector.terrain = builder.terrain;
-    detector.splatmap = std::make_shared<Image>(NoiseTexture()->GetImage());
+    walker.AddComponent<DetectTerrainTexture>().terrain =
+        builder.terrain->GetComponent<TerrainTextures>();
 }
 
 const WorkshopScene kScene(

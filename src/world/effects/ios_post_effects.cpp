@@ -1,5 +1,6 @@
 #include "world/effects/ios_post_effects.h"
 
+#include "controls/own_truck.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
@@ -8,14 +9,16 @@ namespace quib {
 
 void IOSPostEffects::Awake() {
     camera = GetComponent<Camera>();
-    camera->target = nullptr;
-    if (!UseIOSPostEffects) return;
-    MakeBuffers();
-    camera->target = cameraBuffer;
-    camera->onPostRender.Subscribe(this, [this] { Compose(); });
+    camera->onPostRender.Subscribe(this, [this] {
+        if (cameraBuffer) Compose();
+    });
+    MakeBuffers(Wanted());
 }
 
 void IOSPostEffects::Start() {
+    // Until there is something to focus on, as far away as a chase camera keeps its truck.
+    constexpr float kUnfocusedDistance = 8;
+    Material::globals["_DepthFar"] = kUnfocusedDistance;
     Material::globals["_BloomCutoff"] = bloomCutoff;
     Material::globals["_BloomStrength"] = bloomStrength;
     Material::globals["_DOFApature"] = DOFApature;
@@ -24,18 +27,26 @@ void IOSPostEffects::Start() {
 void IOSPostEffects::LateUpdate() {
     // The buffer is stretched over the screen, whatever its own shape.
     camera->aspect = Screen::Size().x / Screen::Size().y;
+    if (const Build wanted = Wanted(); wanted != built) MakeBuffers(wanted);
 }
 
-void IOSPostEffects::MakeBuffers() {
-    if (!useCustomCamerabufferSize) {
-        cameraBufferWidth = Screen::width;
-        cameraBufferHeight = Screen::height;
-    }
-    cameraBuffer = Texture::MakeTarget(cameraBufferWidth, cameraBufferHeight);
+IOSPostEffects::Build IOSPostEffects::Wanted() const {
+    return {UseIOSPostEffects, cheapPostEffects,
+            useCustomCamerabufferSize ? glm::ivec2(cameraBufferWidth, cameraBufferHeight)
+                                      : Graphics::ViewSize()};
+}
+
+void IOSPostEffects::MakeBuffers(const Build& build) {
+    built = build;
+    camera->target = cameraBuffer = captureBuffer = halfBuffer = quarterBuffer = compositeBuffer =
+        nullptr;
+    if (!build.isOn) return;
+    cameraBuffer = Texture::MakeTarget(build.cameraSize.x, build.cameraSize.y);
+    camera->target = cameraBuffer;
     cameraBlitMat.Set("_Depth", cameraBuffer->KeepDepth());
     compositeBuffer = Texture::MakeTarget(CaptureBufferWidth / 2, CaptureBufferHeight / 2);
     cameraBlitMat.Set("_BlurTexD", compositeBuffer);
-    if (cheapPostEffects) {
+    if (build.isCheap) {
         Material::globals["_CaptureTex"] = compositeBuffer;
         return;
     }
@@ -53,10 +64,11 @@ void IOSPostEffects::MakeBuffers() {
 }
 
 void IOSPostEffects::Compose() {
-    Material::globals["_DepthFar"] = Distance(GetNode().Position(), focusNode->Position());
+    if (const Handle<Node> focus = focusNode ? focusNode : OwnTruck())
+        Material::globals["_DepthFar"] = Distance(GetNode().Position(), focus->Position());
     cameraBlitMat.Set("_Near", camera->nearClipPlane);
     cameraBlitMat.Set("_Far", camera->farClipPlane);
-    if (cheapPostEffects) return RunPass("post/cheap", cameraBuffer, compositeBuffer.get());
+    if (built.isCheap) return RunPass("post/cheap", cameraBuffer, compositeBuffer.get());
 
     if (captureBuffer != cameraBuffer) RunPass("post/copy", cameraBuffer, captureBuffer.get());
     RunPass("post/shrink", captureBuffer, halfBuffer.get());
@@ -75,13 +87,25 @@ void IOSPostEffects::RunPass(const char* shader, const std::shared_ptr<Texture>&
 }
 
 void IOSPostEffectsFinalBlit::Start() {
-    if (const auto main = Camera::Main()) iOSPostEffects = main->GetComponent<IOSPostEffects>();
-    if (!iOSPostEffects) {
-        iOSPostEffects = Scenes::FindNode("Main Camera")->GetComponent<IOSPostEffects>();
-    }
+    if (const auto main = Camera::Main(); main && !iOSPostEffects)
+        iOSPostEffects = main->GetComponent<IOSPostEffects>();
+    if (const auto node = Scenes::FindNode("Main Camera"); node && !iOSPostEffects)
+        iOSPostEffects = node->GetComponent<IOSPostEffects>();
     GetComponent<Camera>()->onPreRender.Subscribe(this, [this] {
         if (iOSPostEffects) iOSPostEffects->DrawToScreen();
     });
+}
+
+void IOSPostEffectsFinalBlit::LateUpdate() {
+    if (!iOSPostEffects) return;
+    const Camera& shown = iOSPostEffects->GetCamera();
+    Camera& own = *GetComponent<Camera>();
+    // With the effects off the main camera draws to the screen, and this one would cost a pass.
+    if (own.IsEnabled() != iOSPostEffects->IsShowing()) own.SetEnabled(iOSPostEffects->IsShowing());
+    own.fieldOfView = shown.fieldOfView;
+    own.orthographicSize = shown.orthographicSize;
+    own.nearClipPlane = shown.nearClipPlane;
+    own.farClipPlane = shown.farClipPlane;
 }
 
 }  // namespace quib

@@ -1,8 +1,10 @@
+#include "content/modeling/primitives.h"
 #include "content/screens/hud/hud.h"
 #include "controls/buttons/ebrake_button.h"
 #include "controls/hud/dash_board.h"
 #include "controls/hud/gauges.h"
 #include "persistence/save_manager.h"
+#include "platform/render.h"
 #include "shell/settings.h"
 
 namespace quib {
@@ -97,7 +99,7 @@ Slot AddTurningCard(const Slot& dial, Quaternion toScreen) {
     return {pivot.AddChild("Card", kZero, Inverse(toScreen)), dial.Size()};
 }
 
-Slot AddSmallDial(const Slot& slot, const char* name) {
+UISprite& AddSmallDial(const Slot& slot, const char* name) {
     UISprite& face = kit::Box(slot, name, GetTheme().glass, UISprite::kRound);
     face.edge = GetTheme().edge;
     return face;
@@ -116,17 +118,58 @@ void AddCompass(const Slot& slot) {
     kit::Icon(dial.Aligned(Vector2(18)), "Heading", "navigation");
 }
 
-void AddInclinometer(const Slot& slot) {
+/// A little truck seen from its right, over a face of its own, that tilts with the real one.
+Shape InclinometerTruck() {
     const Theme& theme = GetTheme();
-    const Slot dial = AddSmallDial(slot, "Inclinometer");
-    // A mark for every 15 degrees of slope.
+    const Color paint = theme.accent;
+    const Color dark = Color::Hex(0x1d232b);
+    Shape shape = Block({0.2f, -0.26f, -0.95f}, {0.5f, 0.06f, 0.95f}, 0.04f).Paint(paint);
+    shape += Block({0.25f, 0.06f, -0.2f}, {0.45f, 0.46f, 0.45f}, 0.05f).Paint(paint.Scaled(0.8f));
+    shape += Block({0.45f, 0.14f, -0.08f}, {0.47f, 0.38f, 0.36f}).Paint(dark);
+    for (const float z : {-0.6f, 0.6f}) {
+        shape += Cylinder({0.5f, -0.3f, z}, {0.56f, -0.3f, z}, 0.25f, 20).Paint(dark);
+        shape += Cylinder({0.56f, -0.3f, z}, {0.58f, -0.3f, z}, 0.1f, 12).Paint(theme.mutedText);
+    }
+    return shape;
+}
+
+/// Far under the world, where no other camera looks, with a camera that draws it into the dial.
+void AddInclinometerStage(Node& scene, UIRect& frame) {
+    constexpr Vector3 kStagePlace{0, -7000, 0};
+    constexpr float kFaceRadius = 1.15f;  // m.
+    const auto flat = Material::Make("unlit");
+    Node& stage = scene.AddChild("InclinometerStage", kStagePlace);
+    MeshRenderer::Add(
+        stage, Cylinder({-1, 0, 0}, {-0.9f, 0, 0}, kFaceRadius, 40).Paint(kFace).ToMesh(), flat);
+    Node& pivot = stage.AddChild("Pivot");
+    pivot.AddComponent<Inclinometer>();
+    MeshRenderer::Add(pivot, InclinometerTruck().ToMesh(), flat);
+
+    Node& eye = stage.AddChild("InclinometerCamera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographicSize = kFaceRadius;
+    camera.farClipPlane = 10;
+    camera.cullingMask = MaskOf(Layer::Gauge);
+    camera.clear = Camera::Clear::DepthOnly;
+    camera.depth = 5;
+    camera.aspect = 1;
+    camera.SetEnabled(false);
+    auto& follow = eye.AddComponent<InclinometerCamera>();
+    follow.target = pivot;
+    follow.frame = frame;
+    for (Node* node : {&stage, &pivot}) node->SetLayer(Layer::Gauge);
+}
+
+void AddInclinometer(Node& scene, const Slot& slot) {
+    const Theme& theme = GetTheme();
+    UISprite& face = AddSmallDial(slot, "Inclinometer");
+    face.color = kClear;
+    // A mark for every 15 degrees of slope, which the dial shows doubled.
     for (int mark = -3; mark <= 3; ++mark) {
-        Hud::Tick(dial, 90 + 30 * mark, 27, {1.5f, 5},
+        Hud::Tick(face, 90 + 30 * mark, 27, {1.5f, 5},
                   std::abs(mark) == 3 ? theme.danger : theme.mutedText);
     }
-    const Slot card = AddTurningCard<Inclinometer>(dial, Euler(0, 90, 0));
-    kit::Icon(card.Aligned(Vector2(26)).Moved({0, 8}), "Truck", "local_shipping");
-    kit::Box(card.Aligned({46, 2.5f}).Moved({0, -3}), "Slope", theme.accent, UISprite::kRound);
+    AddInclinometerStage(scene, face);
 }
 
 }  // namespace
@@ -165,7 +208,7 @@ void AddAttitudeDials(const Hud& hud) {
     const Slot dock =
         hud.MovableDock("Dials", kit::kTopRight, size, {0, -Hud::kButtonSize - 2 * Hud::kGap});
     const std::vector<Slot> cells = dock.Cells(2, 1, Hud::kGap);
-    AddInclinometer(cells[0]);
+    AddInclinometer(hud.main.scene, cells[0]);
     AddCompass(cells[1]);
 }
 

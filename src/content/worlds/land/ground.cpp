@@ -11,25 +11,26 @@ constexpr float kTrailBand = 4;    // To either side of a trail's edge, m; the s
 constexpr float kBareEdge = 0.9f;  // Off the trail, but too near it for tufts, m.
 constexpr float kDeepWater = 5;    // Water looks no darker below this, m.
 
+}  // namespace
+
 void AddQuad(MeshData& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
 }
 
-}  // namespace
-
 Ground::Ground(const Land& land)
     : colors(land.Side(), land.Side()),
+      textures(land.Side(), land.Side()),
       land(land),
       toSun(Euler(kSunElevation, land.plan.StartHeading() + SetupLevel::kSunBearing, 0) *
             -kForward),
       sunlight(colors.pixels.size()) {
     land.VisitAll([this](glm::ivec2 point) {
-        colors.Set(point.x, point.y, ColorOf(point));
+        colors.Set(point.x, point.y, Paint(point));
         sunlight[this->land.IndexOf(point)] = TraceSun(point);
     });
 }
 
-Color Ground::ColorOf(glm::ivec2 point) const {
+Color Ground::Paint(glm::ivec2 point) {
     const WorldPlan& plan = land.plan;
     const WorldPlan::Palette& palette = plan.palette;
     const Land::Site& site = land.SiteOf(point);
@@ -53,8 +54,14 @@ Color Ground::ColorOf(glm::ivec2 point) const {
     color = Lerp(Lerp(color, palette.shore, shore), palette.mud.Scaled(1.15f), site.muddy);
 
     const float toWorn = Lerp(kTrailBand, -1.1f, site.worn);
-    const float toBare =
-        Lerp(std::min(site.toTrail, toWorn), kBareEdge, 2 * std::max(shore, site.muddy));
+    const float wet = std::max(shore, site.muddy);
+    const float toBare = Lerp(std::min(site.toTrail, toWorn), kBareEdge, 2 * wet);
+
+    // As the shader shows them: rock where it is steep, and the trail within its edge.
+    const float rock = InverseLerp(0.84f, 0.74f, land.Normal(point).y);
+    const float trail = (1 - rock) * InverseLerp(0.5f, -0.5f, toBare);
+    const float mud = (1 - rock - trail) * wet;
+    textures.Set(point.x, point.y, {1 - rock - trail - mud, trail, rock, mud});
     return color.WithAlpha(InverseLerp(-kTrailBand, kTrailBand, toBare));
 }
 

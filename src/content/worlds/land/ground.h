@@ -15,6 +15,8 @@ public:
     /// One pixel per point of the land's grid. Alpha is the distance from the edge of a trail,
     /// which is at 0.5, so that the shader can draw that edge finer than the grid.
     Image colors;
+    /// The same points' weights of the ground's four textures, as TerrainTextures keeps them.
+    Image textures;
 
     explicit Ground(const Land& land);
 
@@ -32,13 +34,17 @@ public:
     MeshData Surroundings() const;
 
 private:
-    Color ColorOf(glm::ivec2 point) const;
+    /// The colour of a point, and in `textures` the weights of what it shows.
+    Color Paint(glm::ivec2 point);
     float TraceSun(glm::ivec2 point) const;
 
     const Land& land;
     Vector3 toSun;
     std::vector<float> sunlight;
 };
+
+/// Two triangles between four corners, which go clockwise as seen from the side they face.
+void AddQuad(MeshData& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d);
 
 std::shared_ptr<Material> MakeGroundMaterial(const WorldPlan& plan,
                                              std::shared_ptr<Texture> colors);

@@ -77,7 +77,8 @@ ScenePainter::ScenePainter(GlAssets& assets, GlShaders& shaders, Graphics::Stati
 
 void ScenePainter::Paint(const SceneView& view, const GlTarget& target) {
     const Handle<Light> sun = Light::Instance();
-    const bool hasShadows = view.hasShadows && sun && sun->IsActiveAndEnabled();
+    // A camera that sees nothing, such as one that only shows a picture drawn before, casts none.
+    const bool hasShadows = view.hasShadows && view.layers != 0 && sun && sun->IsActiveAndEnabled();
     SetFrameUniforms(view, hasShadows ? PaintShadowMap(view, *sun) : Matrix4(1));
 
     target.Bind();
