@@ -1,4 +1,5 @@
 // The friends list on its own, with rows of a label, a status and an icon.
+#include "multiplayer/menu/multiplayer_add_room.h"
 #include "multiplayer/menu/multiplayer_room_list.h"
 #include "platform/ui.h"
 #include "support/runtime_test.h"
@@ -82,6 +83,15 @@ TEST_F(RoomListTest, RoomsComeFirstThenOnlineEachLaterFirstThenOfflineInOrder) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Ann", "Fay", "Cal", "Ben", "Dee", "Eve", "Gus"}));
     EXPECT_EQ(Row("Dee").connectionStatus->text, "OFFLINE");
     EXPECT_EQ(Row("Dee").backendUsername->color, kOfflineName);
+}
+
+// What the player shares is an invitation with his id, and the game's page after it when it has
+// one.
+TEST(ShareTest, TheInvitationCarriesTheIdAndThePage) {
+    EXPECT_EQ(MultiplayerThisPlayerId::ShareText("Ada", "https://quib.example/play"),
+              "Drive with me in Quib! Add my player ID: Ada  https://quib.example/play");
+    EXPECT_EQ(MultiplayerThisPlayerId::ShareText("Ada", ""),
+              "Drive with me in Quib! Add my player ID: Ada");
 }
 
 }  // namespace

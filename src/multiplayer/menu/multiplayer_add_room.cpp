@@ -53,9 +53,14 @@ void MultiplayerAddRoom::AddRoom() {
     backendIdEntry->SetValue("");
 }
 
+std::string MultiplayerThisPlayerId::ShareText(std::string_view id, std::string_view page) {
+    const std::string text =
+        fmt::format("{}{}  {}", "Drive with me in Quib! Add my player ID: ", id, page);
+    return std::string(Trim(text));
+}
+
 void MultiplayerThisPlayerId::Share() {
-    Input::SetClipboard("Drive with me in Quib! Add my player ID: " +
-                        BackendAuthentication::UserName());
+    Input::SetClipboard(ShareText(BackendAuthentication::UserName(), gamePage));
 }
 
 void MultiplayerThisPlayerId::Update() {

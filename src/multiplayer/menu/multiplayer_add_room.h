@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/color.h"
 #include "platform/scene/component.h"
@@ -44,9 +45,12 @@ private:
 class MultiplayerThisPlayerId final : public Component {
 public:
     Handle<UILabel> thisPlayerIdLabel;
+    std::string gamePage;  ///< The web address of the game's page, if it has one.
 
-    /// Puts an invitation with the id on the clipboard.
-    static void Share();
+    /// An invitation to add the id, with the game's page after it.
+    static std::string ShareText(std::string_view id, std::string_view page);
+    /// Puts the invitation with the player's own id on the clipboard.
+    void Share();
 
     /// A sign-in may come at any time.
     void Update() override;

@@ -1,3 +1,4 @@
+#include "content/description.h"
 #include "content/screens/multiplayer/multiplayer_screens.h"
 #include "content/screens/multiplayer/room_panel.h"
 #include "content/ui/kit.h"
@@ -150,8 +151,9 @@ MultiplayerThisPlayerId& AddOwnId(const Slot& slot) {
     const Theme& theme = GetTheme();
     Slot well = kit::Box(slot, "OwnId", theme.well);
     auto& ownId = well.GetNode().AddComponent<MultiplayerThisPlayerId>();
+    Description::Load("home.json").Read("gamePage", ownId.gamePage);
     kit::IconButton(well.Right(theme.rowHeight), "Share", "content_copy", kit::Look::Plain, "Copy")
-        .onClick.Subscribe(&MultiplayerThisPlayerId::Share);
+        .onClick.Subscribe(&ownId, &MultiplayerThisPlayerId::Share);
     const std::vector<Slot> lines = well.Inset(12, 5).Cells(1, 2, 0);
     kit::Text(lines[0], "Caption", "Your ID", theme.caption);
     ownId.thisPlayerIdLabel = kit::Text(lines[1], "Name", "", theme.value);
