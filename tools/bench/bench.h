@@ -24,6 +24,11 @@ struct BenchOptions {
 };
 const BenchOptions& Options();
 
+struct ApplicationOptions;
+/// An application that draws offscreen at the asked size when the frames are to be drawn, and
+/// otherwise not at all, on a fixed clock.
+ApplicationOptions PlayOptions(float fixedFrameTime = 0.02f);
+
 /// Prints one figure as "key value".
 void Report(std::string_view key, double value);
 

@@ -33,11 +33,7 @@ const Feature* Greatest(const WorldPlan& plan, Feature::Kind kind) {
 }
 
 void MeasurePlaces() {
-    Application application({.display = Options().isDrawn ? Display::Offscreen : Display::None,
-                             .width = Options().size.first,
-                             .height = Options().size.second,
-                             .fixedFrameTime = 0.02f,
-                             .seed = 1});
+    Application application(PlayOptions());
     const std::vector<std::string> worlds = Description::NamesIn("worlds");
     GameSession game(application, worlds.front());
     int stopped = 0, through = 0, places = 0;

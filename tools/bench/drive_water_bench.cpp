@@ -164,11 +164,7 @@ void MeasureWater(Application& application, GameSession& game, const Route& lake
 
 /// The same figures on their own, with pictures when the frames are drawn.
 void MeasureMudAndWaterAlone() {
-    Application application({.display = Options().isDrawn ? Display::Offscreen : Display::None,
-                             .width = Options().size.first,
-                             .height = Options().size.second,
-                             .fixedFrameTime = 0.02f,
-                             .seed = 1});
+    Application application(PlayOptions());
     MeasureMudAndWater(application);
 }
 

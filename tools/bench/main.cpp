@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "bench/bench.h"
+#include "platform/application.h"
 #include "platform/files.h"
 #include "platform/program.h"
 
@@ -24,6 +25,14 @@ BenchOptions& MutableOptions() {
 
 const BenchOptions& Options() {
     return MutableOptions();
+}
+
+ApplicationOptions PlayOptions(float fixedFrameTime) {
+    return {.display = Options().isDrawn ? Display::Offscreen : Display::None,
+            .width = Options().size.first,
+            .height = Options().size.second,
+            .fixedFrameTime = fixedFrameTime,
+            .seed = 1};
 }
 
 BenchGroup::BenchGroup(std::string name, std::function<void()> measure) {

@@ -52,11 +52,7 @@ double Slope(std::span<const std::pair<double, double>> samples) {
 /// minute. The growth is that of the second half, when what the game keeps for good is loaded.
 void MeasureSoak() {
     const double seconds = Options().seconds > 0 ? Options().seconds : kDefaultSeconds;
-    Application application({.display = Options().isDrawn ? Display::Offscreen : Display::None,
-                             .width = Options().size.first,
-                             .height = Options().size.second,
-                             .fixedFrameTime = 1.0f / kFrameRate,
-                             .seed = 1});
+    Application application(PlayOptions(1.0f / kFrameRate));
     WriteRichSave();
     RegisterContent();
     OpenFirstScene();
