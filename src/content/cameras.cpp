@@ -134,7 +134,9 @@ GameplayCamera& AddGameplayCamera(Node& scene) {
 
 void AddMenuCameras(Node& scene) {
     auto& rig = scene.AddChild("MenuCameras").AddComponent<MenuCameras>();
-    rig.target = rig.GetNode().AddChild("Target", kUp);
+    // Slides the whole view along the row of bays beside the truck's own.
+    Node& dolly = rig.GetNode().AddChild("Dolly");
+    rig.target = dolly.AddChild("Target", kUp);
     rig.horizRotation = rig.target->AddChild("Yaw", kZero, Euler(0, 200, 0));
     rig.vertRotation = rig.horizRotation->AddChild("Tilt", kZero, Euler(18, 0, 0));
     rig.zoom = rig.vertRotation->AddChild("Zoom", -kForward * 12.0f);

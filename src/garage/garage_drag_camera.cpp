@@ -5,30 +5,43 @@
 namespace quib {
 
 constexpr float kLeastDrag = 0.0001f;  ///< Pixels.
+/// A bay is only chosen when it is nearer than this; otherwise the first is.
+constexpr float kFarthestBay = 1000;
+
+float GarageDragCamera::XOf(const Handle<Node>& bay) const {
+    const Handle<Node> parent = draggableCamera->Parent();
+    return parent ? parent->InverseTransformPoint(bay->Position()).x : bay->Position().x;
+}
+
+bool GarageDragCamera::HasBays() const {
+    return !centerOfBays.empty() &&
+           std::ranges::all_of(centerOfBays, [](const Handle<Node>& bay) { return bool(bay); });
+}
 
 void GarageDragCamera::OnDrag(Vector2 delta) {
-    if (glm::length(delta) <= kLeastDrag) return;
-    const float low = centerOfBays.back()->Position().x - endsBuffer;
-    const float high = centerOfBays.front()->Position().x + endsBuffer;
-    bayCameraPos = draggableCamera->Position();
+    if (glm::length(delta) <= kLeastDrag || !HasBays()) return;
+    const float low = XOf(centerOfBays.back()) - endsBuffer;
+    const float high = XOf(centerOfBays.front()) + endsBuffer;
+    bayCameraPos = draggableCamera->LocalPosition();
     float& x = bayCameraPos.x;
     x = x < low || x > high ? Clamp(x, low, high) : x + delta.x / moveAmount;
-    draggableCamera->SetPosition(bayCameraPos);
+    draggableCamera->SetLocalPosition(bayCameraPos);
     isBeingDragged = true;
 }
 
 void GarageDragCamera::OnPress(bool isDown) {
-    if (isDown) return;
-    bayCameraPos = draggableCamera->Position();
+    if (isDown || !HasBays()) return;
+    bayCameraPos = draggableCamera->LocalPosition();
     const auto distance = [this](const Handle<Node>& bay) {
-        return std::abs(bay->Position().x - bayCameraPos.x);
+        return std::abs(XOf(bay) - bayCameraPos.x);
     };
-    bayCameraPos.x = std::ranges::min(centerOfBays, {}, distance)->Position().x;
+    const auto nearest = std::ranges::min_element(centerOfBays, {}, distance);
+    bayCameraPos.x = XOf(distance(*nearest) < kFarthestBay ? *nearest : centerOfBays.front());
 }
 
 void GarageDragCamera::LateUpdate() {
-    if (!std::exchange(isBeingDragged, false) && draggableCamera->Position() != bayCameraPos)
-        draggableCamera->SetPosition(bayCameraPos);
+    if (!std::exchange(isBeingDragged, false) && draggableCamera->LocalPosition() != bayCameraPos)
+        draggableCamera->SetLocalPosition(bayCameraPos);
 }
 
 }  // namespace quib

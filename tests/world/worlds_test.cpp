@@ -3,11 +3,13 @@
 #include "bots/game_session.h"
 #include "content/worlds/world_plan.h"
 #include "controls/cameras/gameplay_camera.h"
+#include "garage/garage_bays.h"
 #include "persistence/save_manager.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/screen.h"
 #include "platform/ui.h"
+#include "shell/main_menu_buttons.h"
 #include "support/runtime_test.h"
 #include "truck/parts/combine_meshes.h"
 #include "truck/truck_main_slave.h"
@@ -79,11 +81,19 @@ TEST_F(Worlds, EachOneLoadsAndIsDrivenAndLeavesNothingBehind) {
         for (const Handle<Node>& merged : props)
             EXPECT_TRUE(merged->Parent()->GetComponent<CombineMeshes>()) << name;
         EXPECT_TRUE(TreeShaderSwitcher::Instance()->treeMat) << name;
+        const auto bays =
+            SetupLevel::Instance()->home->GetComponentInChildren<GarageBays>(Search::All);
+        ASSERT_TRUE(bays) << name;
+        EXPECT_EQ(bays->bays.size(), 5) << name;
         const Route trail = WorldPlan::Load(name).trails.front();
         game.PutTruck(trail.PointAt(0), HeadingOf(trail.DirectionAt(0)));
         for (float along = 20; along <= 100; along += 20)
             ASSERT_TRUE(DriveTo(trail.PointAt(along), 12, 8)) << name;
     }
+    // As at the start, the garage shows once: it parks the trucks that are not driven.
+    MainMenuButtons::Instance()->MainMenu();
+    RunSeconds(2);
+    EXPECT_EQ(SetupLevel::Instance()->home->GetComponentsInChildren<GarageBays>().size(), 1);
     EXPECT_NEAR(heapMib(), before, 4);
 }
 

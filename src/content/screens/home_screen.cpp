@@ -4,6 +4,7 @@
 #include "content/screens/logo.h"
 #include "content/screens/news_screen.h"
 #include "content/ui/kit.h"
+#include "garage/garage_drag_camera.h"
 #include "shell/links/link_buttons.h"
 #include "shell/links/sponsors_scroll_view_gui.h"
 #include "shell/safe_area_ui.h"
@@ -100,9 +101,17 @@ void AddSponsors(const Slot& slot, const Description& sponsors) {
     panel.GetNode().AddComponent<SponsorsScrollViewGUI>().speed = 0.012f;
 }
 
+/// Under everything else on the screen, a drag slides the view along the garage's row of bays.
+void AddBayCamera(MainScene& main, Node& holder) {
+    auto& drag = kit::Cover(holder, "Bays", kClear).GetNode().AddComponent<GarageDragCamera>();
+    drag.draggableCamera = main.scene.Find("MenuCameras/Dolly");
+    drag.endsBuffer = 1;
+}
+
 }  // namespace
 
 void BuildHomeScreen(MainScene& main, Node& holder) {
+    AddBayCamera(main, holder);
     constexpr float kWidth = 270;
     constexpr Vector2 kLinkSize{60, 60};
     const Description home = Description::Load("home.json");

@@ -1,5 +1,7 @@
 #include "content/modeling/primitives.h"
+#include "content/trucks/trucks.h"
 #include "content/worlds/scenery/props.h"
+#include "garage/garage_bays.h"
 #include "platform/physics.h"
 #include "platform/render/renderer.h"
 #include "shell/links/sponsor_flag_animation.h"
@@ -138,15 +140,43 @@ Shape ToolCorner() {
     return tools += TyreStack(2).Move({1.5f, 0, 0});
 }
 
-/// Slabs of concrete with a painted bay, too thin for the wheels to mind.
+/// The bays of the garage's row, side by side along X; the player's truck stands in the one at
+/// the middle of the yard.
+constexpr float kBayWidth = 5;
+constexpr std::array kBays = {0.0f, 5.0f, -5.0f, 10.0f, -10.0f, 15.0f};  // From the middle out.
+
+/// Slabs of concrete with painted bays, too thin for the wheels to mind.
 Shape Apron() {
-    Shape apron = Block({-5.97f, -0.2f, -7.47f}, {-3.03f, 0.012f, -4.53f})
-                      .Repeat(4, {3, 0, 0})
+    constexpr float kLine = 0.08f, kDepth = 3.8f;
+    const auto [left, right] = std::ranges::minmax(kBays);
+    Shape apron = Block({left - 3.47f, -0.2f, -7.47f}, {left - 0.53f, 0.012f, -4.53f})
+                      .Repeat(RoundToInt((right - left) / 3) + 3, {3, 0, 0})
                       .Repeat(5, {0, 0, 3})
                       .Paint(Color::Hex(0x9a968c));
-    apron += Block({-6.05f, -0.2f, -7.55f}, {6.05f, 0.006f, 7.55f}).Paint(Color::Hex(0x6d6a64));
-    apron += Block({2.3f, 0, -3.8f}, {2.46f, 0.016f, 3.8f}).Paint(kAmber).Mirror();
-    return apron += Block({-2.46f, 0, -3.96f}, {2.46f, 0.016f, -3.8f}).Paint(kAmber);
+    apron += Block({left - 3.55f, -0.2f, -7.55f}, {right + 3.55f, 0.006f, 7.55f})
+                 .Paint(Color::Hex(0x6d6a64));
+    const float edge = left - kBayWidth / 2;
+    for (int line = 0; line <= std::ssize(kBays); ++line) {
+        const float x = edge + line * kBayWidth;
+        apron += Block({x - kLine, 0, -kDepth}, {x + kLine, 0.016f, kDepth}).Paint(kAmber);
+    }
+    return apron += Block({edge - kLine, 0, -kDepth - 2 * kLine},
+                          {edge + std::ssize(kBays) * kBayWidth + kLine, 0.016f, -kDepth})
+                        .Paint(kAmber);
+}
+
+/// The trucks that are not being driven stand in the bays beside the player's.
+void AddBays(Node& home) {
+    Node& row = home.AddChild("Bays");
+    auto& bays = row.AddComponent<GarageBays>();
+    for (const float x : kBays) {
+        Node& bay = row.AddChild("Bay", {x, 0, 0});
+        if (x == 0)
+            bays.pad = bay;
+        else
+            bays.bays.push_back(bay);
+    }
+    for (const TruckOffer& offer : TruckOffers()) bays.trucks.push_back(offer.name);
 }
 
 /// The sponsors' tall flags, which swing on their poles.
@@ -182,22 +212,23 @@ void AddHomeBase(Node& scene, const Land& land, SetupLevel& setup) {
                                 Euler(0, land.plan.StartHeading(), 0));
     Show(yard, "Apron", Apron()).GetComponent<MeshRenderer>()->castsShadows = false;
     ShowSolid(yard, "Workshop", Workshop(), {-16.5f, 0, -6}, 70);
-    ShowSolid(yard, "FuelPump", FuelPump(), {-11.5f, 0, 5}, 90);
+    ShowSolid(yard, "FuelPump", FuelPump(), {-10.5f, 0, 6.5f}, 90);
     ShowSolid(yard, "Barrels",
               Barrel(kTeal) += Barrel(kAmber).Move({0.7f, 0, 0.2f}) +=
               Barrel(kBarnRed).Move({0.2f, 0, 0.75f}),
-              {-12.6f, 0, 2.6f});
-    ShowSolid(yard, "Tyres", TyreStack(5) += TyreStack(3).Move({1.1f, 0, 0.3f}), {12, 0, -7});
+              {-13.6f, 0, 5.2f});
+    ShowSolid(yard, "Tyres", TyreStack(5) += TyreStack(3).Move({1.1f, 0, 0.3f}), {11, 0, -8.5f});
     ShowSolid(yard, "Crates",
               Box({1.2f, 1, 1.2f}, 0.04f)
                   .Move({0, 0.5f, 0})
                   .Repeat(2, {1.3f, 0, 0.2f})
                   .Paint(kTimber.Scaled(1.3f)),
-              {13, 0, -3}, 70);
+              {15.5f, 0, -7.5f}, 70);
 
     Node& home = yard.AddChild("Home");
     Show(home, "Bunting", Bunting(23));
     AddSponsorFlags(home);
+    AddBays(home);
     setup.home = home;
     // The garage's own props are merged into one mesh when the world starts, and that is what
     // the garage shows and hides.

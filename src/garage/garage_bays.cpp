@@ -1,0 +1,156 @@
+#include "garage/garage_bays.h"
+
+#include <algorithm>
+
+#include "garage/garage_drag_camera.h"
+#include "platform/clock.h"
+#include "platform/render/renderer.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "truck/truck_main_master.h"
+#include "vehicle/winch/winch.h"
+
+namespace quib {
+
+namespace {
+
+constexpr float kAtPad = 0.005f;  ///< m.
+
+constexpr float kShadowDarkness = 0.55f;
+constexpr float kShadowFade = 0.5f;    ///< Beyond the truck's outline, m.
+constexpr float kShadowInset = 0.35f;  ///< Inside it, where the shadow is darkest, m.
+constexpr float kShadowLift = 0.03f;   ///< Above the ground, m, to stay clear of the paint on it.
+
+/// What the truck covers, in its own frame.
+Bounds Footprint(Node& model) {
+    Bounds covered;
+    for (const Handle<MeshRenderer>& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds local = renderer->mesh->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point(corner & 1 ? local.max.x : local.min.x,
+                                corner & 2 ? local.max.y : local.min.y,
+                                corner & 4 ? local.max.z : local.min.z);
+            covered.Enclose(model.InverseTransformPoint(renderer->GetNode().TransformPoint(point)));
+        }
+    }
+    return covered;
+}
+
+/// Casting a real shadow from a parked truck costs as much as drawing it; a soft dark patch under
+/// it costs nothing, and sets it on the ground as well.
+void AddShadow(Node& model, const Bounds& covered) {
+    MeshData patch;
+    const float y = covered.min.y + kShadowLift;
+    const auto ring = [&](float grow, float alpha) {
+        const Vector2 low = Vector2(covered.min.x, covered.min.z) - grow;
+        const Vector2 high = Vector2(covered.max.x, covered.max.z) + grow;
+        for (const Vector2 corner : {low, Vector2(low.x, high.y), high, Vector2(high.x, low.y)})
+            patch.vertices.push_back({{corner.x, y, corner.y}, kUp, {}, kBlack.WithAlpha(alpha)});
+    };
+    ring(-kShadowInset, kShadowDarkness);
+    ring(kShadowFade, 0);
+    patch.indices = {0, 1, 2, 0, 2, 3};
+    for (uint32_t side = 0; side < 4; ++side) {
+        const uint32_t next = (side + 1) % 4;
+        patch.indices.insert(patch.indices.end(), {side, side + 4, next + 4, side, next + 4, next});
+    }
+    const std::shared_ptr<Material> material = Material::Make("unlit", {}, Blend::Alpha);
+    material->isTwoSided = true;
+    MeshRenderer::Add(model.AddChild("Shadow"), std::make_shared<Mesh>(std::move(patch)), material)
+        .castsShadows = false;
+}
+
+}  // namespace
+
+Handle<Node> GarageBays::ParkModel(const std::string& truckName, Node& place) {
+    const auto keepLooks = [](Node& model) {
+        // What the truck does not show now, such as the parts that it has not fitted, is not kept.
+        std::vector<Handle<Node>> unseen;
+        model.Visit(
+            [&](Node& node) {
+                if (!node.IsActive()) unseen.push_back(node);
+            },
+            Search::All);
+        for (const Handle<Node>& node : unseen) {
+            if (node) node->DestroyNow();
+        }
+        for (const Handle<Component>& component :
+             model.GetComponentsInChildren<Component>(Search::All)) {
+            // A winch shows its stowed hook, and no rope or flag.
+            if (const auto winch = component.As<Winch>()) winch->ShowRope(false);
+            if (!component.As<MeshRenderer>()) component->DestroyNow();
+        }
+    };
+    const Handle<Node> model =
+        Resources::InstantiateWith(truckName + "/" + truckName, keepLooks, place);
+    if (!model) return {};
+    for (const Handle<MeshRenderer>& renderer : model->GetComponentsInChildren<MeshRenderer>())
+        renderer->castsShadows = false;
+    const Bounds covered = Footprint(*model);
+    if (covered.IsEmpty()) return model;
+    model->SetLocalPosition(model->LocalPosition() - kUp * covered.min.y);
+    AddShadow(*model, covered);
+    return model;
+}
+
+void GarageBays::Start() {
+    for (const std::string& name : trucks)
+        parked.push_back(bays.empty() ? Handle<Node>() : ParkModel(name, *bays.front()));
+    Park();
+
+    std::vector<Handle<Node>> row = bays;
+    row.push_back(pad);
+    cameras = Scenes::FindAll<GarageDragCamera>(Search::All);
+    for (const Handle<GarageDragCamera>& camera : cameras) {
+        const Handle<Node> rig = camera->draggableCamera->Parent();
+        const auto x = [&](const Handle<Node>& bay) {
+            return rig ? rig->InverseTransformPoint(bay->Position()).x : bay->Position().x;
+        };
+        std::ranges::sort(row, std::ranges::greater(), x);
+        camera->centerOfBays = row;
+    }
+}
+
+void GarageBays::Update() {
+    if (const auto master = TruckMainMaster::Instance();
+        master && master->currentTruckName != parkedFor)
+        Park();
+}
+
+void GarageBays::Park() {
+    const auto master = TruckMainMaster::Instance();
+    parkedFor = master ? master->currentTruckName : "";
+    size_t bay = 0;
+    for (size_t i = 0; i < trucks.size(); ++i) {
+        const Handle<Node>& model = parked[i];
+        if (!model) continue;
+        const bool isShown = trucks[i] != parkedFor && bay < bays.size();
+        model->SetActive(isShown);
+        if (isShown) model->SetParent(bays[bay++], false);
+    }
+}
+
+void GarageBays::LateUpdate() {
+    for (const Handle<GarageDragCamera>& camera : cameras) {
+        if (!camera || camera->IsActiveAndEnabled()) continue;
+        Node& dolly = *camera->draggableCamera;
+        const Vector3 place = dolly.LocalPosition();
+        dolly.SetLocalPosition(glm::length(place) < kAtPad
+                                   ? kZero
+                                   : Lerp(place, kZero, std::min(1.0f, Time::Delta() * damping)));
+    }
+}
+
+void GarageBays::OnDisable() {
+    for (const Handle<GarageDragCamera>& camera : cameras) {
+        if (camera) camera->RestAt(kZero);
+    }
+}
+
+void GarageBays::OnDestroy() {
+    for (const Handle<GarageDragCamera>& camera : cameras) {
+        if (camera) camera->centerOfBays.clear();
+    }
+}
+
+}  // namespace quib
