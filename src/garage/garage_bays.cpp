@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/menu_cameras/menu_cameras.h"
 #include "garage/garage_drag_camera.h"
 #include "platform/clock.h"
 #include "platform/render/renderer.h"
@@ -15,6 +16,9 @@ namespace quib {
 namespace {
 
 constexpr float kAtPad = 0.005f;  ///< m.
+/// Outside the bay camera's screen, a parked truck that stands this much nearer to the camera than
+/// what it looks at is hidden, as it would stand in the way of the player's truck.
+constexpr float kClearance = 1;  ///< m.
 
 constexpr float kShadowDarkness = 0.55f;
 constexpr float kShadowFade = 0.5f;    ///< Beyond the truck's outline, m.
@@ -120,17 +124,36 @@ void GarageBays::Update() {
 void GarageBays::Park() {
     const auto master = TruckMainMaster::Instance();
     parkedFor = master ? master->currentTruckName : "";
+    isParked.assign(trucks.size(), false);
     size_t bay = 0;
     for (size_t i = 0; i < trucks.size(); ++i) {
-        const Handle<Node>& model = parked[i];
-        if (!model) continue;
-        const bool isShown = trucks[i] != parkedFor && bay < bays.size();
-        model->SetActive(isShown);
-        if (isShown) model->SetParent(bays[bay++], false);
+        if (!parked[i] || trucks[i] == parkedFor || bay >= bays.size()) continue;
+        isParked[i] = true;
+        parked[i]->SetParent(bays[bay++], false);
+    }
+}
+
+void GarageBays::ShowParked() {
+    const auto rig = MenuCameras::Instance();
+    const bool isBrowsing =
+        std::ranges::any_of(cameras, [](const Handle<GarageDragCamera>& camera) {
+            return camera && camera->IsActiveAndEnabled();
+        });
+    const Vector3 eye = rig ? rig->cam->Position() : kZero;
+    const Vector3 sight = rig ? rig->target->Position() - eye : kZero;
+    const float targetDepth = glm::length(sight);
+    for (size_t i = 0; i < trucks.size(); ++i) {
+        if (!parked[i]) continue;
+        const bool isInTheWay =
+            !isBrowsing && targetDepth > 0 &&
+            glm::dot(parked[i]->Parent()->Position() - eye, sight) / targetDepth <
+                targetDepth - kClearance;
+        parked[i]->SetActive(isParked[i] && !isInTheWay);
     }
 }
 
 void GarageBays::LateUpdate() {
+    ShowParked();
     for (const Handle<GarageDragCamera>& camera : cameras) {
         if (!camera || camera->IsActiveAndEnabled()) continue;
         Node& dolly = *camera->draggableCamera;

@@ -25,7 +25,8 @@ public:
     void Start() override;
     /// Parks them again when the player has taken another truck.
     void Update() override;
-    /// Glides the view back to the pad while no bay camera is on.
+    /// Glides the view back to the pad while no bay camera is on. Then the trucks that stand
+    /// between the garage's camera and the player's truck are hidden.
     void LateUpdate() override;
     /// Leaving the garage puts the view back on the pad at once.
     void OnDisable() override;
@@ -37,8 +38,10 @@ public:
 
 private:
     void Park();
+    void ShowParked();
 
     std::vector<Handle<Node>> parked;  ///< One for each truck.
+    std::vector<bool> isParked;        ///< Each in a bay, rather than driven or left out.
     std::string parkedFor;             ///< The truck that was driven when they were parked.
     std::vector<Handle<GarageDragCamera>> cameras;
 };

@@ -1,6 +1,7 @@
 #include "garage/garage_drag_camera.h"
 
 #include "content/modeling/primitives.h"
+#include "controls/menu_cameras/menu_cameras.h"
 #include "garage/garage_bays.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -109,6 +110,21 @@ TEST_F(GarageRow, ParksTheLooksOfTheTrucksNotDrivenOnTheGroundNearestFirst) {
     master->currentTruckName = "A";
     RunFrames();
     EXPECT_EQ(Parked(), (std::vector<std::string>{"B", "C"}));
+}
+
+TEST_F(GarageRow, OutsideTheBayCameraATruckBetweenTheGaragesCameraAndWhatItLooksAtIsHidden) {
+    auto& rig = Scenes::CreateNode("MenuCameras").AddComponent<MenuCameras>();
+    rig.target = rig.GetNode().AddChild("Target", {40, 3, 0});
+    // Beyond the first bay, looking at the pad across it.
+    rig.cam = rig.GetNode().AddChild("Camera", {40, 3, -9});
+    RunFrames();
+    EXPECT_EQ(Parked(), (std::vector<std::string>{"A", "C"})) << "while the row is browsed";
+    drag->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Parked(), (std::vector<std::string>{"", "C"}));
+    rig.cam->SetPosition({40, 3, 9});
+    RunFrames();
+    EXPECT_EQ(Parked(), (std::vector<std::string>{"A", ""}));
 }
 
 TEST_F(GarageRow, TheViewSlidesAlongTheRowAndGoesBackToThePadWhenLeft) {
