@@ -8,6 +8,7 @@
 #include "content/worlds/world_plan.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "shell/main_menu_buttons.h"
 #include "truck/truck_main_slave.h"
 #include "world/graphics_settings_gui.h"
 #include "world/levels/setup_level.h"
@@ -121,6 +122,16 @@ void MeasureWorlds() {
         mib = std::max(mib, ResidentMib());
         game.LetGo();
     }
+    // The garage of the last world, with the trucks that are not driven parked beside the player's.
+    MainMenuButtons::Instance()->MainMenu();
+    game.RunSeconds(2);
+    Graphics::isDrawingWanted = true;
+    application.RunFrame();
+    const Stopwatch garage;
+    constexpr int kGarageFrames = 90;
+    for (int frame = 0; frame < kGarageFrames; ++frame) application.RunFrame();
+    Graphics::isDrawingWanted = false;
+    Report("world.garage_fps", kGarageFrames / garage.Seconds());
     Report("world.count", static_cast<double>(levels.size()));
     Report("world.load_s", timer.seconds);
     Report("world.fps_default", usualFps);
