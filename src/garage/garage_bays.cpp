@@ -105,6 +105,8 @@ void GarageBays::Start() {
     std::vector<Handle<Node>> row = bays;
     row.push_back(pad);
     cameras = Scenes::FindAll<GarageDragCamera>(Search::All);
+    std::erase_if(cameras,
+                  [](const Handle<GarageDragCamera>& camera) { return !camera->draggableCamera; });
     for (const Handle<GarageDragCamera>& camera : cameras) {
         const Handle<Node> rig = camera->draggableCamera->Parent();
         const auto x = [&](const Handle<Node>& bay) {
@@ -155,7 +157,7 @@ void GarageBays::ShowParked() {
 void GarageBays::LateUpdate() {
     ShowParked();
     for (const Handle<GarageDragCamera>& camera : cameras) {
-        if (!camera || camera->IsActiveAndEnabled()) continue;
+        if (!camera || !camera->draggableCamera || camera->IsActiveAndEnabled()) continue;
         Node& dolly = *camera->draggableCamera;
         const Vector3 place = dolly.LocalPosition();
         dolly.SetLocalPosition(glm::length(place) < kAtPad
@@ -166,7 +168,7 @@ void GarageBays::LateUpdate() {
 
 void GarageBays::OnDisable() {
     for (const Handle<GarageDragCamera>& camera : cameras) {
-        if (camera) camera->RestAt(kZero);
+        if (camera && camera->draggableCamera) camera->RestAt(kZero);
     }
 }
 

@@ -13,13 +13,13 @@ float GarageDragCamera::XOf(const Handle<Node>& bay) const {
     return parent ? parent->InverseTransformPoint(bay->Position()).x : bay->Position().x;
 }
 
-bool GarageDragCamera::HasBays() const {
-    return !centerOfBays.empty() &&
+bool GarageDragCamera::IsReady() const {
+    return draggableCamera && !centerOfBays.empty() &&
            std::ranges::all_of(centerOfBays, [](const Handle<Node>& bay) { return bool(bay); });
 }
 
 void GarageDragCamera::OnDrag(Vector2 delta) {
-    if (glm::length(delta) <= kLeastDrag || !HasBays()) return;
+    if (glm::length(delta) <= kLeastDrag || !IsReady()) return;
     const float low = XOf(centerOfBays.back()) - endsBuffer;
     const float high = XOf(centerOfBays.front()) + endsBuffer;
     bayCameraPos = draggableCamera->LocalPosition();
@@ -30,7 +30,7 @@ void GarageDragCamera::OnDrag(Vector2 delta) {
 }
 
 void GarageDragCamera::OnPress(bool isDown) {
-    if (isDown || !HasBays()) return;
+    if (isDown || !IsReady()) return;
     bayCameraPos = draggableCamera->LocalPosition();
     const auto distance = [this](const Handle<Node>& bay) {
         return std::abs(XOf(bay) - bayCameraPos.x);
@@ -40,6 +40,7 @@ void GarageDragCamera::OnPress(bool isDown) {
 }
 
 void GarageDragCamera::LateUpdate() {
+    if (!draggableCamera) return;
     if (!std::exchange(isBeingDragged, false) && draggableCamera->LocalPosition() != bayCameraPos)
         draggableCamera->SetLocalPosition(bayCameraPos);
 }

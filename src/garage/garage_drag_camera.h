@@ -21,7 +21,9 @@ public:
 
     /// Where the camera is now is where it rests: when it starts, and again each time it is
     /// switched on, as something else may have moved it in the meantime.
-    void OnEnable() override { bayCameraPos = draggableCamera->LocalPosition(); }
+    void OnEnable() override {
+        if (draggableCamera) bayCameraPos = draggableCamera->LocalPosition();
+    }
     /// Puts the camera at rest here, in its parent's space.
     void RestAt(Vector3 place) {
         bayCameraPos = place;
@@ -33,7 +35,8 @@ public:
 
 private:
     float XOf(const Handle<Node>& bay) const;
-    bool HasBays() const;
+    /// It has a camera, and a row whose bays all still exist.
+    bool IsReady() const;
 
     bool isBeingDragged = false;  ///< In this frame.
     Vector3 bayCameraPos;         ///< Where the camera rests.
