@@ -4,11 +4,13 @@
 
 #include "controls/menu_cameras/menu_cameras.h"
 #include "garage/garage_drag_camera.h"
+#include "persistence/save_manager.h"
 #include "platform/clock.h"
 #include "platform/render/renderer.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "truck/truck_main_master.h"
+#include "truck/truck_main_slave.h"
 #include "vehicle/winch/winch.h"
 
 namespace quib {
@@ -24,6 +26,26 @@ constexpr float kShadowDarkness = 0.55f;
 constexpr float kShadowFade = 0.5f;    ///< Beyond the truck's outline, m.
 constexpr float kShadowInset = 0.35f;  ///< Inside it, where the shadow is darkest, m.
 constexpr float kShadowLift = 0.03f;   ///< Above the ground, m, to stay clear of the paint on it.
+
+/// Leaves only what shows of a truck. What it does not show now, such as the parts that it has not
+/// fitted, is not kept, and its winch is stowed.
+void KeepLooks(Node& model) {
+    std::vector<Handle<Node>> unseen;
+    model.Visit(
+        [&](Node& node) {
+            if (!node.IsActive()) unseen.push_back(node);
+        },
+        Search::All);
+    for (const Handle<Node>& node : unseen) {
+        if (node) node->DestroyNow();
+    }
+    for (const Handle<Component>& component :
+         model.GetComponentsInChildren<Component>(Search::All)) {
+        if (!component) continue;
+        if (const auto winch = component.As<Winch>()) winch->ShowRope(false);
+        if (!component.As<MeshRenderer>()) component->DestroyNow();
+    }
+}
 
 /// What the truck covers, in its own frame.
 Bounds Footprint(Node& model) {
@@ -67,27 +89,17 @@ void AddShadow(Node& model, const Bounds& covered) {
 }  // namespace
 
 Handle<Node> GarageBays::ParkModel(const std::string& truckName, Node& place) {
-    const auto keepLooks = [](Node& model) {
-        // What the truck does not show now, such as the parts that it has not fitted, is not kept.
-        std::vector<Handle<Node>> unseen;
-        model.Visit(
-            [&](Node& node) {
-                if (!node.IsActive()) unseen.push_back(node);
-            },
-            Search::All);
-        for (const Handle<Node>& node : unseen) {
-            if (node) node->DestroyNow();
-        }
-        for (const Handle<Component>& component :
-             model.GetComponentsInChildren<Component>(Search::All)) {
-            // A winch shows its stowed hook, and no rope or flag.
-            if (const auto winch = component.As<Winch>()) winch->ShowRope(false);
-            if (!component.As<MeshRenderer>()) component->DestroyNow();
-        }
-    };
-    const Handle<Node> model =
-        Resources::InstantiateWith(truckName + "/" + truckName, keepLooks, place);
+    const Handle<Node> model = Resources::Instantiate(truckName + "/" + truckName, place);
     if (!model) return {};
+    // The configurator sets it up as it was saved, before a frame has passed, so the copy has not
+    // yet begun to act as a truck.
+    const auto master = TruckMainMaster::Instance();
+    if (const auto truck = model->GetComponent<TruckMainSlave>(); truck && master) {
+        truck->LinkParts();
+        master->SetupTruckConnectionsForOtherPlayers(*truck,
+                                                     SaveManager::FindLook(*truck, truckName));
+    }
+    KeepLooks(*model);
     for (const Handle<MeshRenderer>& renderer : model->GetComponentsInChildren<MeshRenderer>())
         renderer->castsShadows = false;
     const Bounds covered = Footprint(*model);
@@ -125,6 +137,12 @@ void GarageBays::Update() {
 
 void GarageBays::Park() {
     const auto master = TruckMainMaster::Instance();
+    // The truck that comes back to its bay may have been changed while it was driven.
+    for (size_t i = 0; i < trucks.size(); ++i) {
+        if (trucks[i] != parkedFor || !parked[i]) continue;
+        parked[i]->DestroyNow();
+        parked[i] = ParkModel(trucks[i], *bays.front());
+    }
     parkedFor = master ? master->currentTruckName : "";
     isParked.assign(trucks.size(), false);
     size_t bay = 0;

@@ -23,7 +23,8 @@ public:
 
     /// Parks the trucks and gives the bay cameras the row, ordered along their own x.
     void Start() override;
-    /// Parks them again when the player has taken another truck.
+    /// Parks them again when the player has taken another truck; the one that he leaves is made
+    /// again, as he may have changed it.
     void Update() override;
     /// Glides the view back to the pad while no bay camera is on. Then the trucks that stand
     /// between the garage's camera and the player's truck are hidden.
@@ -32,8 +33,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    /// A copy of a truck's model that only shows it: nothing in it moves, collides or is heard.
-    /// It stands on its wheels at the node's place.
+    /// A copy of a truck's model that only shows it, set up as the player last saved it: nothing
+    /// in it moves, collides or is heard. It stands on its wheels at the node's place.
     static Handle<Node> ParkModel(const std::string& truckName, Node& place);
 
 private:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "persistence/save_keys.h"
+#include "truck/network/multiplayer_truck_attributes.h"
 #include "truck/truck_options.h"
 
 namespace quib {
@@ -18,6 +19,7 @@ struct ControlSettings;
 struct MultiplayerRoomEntry;
 struct Settings;
 struct Statistics;
+class TruckMainSlave;
 
 class SaveManager {
 public:
@@ -177,6 +179,11 @@ public:
     static void SaveSuspensionTuningOf(FrontOrRear end);
     static void SaveSuspensionTuning() { SaveSuspensionTuningOf(FrontOrRear::Both); }
     static void LoadSuspensionsTuning();
+    /// How any truck was last saved, as another player would be told it, read against the lists
+    /// of `truck`, a copy of its model: its parts, paint, wheels and suspension. What is not saved
+    /// is as the copy has it. Nothing is recorded as loaded.
+    static MultiplayerTruckAttributes FindLook(const TruckMainSlave& truck,
+                                               const std::string& truckName);
 
 private:
     static void SaveVolume(const GlobalKey& key, float amount);

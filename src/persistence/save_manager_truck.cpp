@@ -29,6 +29,13 @@ Option Load(const TruckKey& key, Option fallback, Read read, char separator = ',
     return ParseSaved(key.NameFor(name), key.Load(name), separator, fallback, read);
 }
 
+/// The same for any truck, leaving the record of what was loaded alone.
+template <class Option, class Read>
+Option Find(const std::string& name, const TruckKey& key, Option fallback, Read read,
+            char separator = ',') {
+    return ParseSaved(key.NameFor(name), key.Find(name), separator, fallback, read);
+}
+
 TruckMainSlave::Colors ReadColors(const SavedFields& slots) {
     TruckMainSlave::Colors colors;
     for (int slot = 0; slot < kColorTypeCount; ++slot) {
@@ -45,11 +52,19 @@ std::vector<int> ReadPartNumbers(const SavedFields& fields) {
     return numbers;
 }
 
-CurrentWheelOption ReadWheels(const SavedFields& fields) {
-    const WheelOptions& lists = Truck().wheelOptions;
-    return {fields.Index(0, lists.widths.size()), fields.Index(1, lists.heights.size()),
-            fields.Index(2, lists.rims.size()), fields.Index(3, lists.wheelTypes.size()),
-            fields.Index(4, lists.tireType.size())};
+/// Reads the wheels against the lists of this truck.
+auto WheelsOf(const TruckMainSlave& truck) {
+    return [&lists = truck.wheelOptions](const SavedFields& fields) -> CurrentWheelOption {
+        return {fields.Index(0, lists.widths.size()), fields.Index(1, lists.heights.size()),
+                fields.Index(2, lists.rims.size()), fields.Index(3, lists.wheelTypes.size()),
+                fields.Index(4, lists.tireType.size())};
+    };
+}
+
+CurrentWheelOption StockWheels(const TruckMainSlave& truck) {
+    const WheelOptions& lists = truck.wheelOptions;
+    return {lists.widthDefault, lists.heightsDefault, lists.rimsDefault, lists.wheelTypesDefault,
+            lists.tireTypesDefault};
 }
 
 CurrentPowertrainOption ReadPowertrain(const SavedFields& fields) {
@@ -57,17 +72,29 @@ CurrentPowertrainOption ReadPowertrain(const SavedFields& fields) {
     return {level(0), level(1), level(2)};
 }
 
-CurrentSuspensionOption ReadSuspensions(const SavedFields& fields) {
-    const int frontType = fields.Index(0, Truck().frontSuspensions.size());
-    const int rearType = fields.Index(1, Truck().rearSuspensions.size());
-    const SuspensionOptions& front = Truck().frontSuspensions[frontType]->suspensionOptions;
-    const SuspensionOptions& rear = Truck().rearSuspensions[rearType]->suspensionOptions;
-    return {frontType,
-            rearType,
-            fields.Index(2, front.lifts.size()),
-            fields.Index(3, rear.lifts.size()),
-            fields.Index(4, front.widths.size()),
-            fields.Index(5, rear.widths.size())};
+/// Reads the suspension against the types of this truck.
+auto SuspensionsOf(const TruckMainSlave& truck) {
+    return [&truck](const SavedFields& fields) -> CurrentSuspensionOption {
+        const int frontType = fields.Index(0, truck.frontSuspensions.size());
+        const int rearType = fields.Index(1, truck.rearSuspensions.size());
+        const SuspensionOptions& front = truck.frontSuspensions[frontType]->suspensionOptions;
+        const SuspensionOptions& rear = truck.rearSuspensions[rearType]->suspensionOptions;
+        return {frontType,
+                rearType,
+                fields.Index(2, front.lifts.size()),
+                fields.Index(3, rear.lifts.size()),
+                fields.Index(4, front.widths.size()),
+                fields.Index(5, rear.widths.size())};
+    };
+}
+
+CurrentSuspensionOption StockSuspensions(const TruckMainSlave& truck) {
+    const SuspensionModel& front = *truck.frontSuspensions.at(0);
+    const SuspensionModel& rear = *truck.rearSuspensions.at(0);
+    return {.frontLiftIndex = front.defaultHeightIndex,
+            .rearLiftIndex = rear.defaultHeightIndex,
+            .frontWidthIndex = front.defaultWidthIndex,
+            .rearWidthIndex = rear.defaultWidthIndex};
 }
 
 CurrentSuspensionTuning ReadTuning(const SavedFields& fields) {
@@ -124,10 +151,7 @@ void SaveManager::SaveWheels() {
 }
 
 void SaveManager::LoadWheels() {
-    const WheelOptions& lists = Truck().wheelOptions;
-    const CurrentWheelOption stock{lists.widthDefault, lists.heightsDefault, lists.rimsDefault,
-                                   lists.wheelTypesDefault, lists.tireTypesDefault};
-    Master().SetWheelOption(Truck(), Load(keys::kWheels, stock, ReadWheels));
+    Master().SetWheelOption(Truck(), Load(keys::kWheels, StockWheels(Truck()), WheelsOf(Truck())));
 }
 
 void SaveManager::SavePowertrain() {
@@ -144,13 +168,8 @@ void SaveManager::SaveSuspensions() {
 }
 
 void SaveManager::LoadSuspensions() {
-    const SuspensionModel& front = *Truck().frontSuspensions.at(0);
-    const SuspensionModel& rear = *Truck().rearSuspensions.at(0);
-    const CurrentSuspensionOption stock{.frontLiftIndex = front.defaultHeightIndex,
-                                        .rearLiftIndex = rear.defaultHeightIndex,
-                                        .frontWidthIndex = front.defaultWidthIndex,
-                                        .rearWidthIndex = rear.defaultWidthIndex};
-    Master().SetSuspensionOption(Truck(), Load(keys::kSuspension, stock, ReadSuspensions));
+    Master().SetSuspensionOption(
+        Truck(), Load(keys::kSuspension, StockSuspensions(Truck()), SuspensionsOf(Truck())));
 }
 
 void SaveManager::SaveSuspensionTuningOf(FrontOrRear end) {
@@ -169,6 +188,19 @@ void SaveManager::SaveSuspensionTuningOf(FrontOrRear end) {
 void SaveManager::LoadSuspensionsTuning() {
     Master().SetSuspensionTuning(Truck(),
                                  Load(keys::kTuning, CurrentSuspensionTuning(), ReadTuning));
+}
+
+MultiplayerTruckAttributes SaveManager::FindLook(const TruckMainSlave& truck,
+                                                 const std::string& truckName) {
+    MultiplayerTruckAttributes look;
+    look.colors = Find(truckName, keys::kColors, truck.colors, ReadColors, '|');
+    look.parts = Find(truckName, keys::kParts, FittedBodyParts(*truck.bodyParts), ReadPartNumbers);
+    look.wheels = Find(truckName, keys::kWheels, StockWheels(truck), WheelsOf(truck));
+    look.suspension =
+        Find(truckName, keys::kSuspension, StockSuspensions(truck), SuspensionsOf(truck));
+    look.tuning = Find(truckName, keys::kTuning, CurrentSuspensionTuning(), ReadTuning);
+    look.isInMainMenu = true;
+    return look;
 }
 
 }  // namespace quib

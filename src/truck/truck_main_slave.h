@@ -77,6 +77,9 @@ public:
     /// Links the parts, and makes the truck the selected one or a hidden copy. A loader calls this
     /// at once; otherwise it runs a frame after the truck wakes. Only the first call counts.
     void Init();
+    /// Finds the parts that the configurator works on, as Init does first. Alone, for a copy that
+    /// is set up to be looked at and never becomes a truck.
+    void LinkParts();
 
     /// Any end but the front is the rear.
     const std::vector<Handle<SuspensionModel>>& Suspensions(FrontOrRear end) const;
@@ -126,7 +129,6 @@ private:
 
     Routine InitIE();
     void FindOwner();
-    void LinkParts();
     void BecomeLocalTruck();
     void BecomeRemoteCopy();
 

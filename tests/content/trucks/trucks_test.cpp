@@ -7,10 +7,14 @@
 #include "content/trucks/standalone_truck.h"
 #include "content/trucks/truck_design.h"
 #include "controls/menu_cameras/menu_view.h"
+#include "garage/garage_bays.h"
+#include "persistence/save_keys.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "platform/text.h"
 #include "truck/body_parts.h"
 #include "truck/spare_tire.h"
+#include "truck/suspension_model.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "truck/wheel_model.h"
@@ -135,6 +139,49 @@ TEST_F(Trucks, EachTyreAndRimHasItsOwnShapeOnTheWheelsAndOnTheSpare) {
         }
     }
     EXPECT_GE(shapes.size(), 10u);
+}
+
+TEST_F(Trucks, AParkedTruckLooksAsItWasSavedAndNothingOfItActs) {
+    const auto park = [] { return GarageBays::ParkModel("ZEre", Scenes::CreateNode("Bay")); };
+    const auto top = [](const Handle<Node>& model) {
+        float highest = -kInfinity;
+        for (const Handle<MeshRenderer>& renderer : model->GetComponentsInChildren<MeshRenderer>())
+            highest = std::max(highest, renderer->WorldBounds().max.y);
+        return highest;
+    };
+    const auto isPainted = [](const Handle<Node>& model, Color paint) {
+        return std::ranges::any_of(
+            model->GetComponentsInChildren<MeshRenderer>(),
+            [&](const Handle<MeshRenderer>& renderer) {
+                return std::ranges::any_of(renderer->materials, [&](const auto& material) {
+                    return material->template Get<Color>("_ColorR") == paint;
+                });
+            });
+    };
+    const Handle<Node> stock = park();
+
+    Node& sample = *Resources::Instantiate("ZEre/ZEre");
+    const TruckMainSlave& truck = *sample.GetComponent<TruckMainSlave>();
+    const int tallest = std::ssize(truck.wheelOptions.heights) - 1;
+    const int highest = std::ssize(truck.frontSuspensions[0]->suspensionOptions.lifts) - 1;
+    sample.DestroyNow();
+    const Color blue{0.1f, 0.2f, 0.9f};
+    std::vector<std::string> slots(kColorTypeCount, "0.1,0.2,0.9");
+    keys::kColors.Save("ZEre", Join(slots, "|"));
+    keys::kWheels.Save("ZEre", fmt::format("0,{},0,0,0", tallest));
+    keys::kSuspension.Save("ZEre", fmt::format("0,0,{0},{0},0,0", highest));
+    const Handle<Node> saved = park();
+
+    EXPECT_FALSE(isPainted(stock, blue));
+    EXPECT_TRUE(isPainted(saved, blue));
+    const float height = top(saved);
+    EXPECT_GT(height, top(stock) + 0.1f) << "on taller tyres and lifted";
+    for (const Handle<Component>& component :
+         saved->GetComponentsInChildren<Component>(Search::All))
+        EXPECT_TRUE(component.As<MeshRenderer>()) << component->Describe();
+    EXPECT_FALSE(master.selectedTruck);
+    RunSeconds(2);
+    EXPECT_EQ(top(saved), height) << "it stands still";
 }
 
 }  // namespace
