@@ -14,7 +14,6 @@
 #include "vehicle/winch/winch.h"
 
 namespace quib {
-
 namespace {
 
 constexpr float kAtPad = 0.005f;  ///< m.
