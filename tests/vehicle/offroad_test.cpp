@@ -144,4 +144,19 @@ TEST_F(OffroadTest, TenMinutesOfRandomDrivingOverRocksBreakNothing) {
 }
 
 }  // namespace
+/// Parked across a slope that a pickup stands on, every truck keeps its uphill wheels down: its
+/// centre of mass is no higher above the ground than a pickup's.
+TEST_F(OffroadTest, ParkedAcrossASteepSlopeEveryTruckKeepsItsUphillWheels) {
+    constexpr float kRoll = 38;
+    AddPlain(ground, 400, 0, kRoll);
+    for (const char* truck : {"ZEre", "Vesp", "Tarn", "Brakka", "Mulo", "Ostra"}) {
+        TestDriver driver(*application, kZero, Euler(0, 0, kRoll), truck);
+        driver.Hold({.handbrake = true}, 4);
+        for (const Axle* axle : {&driver.axles.frontAxle, &driver.axles.rearAxle}) {
+            EXPECT_TRUE(axle->leftWheel->onGroundDown && axle->rightWheel->onGroundDown) << truck;
+        }
+        EXPECT_GT(driver.node.Up().y, std::cos((kRoll + 10) * kDegToRad)) << truck;
+    }
+}
+
 }  // namespace quib

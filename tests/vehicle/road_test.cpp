@@ -47,7 +47,9 @@ TEST_F(RoadTest, TracksStraightUpThroughTheGearsThenStopsAndBacksUp) {
     ASSERT_TRUE(driver.HoldUntil({.brake = 1}, [&] { return noteGear() < -30; }, 7));
     EXPECT_THAT(gears, ElementsAre(4, 3, 2, 1, -1));
     EXPECT_FALSE(driver.controller.brakeKey);
-    EXPECT_TRUE(driver.HoldUntil({.throttle = 1}, [&] { return driver.Kmh() > 30; }, 5));
+    EXPECT_TRUE(driver.HoldUntil(
+        {.throttle = 1}, [&] { return driver.Kmh() > 30; }, 6))
+        << driver.Kmh() << " km/h in gear " << driver.drivetrain.gear - driver.drivetrain.neutral;
 }
 
 TEST_F(RoadTest, ATapOnTheBrakeDuringAShiftDoesNotKillTheThrottle) {

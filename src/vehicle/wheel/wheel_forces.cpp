@@ -48,7 +48,9 @@ void Wheel::StandOnGround(const Hub& hub, float frictionTorque) {
     const bool isBraked = speed < kBrakedHoldSpeed && (brake != 0 || handbrake != 0);
     if (speed <= kLateralHoldSpeed) force += LateralHold(hub, across, isBraked);
     if (isBraked) force += LongitudinalHold(hub, frictionTorque);
-    body->AddForceAtPosition(force, hub.position);
+    // The tyre pushes where it touches the ground, so that a bend, a slope, a kerb or a landing
+    // lean the truck about the ground, as they do a real one.
+    body->AddForceAtPosition(force, hub.position - groundNormal * radiusLoaded);
 
     slipVelo = Length(Vector2(wheelTireVelo - wheelRoadVelo, wheelRoadVeloLat));
 }
