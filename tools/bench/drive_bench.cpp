@@ -76,6 +76,7 @@ void MeasureDriving() {
     Report("drive.climb_deg", steepest);
     MeasureParking(application);
     MeasureHandling(application);
+    MeasureStability(application);
     MeasureWinch(application);
     MeasureStep(application);
     MeasureMudAndWater(application);

@@ -22,15 +22,35 @@ struct Build {
     bool isLifted = false;  ///< The tallest suspension at its highest lift, on the largest tyres.
 };
 
-/// Ground of one surface under a truck of one build, which stands still on its handbrake.
+/// The stock ZEre and Vesp, and the Vesp lifted.
+inline constexpr Build kBuilds[] = {
+    {"", "ZEre"},
+    {".vesp", "Vesp"},
+    {"_lifted", "Vesp", true},
+};
+
+/// Fits the truck as its build says, through the garage's own options.
+inline void FitBuild(TestDriver& driver, const Build& build) {
+    if (!build.isLifted) return;
+    const RigDesign rig = TruckDesign::Load(build.truck).rig;
+    const int type = static_cast<int>(rig.suspensions.size()) - 1;
+    const int lift = static_cast<int>(rig.suspensions[type].lifts.size()) - 1;
+    const auto last = [](const auto& list) { return static_cast<int>(list.size()) - 1; };
+    TruckMainMaster& master = *TruckMainMaster::Instance();
+    master.SetSuspensionOption(driver.truck, {type, type, lift, lift, 0, 0});
+    master.SetWheelOption(driver.truck, {last(rig.wheels.widths), last(rig.wheels.heights), 0});
+}
+
+/// Ground of one surface under a truck of one build, which stands still on its handbrake. The
+/// ground rises ahead by `pitch` degrees and to the right by `roll`.
 class Trial {
 public:
     Trial(Application& application, const Build& build = {}, float pitch = 0,
-          SurfaceType surface = SurfaceType::offroad, float size = 3000)
-        : plain(Scenes::CreateNode("Ground",
-                                   [&](Node& node) { AddPlain(node, size, pitch, 0, surface); })),
-          driver(application, kZero, Euler(-pitch, 0, 0), build.truck) {
-        if (build.isLifted) Lift(build);
+          SurfaceType surface = SurfaceType::offroad, float size = 3000, float roll = 0)
+        : plain(Scenes::CreateNode(
+              "Ground", [&](Node& node) { AddPlain(node, size, pitch, roll, surface); })),
+          driver(application, kZero, Euler(-pitch, 0, roll), build.truck) {
+        FitBuild(driver, build);
         driver.Hold({.handbrake = true}, 2);
     }
     ~Trial() { plain.DestroyNow(); }
@@ -59,17 +79,6 @@ public:
 
     Node& plain;
     TestDriver driver;
-
-private:
-    void Lift(const Build& build) {
-        const RigDesign rig = TruckDesign::Load(build.truck).rig;
-        const int type = static_cast<int>(rig.suspensions.size()) - 1;
-        const int lift = static_cast<int>(rig.suspensions[type].lifts.size()) - 1;
-        const auto last = [](const auto& list) { return static_cast<int>(list.size()) - 1; };
-        TruckMainMaster& master = *TruckMainMaster::Instance();
-        master.SetSuspensionOption(driver.truck, {type, type, lift, lift, 0, 0});
-        master.SetWheelOption(driver.truck, {last(rig.wheels.widths), last(rig.wheels.heights), 0});
-    }
 };
 
 class GameSession;
@@ -100,7 +109,23 @@ struct Wading {
 Wading WadeIntoDeepest(Application& application, GameSession& game, const Route& lake,
                        bool hasSnorkel, const std::string& picture);
 
+/// What a fishhook did to a truck: full lock one way and then the other, from a speed held
+/// straight, at rising speeds until it tips.
+struct Fishhook {
+    float g = 0;  ///< Lateral acceleration at which it tipped, or the most that it reached.
+    bool hasTipped = false;
+    bool isLampLit = false;  ///< Stability control's lamp lit at some time.
+
+    /// As the figures print it: negative when it never tipped.
+    float TipG() const { return hasTipped ? g : -g; }
+};
+Fishhook DriveFishhook(Application& application, const Build& build, bool isStabilised,
+                       SurfaceType surface);
+
 void MeasureHandling(Application& application);
+/// Where the trucks keep their wheels: a tilt table, impacts, landings, stability control in a
+/// fishhook on open ground, The Twist across its width, and full lock.
+void MeasureStability(Application& application);
 /// The stock ZEre and Vesp on the plain hook a post ahead with the winch, through the controls, and
 /// let the rope pull them there against the handbrake. Prints the least steady pull, the slowest,
 /// and how far either truck moves at the post while the throttle stays held.

@@ -10,12 +10,6 @@
 namespace quib {
 namespace {
 
-constexpr Build kBuilds[] = {
-    {"", "ZEre"},
-    {".vesp", "Vesp"},
-    {"_lifted", "Vesp", true},
-};
-
 /// Keeps to a speed that rises steadily, with the steering held.
 TestDriver::Controls Pace(const TestDriver& driver, float kmh, float steer) {
     return {.throttle = Clamp(0.25f * (kmh - driver.Kmh()), 0, 1), .steer = steer};
@@ -44,37 +38,6 @@ float HeldCornerG(Application& application, const Build& build, SurfaceType surf
         if (window.size() == frames) held = std::max(held, *std::ranges::min_element(means));
     }
     return held;
-}
-
-/// A fishhook: full lock one way, then the other, from a speed held straight. Returns the
-/// lateral acceleration at which two wheels of one side first leave the ground, or the most that
-/// was reached when none do, negated.
-float FishhookTipG(Application& application, const Build& build, bool isStabilised) {
-    float most = 0;
-    for (float kmh = 50; kmh <= 120; kmh += 10) {
-        Trial trial(application, build, 0, SurfaceType::track);
-        TestDriver& driver = trial.driver;
-        driver.controller.ESP = isStabilised;
-        driver.DriveUntil(1, [&] { return driver.Kmh() >= kmh; }, 40);
-        // A tenth of a second smooths the solver's jolts.
-        constexpr size_t kFrames = 5;
-        std::deque<float> recent;
-        float reached = 0;
-        const auto steer = [&](float lock, float seconds) {
-            for (float t = 0; t < seconds; t += Time::fixedStep) {
-                recent.push_back(std::abs(trial.FrameLateralG({.steer = lock})));
-                if (recent.size() > kFrames) recent.pop_front();
-                const float mean = std::accumulate(recent.begin(), recent.end(), 0.0f) /
-                                   static_cast<float>(recent.size());
-                reached = std::max(reached, mean);
-                if (trial.IsOnTwoWheels()) return true;
-            }
-            return false;
-        };
-        if (steer(1, 0.6f) || steer(-1, 3)) return reached;
-        most = std::max(most, reached);
-    }
-    return -most;
 }
 
 /// Metres driven in 15 s at full throttle, in high range, with a front and a rear wheel hanging.
@@ -147,6 +110,37 @@ float SteepestPark(Application& application, const Build& build) {
 
 }  // namespace
 
+Fishhook DriveFishhook(Application& application, const Build& build, bool isStabilised,
+                       SurfaceType surface) {
+    Fishhook fishhook;
+    for (float kmh = 50; kmh <= 120; kmh += 10) {
+        Trial trial(application, build, 0, surface);
+        TestDriver& driver = trial.driver;
+        driver.controller.ESP = isStabilised;
+        driver.DriveUntil(1, [&] { return driver.Kmh() >= kmh; }, 40);
+        // A tenth of a second smooths the solver's jolts.
+        constexpr size_t kFrames = 5;
+        std::deque<float> recent;
+        float reached = 0;
+        const auto steer = [&](float lock, float seconds) {
+            for (float t = 0; t < seconds; t += Time::fixedStep) {
+                recent.push_back(std::abs(trial.FrameLateralG({.steer = lock})));
+                if (recent.size() > kFrames) recent.pop_front();
+                const float mean = std::accumulate(recent.begin(), recent.end(), 0.0f) /
+                                   static_cast<float>(recent.size());
+                reached = std::max(reached, mean);
+                fishhook.isLampLit |= driver.controller.ESPTriggered;
+                if (trial.IsOnTwoWheels()) return true;
+            }
+            return false;
+        };
+        fishhook.hasTipped = steer(1, 0.6f) || steer(-1, 3);
+        fishhook.g = fishhook.hasTipped ? reached : std::max(fishhook.g, reached);
+        if (fishhook.hasTipped) break;
+    }
+    return fishhook;
+}
+
 void MeasureHandling(Application& application) {
     const float dirt = HeldCornerG(application, kBuilds[0], SurfaceType::offroad);
     for (const Build& build : kBuilds) {
@@ -154,8 +148,10 @@ void MeasureHandling(Application& application) {
         const float corner =
             &build == kBuilds ? dirt : HeldCornerG(application, build, SurfaceType::offroad);
         Report("drive.corner_g" + suffix, corner);
-        Report("drive.tip_g" + suffix, FishhookTipG(application, build, true));
-        Report("drive.tip_g_no_esp" + suffix, FishhookTipG(application, build, false));
+        constexpr SurfaceType kPaved = SurfaceType::track;
+        Report("drive.tip_g" + suffix, DriveFishhook(application, build, true, kPaved).TipG());
+        Report("drive.tip_g_no_esp" + suffix,
+               DriveFishhook(application, build, false, kPaved).TipG());
         Report("drive.top_kmh" + suffix, TopKmh(application, build));
         Report("drive.brake_80_m" + suffix, BrakeFrom80(application, build));
         Report("drive.park_max_deg" + suffix, SteepestPark(application, build));
