@@ -3,6 +3,8 @@
 
 #include "controls/cameras/gameplay_camera.h"
 #include "garage/cart/purchase_manager.h"
+#include "garage/flexy_ramps.h"
+#include "garage/screens/powertrain_selector_gui.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "multiplayer/hud/request_dialogs.h"
 #include "multiplayer/menu/multiplayer_main.h"
@@ -17,6 +19,7 @@
 #include "truck/truck_main_slave.h"
 #include "world/levels/level_manager.h"
 #include "world/levels/truck_and_level_manager.h"
+#include "world/levels/unload_assets_manager.h"
 #include "world/props/ball.h"
 #include "world/travel/travel_level_selection.h"
 
@@ -31,7 +34,9 @@ constexpr std::string_view kBallPath = "BallNetwork";
 constexpr float kNewcomerDelay = 1.5f;  ///< Until a newcomer has made his copies of the trucks.
 constexpr float kGarageDelay = 1.5f;    ///< Until the garage has faded in.
 
+// Frames.
 constexpr int kFramesBeforeDisconnectionCheck = 5;
+constexpr int kFramesBeforeRampsGoOff = 9;
 
 bool IsWorld(int index) {
     return index >= 0 && index < std::ssize(TruckAndLevelManager::Instance()->levels);
@@ -64,6 +69,15 @@ void PutCameraAtStart() {
 
 void ReloadTruck() {
     if (const auto trucks = TruckSelectionGUI::Instance()) trucks->LoadTruck();
+}
+
+/// A connection that was made, and went without the player's asking.
+bool IsLoss(DisconnectCause cause) {
+    return cause == DisconnectCause::ServerTimeout || cause == DisconnectCause::DisconnectByServer;
+}
+
+Routine WaitFramesIE(int count) {
+    for (int frame = 0; frame < count; ++frame) co_await NextFrame();
 }
 
 }  // namespace
@@ -159,17 +173,31 @@ void MultiplayerMatchmaker::OnDisconnected(DisconnectCause cause) {
         return;
     EnterGarage();
     RestoreOwnTruck();
+    // In a room the room's end has started the check already. Out of one nothing else would turn
+    // the menu off, and its switch would stay on over a connection that is gone.
+    if (IsLoss(cause) && !disconnectionCheck.IsRunning())
+        disconnectionCheck = StartRoutine(DisconnectionCheckIE());
 }
 
+/// The menu goes off, and the garage is put back as the room found it. The player switches on
+/// again when he likes.
 Routine MultiplayerMatchmaker::DisconnectionCheckIE() {
     // For a disconnection that is on its way to come about.
-    for (int frame = 0; frame < kFramesBeforeDisconnectionCheck; ++frame) co_await NextFrame();
+    co_await WaitFramesIE(kFramesBeforeDisconnectionCheck);
     const ClientState state = Realtime::State();
     if (state != ClientState::Disconnected && state != ClientState::Disconnecting) co_return;
     RestoreOwnTruck();
-    // A lost connection keeps the menu on, and tries again until the server is back.
-    const auto menu = MultiplayerMain::Instance();
-    if (menu && !menu->IsConnectionLost()) menu->TurnOffMultiplayer(false);
+    if (const auto menu = MultiplayerMain::Instance()) menu->TurnOffMultiplayer(false);
+
+    co_await WaitFramesIE(kFramesBeforeRampsGoOff);
+    if (const auto ramps = FlexyRamps::Instance()) {
+        ramps->rampsAreOn = false;
+        ramps->CheckIfRampsButtonOn();
+    }
+    co_await NextFrame();
+    co_await Until([] { return static_cast<bool>(TruckMainMaster::SelectedTruck()); });
+    if (const auto powertrain = PowertrainSelectorGUI::Instance()) powertrain->SetLabels();
+    UnloadAssetsManager::Unload();
 }
 
 /// The truck is loaded in the garage, so that is where the player goes first.

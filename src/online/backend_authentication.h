@@ -46,6 +46,10 @@ public:
 
     std::string backendId;  ///< Empty until the first sign-in.
     std::string username;   ///< Empty for an account without one.
+    // What the player last gave to a log-in or a sign-up by e-mail, for the requests that follow
+    // from it. They stay in memory, and are never written down or logged.
+    std::string email;
+    std::string password;
     backend::Account userInfoPayload;
     MultiplayerServiceStatus multiplayerServiceStatus;
     bool isFromStart = true;  ///< The start-up sign-in has not ended yet.

@@ -25,7 +25,6 @@ public:
     static inline Event<Text> OnCreateUsernamePressed;        ///< Name.
     static inline Event<> OnCreateAccountFromMultiplayerMenuPressed;
     static inline Event<> OnCreateAccountFromMultiplayerMenuBackPressed;
-    static inline Event<> OnLoginFromMultiplayerMenuPressed;  ///< For a device without an account.
     static inline Event<> OnRequestRefreshTitleData;
 
     // Outcomes.

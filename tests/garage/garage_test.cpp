@@ -10,6 +10,7 @@
 #include "garage/paint/color_picker.h"
 #include "garage/paint/color_selection_gui.h"
 #include "garage/screens/parts_category_gui.h"
+#include "garage/screens/powertrain_selector_gui.h"
 #include "garage/screens/suspension_selection_gui.h"
 #include "garage/screens/tire_size_gui.h"
 #include "garage/screens/truck_selection_gui.h"
@@ -17,6 +18,7 @@
 #include "persistence/save_manager.h"
 #include "platform/render/renderer.h"
 #include "platform/render/settings.h"
+#include "platform/render/texture.h"
 #include "platform/text.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/main_menu_items.h"
@@ -198,6 +200,66 @@ TEST_F(GarageTest, ChoosingAPaintSlotChangesNothingAndTheNextHueKeepsItsShade) {
     Slide(*shop.colorPicker, 0.97f);
     Slide(*shop.grayscalePicker, 0.995f);
     EXPECT_EQ(Truck().colors[1], kWhite);
+}
+
+TEST_F(GarageTest, TheGreyBandPaintsGreyAndAPaintThatNoStripHoldsLeavesItsSlider) {
+    ColorSelectionGUI& shop = *ColorSelectionGUI::Instance();
+    Open("Paint");
+    // Both hues without a colour compose a grey: a grey's own, and the band's, which is drawn as
+    // the colour of no hue at full saturation and reads back as 359.
+    const Color band = ColorHSV(ColorHSV::kNoHue, 1, 1).ToColor();
+    ASSERT_EQ(ColorHSV(band).h, 359);
+    for (const auto& [hue, shade] : {std::pair(kWhite.Scaled(0.5f), 0.3f), {band, 0.4f}}) {
+        shop.colorPicker->color = hue;
+        Slide(*shop.grayscalePicker, shade);
+        EXPECT_EQ(ColorHSV(Truck().colors[0]).s, 0) << shade;
+    }
+
+    const ColorPicker& strip = *shop.colorPicker;
+    const Image& picture = strip.uiTexture->texture->GetImage();
+    const auto place = [&] { return strip.GetComponent<UISlider>()->Value(); };
+    const Color held = picture.At(picture.width / 2, picture.height / 3);
+    shop.colorPicker->SetColorPos(held);
+    const int row = RoundToInt(place() * picture.height);
+    EXPECT_LE(row, picture.height / 3);
+    EXPECT_EQ(ColorHSV(picture.At(picture.width / 2, row)).h, ColorHSV(held).h);
+    const float before = place();
+    shop.colorPicker->SetColorPos(ColorHSV(ColorHSV(held).h + 0.01f, 1, 1).ToColor());
+    EXPECT_EQ(place(), before);
+
+    // The buttons take the truck's colours a frame after they have been loaded.
+    const Color paint = ColorHSV(30, 1, 1).ToColor();
+    Truck().ChangeColor(ColorType::Tube, paint);
+    shop.SetupMenuColors();
+    EXPECT_NE(shop.colorbuttons[2]->color, paint);
+    RunFrames();
+    EXPECT_EQ(shop.colorbuttons[2]->color, paint);
+}
+
+TEST_F(GarageTest, APowertrainLadderGoesNoFurtherThanItsEnds) {
+    PowertrainSelectorGUI& screen = *PowertrainSelectorGUI::Instance();
+    const PowertrainSelectorGUI::Ladder& power = screen.power;
+    int& level = TruckMainMaster::Instance()->currentPowertrainOption.power;
+    Open("Powertrain");
+    const auto ticks = [&] {
+        return std::ranges::count_if(power.bar->Children(),
+                                     [](const Handle<Node>& tick) { return tick->IsActive(); });
+    };
+    for (const auto& [start, arrow] :
+         {std::pair(1, power.arrows.previous), {kPowertrainLevels, power.arrows.next}}) {
+        level = start;
+        screen.SetLabels();
+        Tap(*arrow);
+        RunSeconds(0.5f);
+        EXPECT_EQ(level, start);
+        EXPECT_EQ(power.arrows.label->text, fmt::format("{}/30", start));
+        EXPECT_EQ(ticks(), start);
+        EXPECT_EQ(cart.TotalCost(), 0) << start;
+    }
+    level = 7;
+    screen.SetLabels();
+    EXPECT_EQ(power.arrows.label->text, "7/30");
+    EXPECT_EQ(ticks(), 7);
 }
 
 TEST_F(GarageTest, ThePartsScreenSkipsWhatACatalogueLacks) {

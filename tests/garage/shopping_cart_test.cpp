@@ -151,6 +151,18 @@ TEST_F(CartTest, TheUnlockRecordKeepsItsSavedForm) {
                 AllOf(SizeIs(10), testing::Contains("3|True")));
 }
 
+// Only a width or a lift is looked up in the saved game when no truck has made the record yet.
+TEST_F(CartTest, AWidthOrLiftAskedBeforeAnyRecordReadsTheSavedOne) {
+    SaveManager::SaveUpgradeUnlocks("ZEre",
+                                    std::string(6, ',') + "0|True#2|True" + std::string(8, ','));
+    PurchaseManager::upgradeUnlocks.reset();
+    EXPECT_FALSE(PurchaseManager::CheckIfOwned(TireHeight, 1));
+    EXPECT_FALSE(PurchaseManager::upgradeUnlocks);
+    EXPECT_TRUE(PurchaseManager::CheckIfOwned(SuspensionFrontHeight, 0, 2));
+    EXPECT_FALSE(PurchaseManager::CheckIfOwned(SuspensionFrontHeight, 0, 1));
+    EXPECT_THAT(SavedGroups()[6], testing::StartsWith("0|True#2|True^"));
+}
+
 TEST_F(CartTest, ADamagedRecordOfThePartsBoughtLosesNothingThatCanBeFound) {
     const std::string key = keys::kUpgradeUnlocks.NameFor("ZEre");
     const std::string cipherOfNothing = SimplerAES::Encrypt("");

@@ -7,6 +7,7 @@
 #include "controls/hud/minimap.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "multiplayer/hud/multiplayer_truck_player_names.h"
+#include "multiplayer/menu/multiplayer_main.h"
 #include "multiplayer/multiplayer_matchmaker.h"
 #include "objectives/gates/gate_objective.h"
 #include "objectives/objective_manager.h"
@@ -109,6 +110,11 @@ protected:
 
     void OpenFriendsAsAda() {
         SignUpOn("phone");
+        OpenGarage();
+        TapOn("Tabs/Multiplayer");
+    }
+    /// Starts the whole game on the phone, with a truck of his own.
+    void OpenGarage() {
         SaveManager::SetFirstPlay(0);
         SaveManager::UnlockTruck("ZEre");
         SaveManager::SetCurrentTruck("ZEre");
@@ -118,7 +124,6 @@ protected:
         ASSERT_TRUE(RunUntil(SetupLevel::IsLoaded));
         RunSeconds(3);
         Scenes::KeepAcrossLoads(Scenes::CreateNode("Pacer").AddComponent<Pacer>().GetNode());
-        TapOn("Tabs/Multiplayer");
     }
     void GoOnlineAsAda() {
         OpenFriendsAsAda();
@@ -467,6 +472,7 @@ TEST_F(RoomTest, WhenTheServerGoesThePlayerLandsInTheGarageWithHisTruck) {
     TapOn("ConnectionLost/OK");
     TapOn("Tabs/Multiplayer");
     EXPECT_TRUE(Find("Friends/ConnectionError").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("Friends/Online").GetComponent<UIToggle>()->Value());
     TapOn("Bar/Drive");
     RunSeconds(2);
     EXPECT_TRUE(DriveUntil([] { return Length(Own().body->Velocity()) > 3; }));
@@ -525,8 +531,28 @@ TEST_F(RoomTest, OutOfARoomThePlayerHasHisOwnTruckOnlineAndOffline) {
     EXPECT_TRUE(DriveUntil([] { return Length(Own().body->Velocity()) > 3; }));
 }
 
-// Both players are guests here, so that each can keep pictures of his own screen.
-TEST_F(RoomTest, ALostServerIsToldOnceAndBothPlayersComeBackOnlineWhenItReturns) {
+// The tab's badge asks a new player to look at friends; once he has, it waits for the next start
+// and then asks for an account while he has none.
+TEST_F(RoomTest, TheFriendsTabsBadgeGoesOnceTheTabIsOpenedAndAsksForAnAccountNextTime) {
+    StartOn("phone");
+    MessagingAuth::OnCreateAccount();
+    Settle();
+    for (const bool isFirstStart : {true, false}) {
+        SCOPED_TRACE(isFirstStart);
+        OpenGarage();
+        const MultiplayerMain& menu = *MultiplayerMain::Instance();
+        EXPECT_EQ(menu.multiplayerReminder->IsActive(), isFirstStart);
+        EXPECT_EQ(menu.createSaveReminder->IsActive(), !isFirstStart);
+        TapOn("Tabs/Multiplayer");
+        RunSeconds(2);
+        EXPECT_FALSE(menu.multiplayerReminder->IsActive());
+        EXPECT_FALSE(menu.createSaveReminder->IsActive());
+    }
+}
+
+// Both players are guests here, so that each can keep pictures of his own screen. Nobody is put
+// back online behind his back: each switches on again once he likes.
+TEST_F(RoomTest, ALostServerIsToldOnceAndBothPlayersSwitchBackOnlineWhenItReturns) {
     Guest bob("Bob", server.Address());
     Guest cyd("Cyd", server.Address());
     const std::string host = R"(tap Rooms/SetUpHosting
@@ -547,15 +573,21 @@ TEST_F(RoomTest, ALostServerIsToldOnceAndBothPlayersComeBackOnlineWhenItReturns)
         tap Tabs/Multiplayer
         wait 1
         expect Friends/Room hidden
-        expect Friends/Off hidden
-        expect Friends/ConnectionError says "Connection lost"
+        expect Friends/Off
+        expect Friends/ConnectionError says "connection was lost"
+        expect Friends/Status hidden
         expect Leave hidden
         shot friends_lost.png)";
     for (Guest* player : {&bob, &cyd}) Play(*player, told);
 
     server.Start();
-    const std::string back = R"(wait Friends/Status says ConnectedToMaster within 30
+    const std::string back = R"(wait 8
+        expect Friends/Off
+        expect Friends/Status hidden
+        tap Friends/Online
+        wait Friends/Status says ConnectedToMaster within 30
         expect Friends/ConnectionError hidden
+        expect Friends/Off hidden
         expect ConnectionLost hidden
         shot friends_back.png)";
     for (Guest* player : {&bob, &cyd}) Play(*player, back);

@@ -1,7 +1,10 @@
+#include <regex>
+
 #include "online/dialog/account_checks.h"
 #include "online/online_test.h"
 #include "online/sign_in/backend_sign_in_scheduler.h"
 #include "platform/identity.h"
+#include "support/bad_network.h"
 
 namespace quib {
 namespace {
@@ -65,6 +68,52 @@ TEST_F(SignInTest, ANewDeviceStartsSignedOutKeepsAskingAndIsKnownOnceItHasAnAcco
     EXPECT_TRUE(BackendAuthentication::Instance()->multiplayerServiceStatus.online);
 }
 
+TEST(SignInRounding, UpToTheNextQuarterHourAndAQuarterHourStays) {
+    constexpr int64_t kQuarter = 15 * 60;
+    constexpr int64_t kTen = 10 * 3600;
+    for (const auto& [time, rounded] : {std::pair(kTen + 7 * 60, kTen + kQuarter),
+                                        {kTen + 14 * 60 + 59, kTen + kQuarter},
+                                        {kTen + kQuarter, kTen + kQuarter},
+                                        {kTen + kQuarter + 1, kTen + 2 * kQuarter}}) {
+        EXPECT_EQ(BackendAuthentication::RoundUp(time, kQuarter), rounded) << time;
+    }
+}
+
+// Our server makes the account and its place in this game at one moment. Another server may not:
+// an account without a name that came to the game in a later quarter hour must choose one first.
+TEST_F(SignInTest, ANamelessAccountThatCameLaterToTheGameIsAskedForAName) {
+    BadNetwork network(server.Address());
+    address = network.Address();
+    StartOn("phone");
+    MessagingAuth::OnCreateAccount();
+    Settle();
+    int asked = 0;
+    MessagingAuth::OnBackendAuthorizedButNoUsername.Subscribe([&] { ++asked; });
+
+    constexpr int64_t kTen = 1767225600 + 10 * 3600;  // 10:00 on a day in 2026, UTC.
+    struct Times {
+        int64_t created, cameToGame;
+        bool isAsked;
+    };
+    for (const Times& times : {Times{kTen + 14 * 60, kTen + 7 * 60, false},
+                               Times{kTen + 14 * 60, kTen + 16 * 60, true}}) {
+        SCOPED_TRACE(times.cameToGame - kTen);
+        network.Rewrite(backend::LoginWithDevice::kName, [times](std::string& body) {
+            body = std::regex_replace(body, std::regex(R"("createdAt":\d+)"),
+                                      fmt::format(R"("createdAt":{})", times.created));
+            body = std::regex_replace(body, std::regex(R"("titleCreatedAt":\d+)"),
+                                      fmt::format(R"("titleCreatedAt":{})", times.cameToGame));
+        });
+        asked = 0;
+        StartOn("phone");
+        EXPECT_EQ(asked, times.isAsked ? 1 : 0);
+        EXPECT_THAT(TakeLog(LogLevel::Info),
+                    testing::Contains(times.isAsked ? "No Username" : "Has Username"));
+        EXPECT_EQ(Dialog().createUsernamePanel->IsActiveInHierarchy(), times.isAsked);
+        EXPECT_EQ(HasStarted(), !times.isAsked);
+    }
+}
+
 TEST_F(SignInTest, AnAccountAskedForWhileTheServerIsAwayLeavesTheGameAsItWas) {
     StartOn("phone");
     int authorized = 0;
@@ -100,12 +149,12 @@ TEST_F(SignInTest, AReturningPlayerIsToldWhatIsWrongUntilHeGetsIn) {
     StartOn("tablet");
     CloudSaveDialogUI& dialog = Dialog();
     // The menus have the way back out, and then in again.
-    MessagingAuth::OnLoginFromMultiplayerMenuPressed();
+    Dialog().ShowLoginChoice();
     Settle();
     Press(*dialog.backendSplashBackButton);
     EXPECT_FALSE(dialog.backendSplash->IsActive());
     EXPECT_FALSE(dialog.playerSelection->IsActive());
-    MessagingAuth::OnLoginFromMultiplayerMenuPressed();
+    Dialog().ShowLoginChoice();
     Settle();
     Press(*dialog.loginButton);
 
@@ -159,6 +208,49 @@ TEST_F(SignInTest, ANameCountsOnlyOnceItIsGranted) {
     EXPECT_EQ(refusals, 1);
 }
 
+TEST_F(SignInTest, ADirectRegistrationTakesWhatItIsGivenTrimmed) {
+    StartOn("phone");
+    MessagingAuth::OnCreateAccount();
+    Settle();
+    MessagingAuth::OnRegisterNewEmailUserPressed(" Grace ", "\tgrace@example.org ", " secret123\n");
+    Settle();
+    const BackendAuthentication& signIn = *BackendAuthentication::Instance();
+    EXPECT_EQ(signIn.username, "Grace");
+    EXPECT_EQ(signIn.email, "grace@example.org");
+    EXPECT_EQ(signIn.password, "secret123");
+
+    StartOn("tablet");
+    MessagingAuth::OnLoginEmailUserPressed("grace@example.org", "secret123");
+    Settle();
+    EXPECT_EQ(BackendAuthentication::UserName(), "Grace");
+}
+
+// The choice of new or returning player and the notice of a cancelled log-in stay; every form of
+// the sign-in that has ended closes.
+TEST_F(SignInTest, ASignInClosesItsFormsAndLeavesTheChoiceAndTheCancelledNotice) {
+    StartOn("phone");
+    MessagingAuth::OnCreateAccount();
+    Settle();
+    StartOn("phone");
+    EXPECT_THAT(TakeLog(LogLevel::Error), testing::Contains("Here"))
+        << "the menus' dialog starts signed in";
+    CloudSaveDialogUI& dialog = Dialog();
+    dialog.playerSelection->SetActive(true);
+    dialog.ShowBackendLoginCancelled();
+    MessagingAuth::OnBackendAuthorizedButNoUsername();
+    dialog.ShowLoginChoice();
+    // The name's panel lies over the choice.
+    dialog.loginButton->onClick();
+    EXPECT_FALSE(dialog.createUsernamePanel->IsActive());
+    EXPECT_FALSE(dialog.backendSplash->IsActive());
+    EXPECT_TRUE(dialog.loginPanel->IsActive());
+
+    MessagingAuth::OnBackendAuthorized(false);
+    EXPECT_FALSE(dialog.loginPanel->IsActive());
+    EXPECT_TRUE(dialog.playerSelection->IsActive());
+    EXPECT_TRUE(dialog.backendLoginCancelledPanel->IsActive());
+}
+
 TEST_F(SignInTest, APlayerWhoChoosesNoNameGoesOnWithout) {
     StartOn("phone");
     MessagingAuth::OnCreateAccount();
@@ -193,7 +285,7 @@ TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerSignedOutWithTh
     StartOn("phone");
     RunSeconds(65);
     EXPECT_FALSE(Dialog().playerSelection->IsActive());
-    MessagingAuth::OnLoginFromMultiplayerMenuPressed();
+    Dialog().ShowLoginChoice();
     Settle();
     Press(*Dialog().facebookLoginButton);
     Press(*Dialog().loginFacebookButton);
@@ -204,7 +296,7 @@ TEST_F(SignInTest, ASilentGoogleAndARefusedFacebookLeaveThePlayerSignedOutWithTh
 // a press does nothing.
 TEST_F(SignInTest, WhereFacebookCannotWorkItsButtonsSaySoBeforeTheyArePressed) {
     StartOn("phone");
-    MessagingAuth::OnLoginFromMultiplayerMenuPressed();
+    Dialog().ShowLoginChoice();
     Settle();
     CloudSaveDialogUI& dialog = Dialog();
     for (const UIButton* button : {&*dialog.facebookLoginButton, &*dialog.facebookSignupButton}) {

@@ -41,6 +41,14 @@ TEST_F(RemoteSettings, WhatADocumentLacksKeepsItsConfiguredValue) {
     EXPECT_EQ(settings.GetTimedParTimes(2, 1), configured[2].parTimes[0]);
     EXPECT_EQ(settings.GetLevelCost(1), settings.levelCost[1]);
 
+    // A new server offers an empty document; the home screen keeps its news, and the video its
+    // reward, as the server's operator was told.
+    ASSERT_TRUE(settings.ParseJson("{}"));
+    EXPECT_EQ(settings.rlPatch.newsContent, settings.newsString);
+    EXPECT_EQ(settings.GetAdValue(), settings.adMoney);
+    EXPECT_EQ(settings.GetSecretMoneyValue(1), configured[1].secretMoneyValue);
+    ASSERT_TRUE(settings.ParseJson(R"({"levelValues": [{}, {"secretMoneyValue": 9}]})"));
+
     for (const char* bad :
          {"null", "{", R"({"levelCosts": 3})", R"({"levelValues": [{"parTimes": ["soon"]}]})"}) {
         EXPECT_FALSE(settings.ParseJson(bad)) << bad;

@@ -93,10 +93,20 @@ void BadNetwork::Serve(int client) {
     SSL_write(connection.get(), text.data(), static_cast<int>(text.size()));
 }
 
+void BadNetwork::Rewrite(std::string operation, std::function<void(std::string& body)> edit) {
+    const std::scoped_lock lock(mutex);
+    rewritten = std::move(operation);
+    rewrite = std::move(edit);
+}
+
 HttpResponse BadNetwork::Carry(const HttpRequest& request) {
     const std::scoped_lock lock(mutex);
     switch (request.url.ends_with(victim) ? fate : Fate::Delivered) {
-        case Fate::Delivered: return upstream.Perform(request);
+        case Fate::Delivered: {
+            HttpResponse response = upstream.Perform(request);
+            if (rewrite && request.url.ends_with(rewritten)) rewrite(response.body);
+            return response;
+        }
         case Fate::Dropped: break;
         case Fate::Unanswered: upstream.Perform(request); break;
         case Fate::Delayed: late.push_back(request); break;

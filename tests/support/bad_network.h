@@ -1,6 +1,7 @@
 /// Stands between the game and a server, and mistreats the requests as a bad network would.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,6 +35,9 @@ public:
     void Impose(Fate newFate, std::string operation = "");
     /// The newest goes first. Returns how many there were.
     int DeliverLateRequests();
+    /// Changes the answers to one operation that are delivered from now on, as a server that
+    /// answers otherwise than ours would.
+    void Rewrite(std::string operation, std::function<void(std::string& body)> edit);
 
 private:
     void Serve(int client);
@@ -51,6 +55,8 @@ private:
     Fate fate = Fate::Delivered;
     std::string victim;
     std::vector<HttpRequest> late;
+    std::string rewritten;
+    std::function<void(std::string& body)> rewrite;
 };
 
 }  // namespace quib

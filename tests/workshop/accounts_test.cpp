@@ -92,6 +92,7 @@ TEST_F(OlderLoginTest, APullKeepsTheSideWithTheHigherCounter) {
                                    {{"transactionIndex", cloudCounter}, {"money", "77"}}});
         Press(*Data().pullFromCloudButton);
         EXPECT_EQ(Preferences::GetString("money"), money);
+        EXPECT_THAT(TakeLog(LogLevel::Info), testing::Contains("Got user data:"));
     }
 }
 

@@ -11,6 +11,8 @@
 #include "content/screens/multiplayer/multiplayer_screens.h"
 #include "content/screens/tab_bar.h"
 #include "content/ui/kit.h"
+#include "multiplayer/menu/multiplayer_main.h"
+#include "online/dialog/cloud_save_dialog_ui.h"
 #include "shell/gui_switches.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/save_notice_gui.h"
@@ -68,6 +70,13 @@ void AddSaveNotice(MainScene& main) {
     notice.message = kit::Text(dialog.body, "Message", "", GetTheme().paragraph);
 }
 
+/// A player whose device has no account may have one from another device.
+void AddLogInFromFriends(const MainScene& main, CloudSaveDialogUI& account) {
+    const MultiplayerMain& friends = *main.managers.GetComponentInChildren<MultiplayerMain>();
+    friends.logIn->GetComponent<UIButton>()->onClick.Subscribe(&account,
+                                                               &CloudSaveDialogUI::ShowLoginChoice);
+}
+
 }  // namespace
 
 void BuildMainScene(Node& scene) {
@@ -82,7 +91,7 @@ void BuildMainScene(Node& scene) {
     AddHud(main);
     AddTabBar(main);
     AddMultiplayer(main);
-    AddAccountDialog(main.overlay);
+    AddLogInFromFriends(main, AddAccountDialog(main.overlay));
     AddCart(main);
     AddAchievementsScreen(main.overlay);
     AddSaveNotice(main);

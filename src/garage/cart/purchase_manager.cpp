@@ -78,6 +78,8 @@ void PurchaseManager::SelectUpgrades(std::vector<Upgrade> upgrades) {
 
 bool PurchaseManager::CheckIfOwned(CartPurchaseType type, int id, int optionId) {
     if (type == CartPurchaseType::Paint) return shoppingCart.Holds(type, id);
+    // A width or a lift may be asked about before any truck has been set up.
+    if (optionId != kNoOption && !upgradeUnlocks) Init();
     return upgradeUnlocks && upgradeUnlocks->IsOwned(type, id, optionId);
 }
 

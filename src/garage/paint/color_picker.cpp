@@ -1,7 +1,7 @@
 #include "garage/paint/color_picker.h"
 
 #include <algorithm>
-#include <ranges>
+#include <optional>
 
 #include "garage/paint/color_hsv.h"
 #include "platform/render/texture.h"
@@ -16,11 +16,19 @@ Color PixelOfRow(const Image& strip, int row) {
     return strip.At(strip.width / 2, row);
 }
 
-/// The slider value of the lowest row whose pixel has the least `distance`.
-float NearestRow(const Image& strip, auto distance) {
-    const int row = std::ranges::min(std::views::iota(0, strip.height), {},
-                                     [&](int y) { return distance(PixelOfRow(strip, y)); });
-    return static_cast<float>(row) / strip.height;
+/// The slider value of the row of the first pixel, from the bottom row up, that `matches`; none
+/// when no pixel does.
+std::optional<float> RowOfFirst(const Image& strip, auto matches) {
+    for (int i = 0; i < strip.width * strip.height; ++i) {
+        if (matches(strip.At(i % strip.width, i / strip.width)))
+            return static_cast<float>(i / strip.width) / strip.height;
+    }
+    return std::nullopt;
+}
+
+/// Whole fiftieths, the steps in which the shade strip is searched.
+int Fiftieths(float share) {
+    return static_cast<int>(share * 50);
 }
 
 /// The shade strip's pixel for a paint. Greys take the whole strip, from black up to white.
@@ -66,21 +74,24 @@ void ColorPicker::SetColorPos(Color paint) {
     }
 }
 
+/// A paint that the strip does not hold exactly leaves the slider where it is.
 void ColorPicker::ShowHue(const ColorHSV& paint) {
-    const auto distance = [&](Color pixel) {
-        const ColorHSV candidate(pixel);
-        return candidate.s == 0 ? 360 : std::abs(DeltaAngle(candidate.h, paint.h));
-    };
-    Slider().SetValueSilently(paint.s == 0 ? 1 : NearestRow(Picture(), distance));
+    if (paint.s == 0) return Slider().SetValueSilently(1);
+    const float hue = ColorHSV(ColorHSV(paint.h, 1, 1).ToColor()).h;
+    const auto row = RowOfFirst(Picture(), [hue](Color pixel) { return ColorHSV(pixel).h == hue; });
+    if (row) Slider().SetValueSilently(*row);
 }
 
+/// A grey lies on the strip's lower half, which a grey's slider spans whole.
 void ColorPicker::ShowShade(const ColorHSV& paint) {
     color = ShadeOf(paint);
-    // A paint that is both dark and pale is nowhere on the strip; its darkness places it.
-    const Color target = color.r < 1 ? color.WithAlpha(1) : color;
-    Slider().SetValueSilently(NearestRow(Picture(), [&](Color pixel) {
-        return std::abs(pixel.r - target.r) + std::abs(pixel.a - target.a);
-    }));
+    const float value = std::min(paint.v, 1.0f);
+    const float alpha = paint.v < 1 ? 1 : paint.s;
+    const auto row = RowOfFirst(Picture(), [&](Color pixel) {
+        return Fiftieths(ColorHSV(pixel).v) == Fiftieths(value) &&
+               Fiftieths(pixel.a) == Fiftieths(alpha);
+    });
+    if (row) Slider().SetValueSilently(paint.s == 0 ? 2 * *row : *row);
 }
 
 }  // namespace quib

@@ -17,11 +17,15 @@ constexpr int kPrimaryCost = 1000;
 constexpr int kSecondaryCost = 500;
 constexpr int kUnknownCost = 10000;  ///< For a category that a newer screen may bring.
 
+/// The hue of the hue strip's band of greys, which reads back as 359 once it has been drawn.
+constexpr float kGreyBandHue = 359;
+
 /// The paint that a pixel of the hue strip and one of the shade strip make together.
 Color Compose(Color huePixel, Color shadePixel) {
     const float hue = ColorHSV(huePixel).h;
     const float value = ColorHSV(shadePixel).v;
-    if (hue == ColorHSV::kNoHue) return kWhite.Scaled((1 - shadePixel.a + value) / 2);
+    if (hue == ColorHSV::kNoHue || hue == kGreyBandHue)
+        return kWhite.Scaled((1 - shadePixel.a + value) / 2);
     return ColorHSV(hue, shadePixel.a, value).ToColor();
 }
 
@@ -57,9 +61,17 @@ void ColorSelectionGUI::ShowPage(const Node& page) {
 }
 
 void ColorSelectionGUI::SetupMenuColors() {
-    const TruckMainSlave& truck = *TruckMainMaster::SelectedTruck();
+    // The configurator is always active, and the shop is often on a tab that is not open.
+    TruckMainMaster::Instance()->StartRoutine(SetupMenuColorsIE());
+}
+
+/// The saved colours are applied in the frame that loads them, and read in the next.
+Routine ColorSelectionGUI::SetupMenuColorsIE() {
+    co_await NextFrame();
+    const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
+    if (!truck) co_return;
     for (const Handle<ColorPaintButtons>& button : colorbuttons)
-        button->ColorChanged(truck.colors[static_cast<int>(button->type)]);
+        button->ColorChanged(truck->colors[static_cast<int>(button->type)]);
     ColorItemChanged(*colorbuttons.front());
 }
 

@@ -42,12 +42,13 @@ public:
 
     static int GetCost(ColorCategory category);
 
-    /// Shows the selected truck's colours, with the body chosen.
+    /// Shows the selected truck's colours a frame later, with the body chosen.
     void SetupMenuColors();
 
     void Awake() override;
 
 private:
+    Routine SetupMenuColorsIE();
     void ColorItemChanged(ColorPaintButtons& button);
     void ColorChanged(Color hue);
     void GrayscaleChanged();

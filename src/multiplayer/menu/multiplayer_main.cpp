@@ -15,9 +15,7 @@ namespace quib {
 namespace {
 
 constexpr const char* kVisitedKey = "WentToMultiplayer";
-// Seconds.
-constexpr float kReconnectSeconds = 5;    ///< Between tries after a lost connection.
-constexpr float kAfterAuthorisation = 1;  ///< Before the panels follow a sign-in.
+constexpr float kAfterAuthorisation = 1;  ///< Before the panels follow a sign-in, s.
 
 }  // namespace
 
@@ -33,12 +31,11 @@ void MultiplayerMain::Start() {
     Realtime::OnDisconnected.Subscribe(this, &MultiplayerMain::OnDisconnected);
     Realtime::OnConnectedToMaster.Subscribe(this, [this] {
         wasConnected = true;
-        isConnectionLost = false;
-        reconnecting.Stop();
         onOff->HideError();
     });
     ShowMultiplayer(false);
     CheckForLoggedIn();
+    CheckForWentToMultiplayer();
 }
 
 void MultiplayerMain::TurnOnMultiplayer() {
@@ -47,29 +44,17 @@ void MultiplayerMain::TurnOnMultiplayer() {
 }
 
 void MultiplayerMain::TurnOffMultiplayer(bool visualsOnly) {
-    wasConnected = isConnectionLost = false;
-    reconnecting.Stop();
+    wasConnected = false;
     ShowMultiplayer(false);
     if (!visualsOnly) MultiplayerMatchmaker::Instance()->TurnOffMultiplayer();
 }
 
+/// The switch keeps the reason until it is next used.
 void MultiplayerMain::OnDisconnected(DisconnectCause cause) {
     if (cause == DisconnectCause::DisconnectByClient) return;
-    // A server that never answered is not worth waiting for; one that has gone may come back.
-    if (!wasConnected) return onOff->ShowError(cause);
-    if (!std::exchange(isConnectionLost, true)) {
-        onOff->ShowLost();
-        if (connectionLostDialog) connectionLostDialog->SetActive(true);
-    }
-    // The friends and the room that were shown are no longer known.
-    roomList->SetMultiplayerOn(true);
-    reconnecting.Stop();
-    reconnecting = StartRoutine(ReconnectIE());
-}
-
-Routine MultiplayerMain::ReconnectIE() {
-    co_await RealSeconds(kReconnectSeconds);
-    MultiplayerMatchmaker::Instance()->TurnOnMultiplayer();
+    onOff->ShowError(cause);
+    if (std::exchange(wasConnected, false) && connectionLostDialog)
+        connectionLostDialog->SetActive(true);
 }
 
 void MultiplayerMain::ShowMultiplayer(bool isOn) {
@@ -85,8 +70,11 @@ void MultiplayerMain::OnApplicationPause(bool isPaused) {
     if (!isPaused && Realtime::IsSettled() && !Realtime::IsConnected()) TurnOffMultiplayer(true);
 }
 
+/// The player is looking at the menu now; the reminders wait for the next start.
 void MultiplayerMain::WentToMultiplayer() {
     Preferences::SetInt(kVisitedKey, 1);
+    multiplayerReminder->SetActive(false);
+    createSaveReminder->SetActive(false);
     CheckForLoggedIn();
 }
 
@@ -117,7 +105,6 @@ void MultiplayerMain::CheckForLoggedIn() {
     multiplayerServiceOffline->SetActive(hasAccount && !isServiceOnline);
     signedIn->SetActive(isServiceOnline);
     if (multiplayerServiceOffline->IsActive()) ShowServiceStatus();
-    CheckForWentToMultiplayer();
     // Without a server there is nobody to sign in with. A device that the server does not know is
     // left to the sign-in's own retries: a sign-in from here would fail, and its failure would
     // bring the menu back here a second later, over and over.

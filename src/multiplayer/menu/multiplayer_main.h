@@ -3,9 +3,10 @@
 /// account, whether signed in by his device or signed out because it has none, is offered to sign
 /// up or to log in.
 ///
-/// A connection that the player did not end himself is lost: he is told so once, the switch stays
-/// on, and the menu tries again every few seconds until the server answers or he switches off. A
-/// server that never answered is only named on the switch, which stays on until he turns it off.
+/// A connection that the player did not end himself is lost: he is told so once, wherever he is,
+/// and the menu goes off with it once the matchmaker has seen the connection gone; he switches on
+/// again when he likes. A server that never answered is only named on the switch, which stays on
+/// until he turns it off.
 #pragma once
 
 #include "platform/realtime.h"
@@ -43,8 +44,8 @@ public:
     Handle<UILabel> multiplayerServiceOfflineMessageMain;
     Handle<UILabel> multiplayerServiceOfflineMessageSecondary;
 
-    Handle<Node> multiplayerReminder;   ///< Until the player has been to this menu.
-    Handle<Node> createSaveReminder;    ///< From then on, until he has an account.
+    Handle<Node> multiplayerReminder;   ///< At each start until the player has been to this menu.
+    Handle<Node> createSaveReminder;    ///< At each start after that, until he has an account.
     Handle<Node> connectionLostDialog;  ///< Wherever the player is when the connection goes.
 
     void TurnOnMultiplayer();
@@ -54,7 +55,6 @@ public:
     void WentToMultiplayer();
     /// Opens the sign-up. A device that has no account yet gets one first, which the sign-up names.
     void CreateAccountPressed();
-    bool IsConnectionLost() const { return isConnectionLost; }
 
     void Start() override;
     void OnApplicationPause(bool isPaused) override;
@@ -68,12 +68,9 @@ private:
     void ShowMultiplayer(bool isOn);
     void ShowServiceStatus();
     void OnDisconnected(DisconnectCause cause);
-    Routine ReconnectIE();
 
-    bool wasConnected = false;      ///< Since the switch last went on, until it goes off.
-    bool isConnectionLost = false;  ///< Until it is back, or the switch goes off.
-    bool isSignUpWanted = false;    ///< Until the device's new account has come.
-    RoutineHandle reconnecting;
+    bool wasConnected = false;    ///< Since the switch last went on, until it goes off.
+    bool isSignUpWanted = false;  ///< Until the device's new account has come.
 };
 
 }  // namespace quib

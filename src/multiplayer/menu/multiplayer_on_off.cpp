@@ -72,12 +72,6 @@ void MultiplayerOnOff::ShowError(DisconnectCause cause) {
     }
 }
 
-void MultiplayerOnOff::ShowLost() {
-    connectionStatus->GetNode().SetActive(false);
-    errorLabel->GetNode().SetActive(true);
-    errorLabel->text = "Connection lost. Trying again\u2026";
-}
-
 void OnlineMode::ToggleConnection() {
     onlineIsConnected || dontShowAgain ? SetOnlineModeConnection() : userMessage->Show();
 }

@@ -24,8 +24,6 @@ public:
     /// Says why the connection could not be made, once the switch has had time to connect, and
     /// until it is next used.
     void ShowError(DisconnectCause cause);
-    /// Says that the connection has gone and is being tried again.
-    void ShowLost();
     void HideError();
 
     void Awake() override;

@@ -33,14 +33,13 @@ std::vector<Handle<Widget>> Pick(int fields, std::initializer_list<Handle<Widget
 void CloudSaveDialogUI::OnEnable() {
     using Self = CloudSaveDialogUI;
     Hub::OnBackendAuthorized.Subscribe(this, [this](bool isFromStart) {
-        if (isFromStart || isOpenedInGame) HideAllPanels();
+        if (isFromStart || isOpenedInGame) OnLoginSuccessful();
     });
-    Hub::OnCreateAccountSuccessful.Subscribe(this, &Self::HideAllPanels);
+    Hub::OnCreateAccountSuccessful.Subscribe(this, &Self::OnLoginSuccessful);
     Hub::OnBackendAuthorizedButNoUsername.Subscribe(this, &Self::ShowCreateUsernamePanel);
     Hub::OnFailedToAuthorize.Subscribe(this, &Self::ShowPlayerSelection);
     Hub::OnCreateAccountFromMultiplayerMenuPressed.Subscribe(this,
                                                              [this] { Switch({}, createPanel); });
-    Hub::OnLoginFromMultiplayerMenuPressed.Subscribe(this, &CloudSaveDialogUI::ShowLoginChoice);
     Hub::OnLoginEmailRecoverySuccess.Subscribe(
         this, [this](Hub::Text) { loginEmailRecoverySuccess->GetNode().SetActive(true); });
     for (const Explanation& explanation : explanations) {
@@ -52,15 +51,17 @@ void CloudSaveDialogUI::OnDisable() {
     const auto leave = [this](auto&... events) { (events.Unsubscribe(this), ...); };
     leave(Hub::OnBackendAuthorized, Hub::OnCreateAccountSuccessful,
           Hub::OnBackendAuthorizedButNoUsername, Hub::OnFailedToAuthorize,
-          Hub::OnCreateAccountFromMultiplayerMenuPressed, Hub::OnLoginFromMultiplayerMenuPressed,
-          Hub::OnLoginEmailRecoverySuccess);
+          Hub::OnCreateAccountFromMultiplayerMenuPressed, Hub::OnLoginEmailRecoverySuccess);
     for (const Explanation& explanation : explanations) leave(*explanation.error);
 }
 
 void CloudSaveDialogUI::Start() {
     BindNavigation();
     BindForms();
-    if (Backend::IsLoggedIn()) backendSplash->SetActive(false);
+    if (Backend::IsLoggedIn()) {
+        backendSplash->SetActive(false);
+        Log::Error("Here");
+    }
 }
 
 void CloudSaveDialogUI::Update() {
@@ -78,7 +79,6 @@ void CloudSaveDialogUI::BindNavigation() {
     const Way ways[] = {
         {returningPlayerButton, playerSelection, backendSplash},
         {newPlayerButton, playerSelection, {}, &Hub::OnCreateAccount},
-        {loginButton, backendSplash, loginPanel},
         {loginBackButton, loginPanel, backendSplash},
         {facebookLoginButton, backendSplash, loginFacebookPanel},
         {loginFacebookButton, {}, {}, &Hub::OnLoginFacebookPressed},
@@ -102,6 +102,13 @@ void CloudSaveDialogUI::BindNavigation() {
         });
     }
     backendSplashBackButton->onClick.Subscribe(this, &CloudSaveDialogUI::HideLoginChoice);
+    loginButton->onClick.Subscribe(this, &CloudSaveDialogUI::ShowLoginPanel);
+}
+
+/// The name that an account without one was asked for can wait; the player has one elsewhere.
+void CloudSaveDialogUI::ShowLoginPanel() {
+    createUsernamePanel->SetActive(false);
+    Switch(backendSplash, loginPanel);
 }
 
 void CloudSaveDialogUI::ShowLoginChoice() {
@@ -143,15 +150,21 @@ void CloudSaveDialogUI::ShowCreateUsernamePanel() {
     createUsernamePanel->SetActive(true);
 }
 
+/// The choice of new or returning player, and the notice of a cancelled log-in, are left as they
+/// are: they are not about the sign-in that has just ended.
 void CloudSaveDialogUI::HideAllPanels() {
     isOpenedInGame = false;
     for (const Handle<Node>& panel :
-         {cam, playerSelection, backendSplash, cloudSaveSkippedPanel, loginPanel,
-          loginFacebookPanel, createPanel, createUsernamePanel, facebookLoginCancelledPanel,
-          signupFacebookPanel, signupPanel}) {
+         {backendSplash, cloudSaveSkippedPanel, loginPanel, loginFacebookPanel, createPanel,
+          createUsernamePanel, facebookLoginCancelledPanel, signupFacebookPanel, signupPanel}) {
         Switch(panel, {});
     }
     for (const Handle<UIInput>& password : InputsOf(kPassword)) password->SetValue("");
+}
+
+void CloudSaveDialogUI::OnLoginSuccessful() {
+    if (cam) cam->SetActive(false);
+    HideAllPanels();
 }
 
 void CloudSaveDialogUI::BindForms() {

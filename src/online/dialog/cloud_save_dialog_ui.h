@@ -90,6 +90,9 @@ public:
     void HideBackendLoginCancelled() { Switch(backendLoginCancelledPanel, {}); }
     /// Starts the game without waiting for the sign-in to end.
     void LoadSplashScene();
+    /// For a control of the game's menus: the ways to log in, which close once the player is
+    /// signed in, and whose way back leads out of the dialog.
+    void ShowLoginChoice();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -103,9 +106,9 @@ private:
     void ShowPlayerSelection();
     void ShowCreateUsernamePanel();
     void HideAllPanels();
-    /// Opened from the game's menus, the ways to log in close once the player is signed in, and
-    /// their way back leads there.
-    void ShowLoginChoice();
+    /// The dialog closes, with what is seen behind it.
+    void OnLoginSuccessful();
+    void ShowLoginPanel();
     void HideLoginChoice();
 
     void BindForms();

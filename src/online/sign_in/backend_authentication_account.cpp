@@ -53,8 +53,10 @@ std::optional<BackendAuthentication::MultiplayerServiceStatus> ReadStatus(std::s
 
 }  // namespace
 
-void BackendAuthentication::AuthenticateEmailAndPassword(const std::string& email,
-                                                         const std::string& password) {
+void BackendAuthentication::AuthenticateEmailAndPassword(const std::string& givenEmail,
+                                                         const std::string& givenPassword) {
+    email = givenEmail;
+    password = givenPassword;
     const auto onSuccess = [this](const Login& login) {
         TakeOver(login);
         LinkDeviceID();
@@ -82,8 +84,11 @@ void BackendAuthentication::AuthenticateFacebook() {
     });
 }
 
-void BackendAuthentication::OnRegisterEmailUser(const std::string& name, const std::string& email,
-                                                const std::string& password) {
+void BackendAuthentication::OnRegisterEmailUser(const std::string& name,
+                                                const std::string& givenEmail,
+                                                const std::string& givenPassword) {
+    email = givenEmail;
+    password = givenPassword;
     const auto onSuccess = [=, this](const Done&) {
         Log::Info("AddOrUpdateContactEmailSuccess");
         AddUsername({name, email, password}, [] { Log::Info("OnAddAccountAndPasswordSuccess"); });
@@ -144,18 +149,21 @@ void BackendAuthentication::UpdateUserTitleDisplayName() {
 }
 
 void BackendAuthentication::OnRegisterNewEmailUser(const std::string& name,
-                                                   const std::string& email,
-                                                   const std::string& password) {
-    const auto trimmed = [](const std::string& text) { return std::string(Trim(text)); };
-    // The balances and the account's record stay as they were.
-    const auto onSuccess = [this](const Login& login) {
+                                                   const std::string& givenEmail,
+                                                   const std::string& givenPassword) {
+    const std::string trimmedName(Trim(name));
+    email = Trim(givenEmail);
+    password = Trim(givenPassword);
+    // The balances and the account's record stay as they were. The name is the new account's, so
+    // the one signed in keeps its own should the server refuse it.
+    const auto onSuccess = [this, trimmedName](const Login& login) {
+        username = trimmedName;
         TakeOverPlayerId(login);
         RaiseAuthorized();
         LinkDeviceID();
     };
-    Backend::Send(
-        this, backend::Register{trimmed(name), trimmed(email), trimmed(password), trimmed(name)},
-        onSuccess, ReportErrorOf(AccountOperation::Registration));
+    Backend::Send(this, backend::Register{trimmedName, email, password, trimmedName}, onSuccess,
+                  ReportErrorOf(AccountOperation::Registration));
 }
 
 void BackendAuthentication::UnlinkFacebookAccount() {

@@ -84,6 +84,7 @@ void BackendSaveGame::SyncData() {
 }
 
 void BackendSaveGame::Pull(const backend::TextMap& cloud) {
+    Log::Info("Got user data:");
     if (cloud.empty()) return Tell("No user data available");
     if (!cloud.contains(kCounterKey) ||
         LocalCounter() >= ParseInt(cloud.at(kCounterKey)).value_or(0)) {

@@ -7,7 +7,6 @@
 #include "multiplayer/menu/multiplayer_main.h"
 #include "multiplayer/menu/multiplayer_on_off.h"
 #include "multiplayer/menu/multiplayer_room_list.h"
-#include "online/messaging_auth.h"
 #include "platform/backend.h"
 #include "shell/menu/plus_button_flashing.h"
 #include "shell/menu/ui_change_label_text.h"
@@ -116,10 +115,10 @@ void AddNotices(MultiplayerMain& menu, Node& holder) {
     Notice nameless = AddNotice(holder, "NoAccount", "Drive with friends", "people", kLogInRoom);
     kit::Button(nameless.body.BottomRow(), "CreateAccount", "Create account", kit::Look::Primary)
         .onClick.Subscribe(&menu, &MultiplayerMain::CreateAccountPressed);
-    UIButton& logIn = kit::Button(nameless.body.BottomRow(), "LogIn", "I have an account",
-                                  kit::Look::Plain, "person");
-    logIn.onClick.Subscribe([] { MessagingAuth::OnLoginFromMultiplayerMenuPressed(); });
-    menu.logIn = logIn.GetNode();
+    // The main scene's account dialog answers it.
+    menu.logIn = kit::Button(nameless.body.BottomRow(), "LogIn", "I have an account",
+                             kit::Look::Plain, "person")
+                     .GetNode();
     AddParagraph(
         nameless.body, "Message",
         "An account gives you a name by which friends can find you, and keeps your game safe.");
@@ -221,8 +220,8 @@ void AddConnectionLost(MainScene& main, MultiplayerMain& menu) {
     UIButton& ok = kit::Button(dialog.body.BottomRow(), "OK", "OK", kit::Look::Primary);
     ok.onClick.Subscribe(&dialog.node, [&node = dialog.node] { node.SetActive(false); });
     AddParagraph(dialog.body, "Message",
-                 "The server stopped answering. Your truck is back in the garage, and the game "
-                 "goes online again as soon as the server returns.");
+                 "The server stopped answering. Your truck is back in the garage. To drive with "
+                 "friends again, switch Play online on in the Friends tab.");
     menu.connectionLostDialog = dialog.node;
 }
 
