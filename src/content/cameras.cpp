@@ -144,6 +144,8 @@ void AddMenuCameras(Node& scene) {
     auto& camera = rig.cam->AddComponent<Camera>();
     camera.fieldOfView = 45;
     camera.cullingMask = kWorldLayers;
+    // Lifted clear of a slope, the camera still looks at the truck.
+    rig.cam->AddComponent<MenuSmoothCamera>().target = rig.target;
     // A point that drifts around the garage, always facing the truck, for views that roam.
     Node& drifter = rig.GetNode().AddChild("HomeDrift", {9, 2, 9});
     drifter.AddComponent<MenuHomeCamera>().minHeight = 1;

@@ -118,14 +118,15 @@ void MainMenuButtons::Start() {
 void MainMenuButtons::MainMenu() {
     // The button comes back late, and so also into a run that was started at once.
     if (const auto race = OnScreenMessageManager::Instance()) race->StopRace();
-    MessagingAuth::OnRequestRefreshTitleData();
     MultiplayerMatchmaker::Instance()->HidePlayerEverywhere();
+    MessagingAuth::OnRequestRefreshTitleData();
+    HoldClutch(true);
+    FlexyRamps::Instance()->CheckIfRampsButtonOn();
+    Drivetrain::transmission = Drivetrain::Transmissions::AWD;
+    DriveWheelsButton::Instance()->SetButtons(true);
     panel->GetNode().SetActive(true);
     mainMenu->GetNode().SetActive(false);
     driveAndMenuButton->DelayOn(drive->GetNode(), kButtonDelay);
-    HoldClutch(true);
-    Drivetrain::transmission = Drivetrain::Transmissions::AWD;
-    DriveWheelsButton::Instance()->SetButtons(true);
     // The routine's first step saves the truck's place, which works only in the drive mode.
     StartRoutine(MainMenuIE());
     isInMainMenu = true;
@@ -148,6 +149,7 @@ Routine MainMenuButtons::MainMenuIE() {
     StopTruck();
     co_await NextFrame();
     co_await UntilTruckExists();
+    panel->SetEnabled(true);
     ParkAboveStartingPoint(Truck());
     co_await Until([] { return SetupLevel::Instance() && TruckMainMaster::SelectedTruck(); });
     ShowGarage();
@@ -163,12 +165,9 @@ Routine MainMenuButtons::MainMenuIE() {
 
     ShowSponsors(true);
     CloseThrottle();
-    if (!SaveManager::IsFirstPlay()) TurnOnHomeTutorial();
 }
 
 void MainMenuButtons::ShowGarage() {
-    panel->SetEnabled(true);
-    FlexyRamps::Instance()->CheckIfRampsButtonOn();
     ShowHome(true);
     Truck().Combiner().EnableIndividualParts();
     MenuCameras::Instance()->TurnOn();
@@ -184,10 +183,6 @@ void MainMenuButtons::ShowGarage() {
 void MainMenuButtons::Drive() {
     if (SaveManager::IsFirstPlay() || !TruckSelectionGUI::Instance()->isSelectedTruckUnlocked) {
         MainMenuItems::Instance()->OpenAndLookAt("Trucks");
-        // The hint has nothing left to point at, and would cover the trucks.
-        truckTutorial->SetActive(false);
-        truckTutorialIsNeeded = false;
-        TutorialGUI::Instance()->SaveState();
         return;
     }
     StartRoutine(DriveIE());
@@ -233,6 +228,7 @@ Routine MainMenuButtons::DriveIE() {
 }
 
 void MainMenuButtons::LeaveMenu() {
+    MultiplayerMatchmaker::Instance()->TurnOnTrucks();
     driveAndMenuButton->DelayOn(mainMenu->GetNode(), kButtonDelay);
     drive->GetNode().SetActive(false);
     GraphicsSettingsGUI::Instance()->Save();
@@ -259,7 +255,6 @@ void MainMenuButtons::ShowTruckCameras() {
 
 void MainMenuButtons::ReleaseTruck() {
     MultiplayerMatchmaker& matchmaker = *MultiplayerMatchmaker::Instance();
-    matchmaker.TurnOnTrucks();
     matchmaker.ShowPlayerEverywhere();
     matchmaker.SendProxyTruckAttributes(kFadeDuration);
     Body().SetKinematic(false);
@@ -298,8 +293,7 @@ void MainMenuButtons::TurnOnStartTutorial() {
 }
 
 void MainMenuButtons::TurnOnHomeTutorial() {
-    // Two rings at once read as two places where the keys are; the way to the road comes first.
-    if (homeTutorialIsNeeded && !startTutorial->IsActive()) homeTutorial->SetActive(true);
+    if (homeTutorialIsNeeded) homeTutorial->SetActive(true);
 }
 
 void MainMenuButtons::TurnOnTruckTutorial() {

@@ -1,5 +1,7 @@
 #include "content/cameras.h"
 
+#include <fmt/core.h>
+
 #include "controls/cameras/camera_pan.h"
 #include "controls/cameras/chase_cameras.h"
 #include "controls/cameras/gameplay_camera.h"
@@ -168,10 +170,18 @@ TEST_F(Cameras, PanningStartsWithTheFirstDragAndTurnsWithTheNext) {
     RunFrames();
     EXPECT_THAT(Offset(), IsNear(Vector3(behind.z, behind.y, 0), 0.01f));
 
-    for (const float pull : {-5000, 5000}) {
-        area.OnDrag({0, pull});
+    // Past the steepest look down the pitch goes over to the steepest look up, and no further up.
+    const CameraPan& pan = *cameras->selectedCamera->GetComponent<CameraPan>();
+    const Node& pitch = *pan.vertRotation;
+    const float pixelsPerDegree = 1 / pan.rotationSpeed;
+    struct Tilt {
+        float degreesDown;
+        float pitch;
+    };
+    for (const Tilt& tilt : {Tilt{80, 80}, {20, 340}, {-10, 340}, {25, 5}, {-25, 340}, {84, 64}}) {
+        area.OnDrag({0, -tilt.degreesDown * pixelsPerDegree});
         RunFrames();
-        EXPECT_LT(Offset().x, 0) << "it went over the top";
+        EXPECT_NEAR(pitch.LocalEulerAngles().x, tilt.pitch, 0.01f) << tilt.degreesDown;
         EXPECT_GT(camera->Position().y, 0);
     }
     area.CancelPanCamera(false);
@@ -237,9 +247,29 @@ TEST_F(Cameras, TheMenuRigGlidesToTheViewLastAskedForAndStaysAboveTheGround) {
     rig.ChangeCamera("Under");
     RunSeconds(3);
     EXPECT_NEAR(rig.cam->Position().y, -0.3f, 0.01f);
+}
 
-    EXPECT_ANY_THROW(ParseMenuViews(R"({"MenuViews": [{"ViewName": "A", "HorizontalRotation": "1,2",
-        "VerticalRotation": "0,0,0", "Zoom": "1", "TargetPosition": "0,0,0"}]})"));
+TEST_F(Cameras, TheMenuRigComesOnOffWhateverIsWrongWithTheTrucksViews) {
+    const char* const damaged[] = {R"({"MenuViews": [)", R"({"TruckName": "Van"})",
+                                   R"({"MenuViews": [{"ViewName": 7}]})",
+                                   R"({"MenuViews": [{"ViewName": "A", "HorizontalRotation": "1,2",
+                                       "VerticalRotation": "0,0,0", "Zoom": "1",
+                                       "TargetPosition": "0,0,0"}]})"};
+    for (const char* text : damaged) {
+        Restart();
+        const std::string truck = fmt::format("Van{}", std::ranges::find(damaged, text) - damaged);
+        Resources::RegisterText(truck + "/views", [text] { return std::string(text); });
+        Scenes::CreateNode("Master").AddComponent<TruckMainMaster>().currentTruckName = truck;
+        AddMenuCameras(Scenes::CreateNode("Garage"));
+        MenuCameras& rig = *MenuCameras::Instance();
+        rig.TurnOn();
+        rig.SetEnabled(false);
+        rig.SetEnabled(true);
+        RunFrames();
+        EXPECT_TRUE(rig.views.empty()) << text;
+        EXPECT_FALSE(rig.cam->IsActiveInHierarchy()) << text;
+        EXPECT_ANY_THROW(MenuCameras::Instance()->Load(truck)) << text;
+    }
 }
 
 TEST_F(Cameras, TheDriftingCameraComesBackToTheRigAndKeepsBetweenItsHeights) {

@@ -287,8 +287,11 @@ TEST_F(DrivingScreen, TheArrowAndATappedWaypointLineUpWithThePictureAtEveryZoom)
     for (const float zoom : {1, 2, 4, 4}) {
         ASSERT_EQ(map.currentScale, zoom);
         Drag(At(Widget({"MapWindow"})), {40, 25});
+        // The arrow's box stands ahead of the truck by the same share of the screen at any zoom.
         const Node& arrow = *map.arrows[0].arrow;
-        EXPECT_THAT(ScreenPointOf(arrow), IsNear(onPicture(OwnTruck()->Position()), 0.5f));
+        const Vector3 ahead = OwnTruck()->Forward() * map.arrowOffset / zoom;
+        ASSERT_GT(map.arrowOffset, 0);
+        EXPECT_THAT(ScreenPointOf(arrow), IsNear(onPicture(OwnTruck()->Position() + ahead), 0.5f));
         EXPECT_THAT(arrow.Right(), IsNear(kRight, 0.02f)) << "east is to the right";
 
         const Vector3 goal(-60, 0, 110);

@@ -162,10 +162,10 @@ Node& AddRipple(const Slot& slot, std::string name) {
 }
 
 void AddHints(MainMenuButtons& modes, const Slot& home, const Slot& trucks, const Slot& drive) {
+    // The trucks' hint stays while their row is open above the bar, so it too is a ripple.
     modes.homeTutorial = AddRipple(home, "HomeHint");
+    modes.truckTutorial = AddRipple(trucks, "TruckHint");
     modes.startTutorial = AddRipple(drive, "DriveHint");
-    modes.truckTutorial = kit::Hint(trucks.Aligned({}, kit::kTop), "TruckHint",
-                                    "Pick your first truck", kit::kBottom);
     for (const Handle<Node>& hint : {modes.homeTutorial, modes.startTutorial, modes.truckTutorial})
         hint->SetActive(false);
 }
@@ -191,6 +191,14 @@ void AddTabBar(MainScene& main) {
         tabs.items.push_back(item);
     }
     tabs.defaultItem = tabs.items.front();
+    // Every garage entry puts away what the other tabs had open before the default one opens.
+    auto& others = tabs.GetNode().AddComponent<UIGroupOnScreenControls>();
+    for (const Handle<MainMenuItem>& item : tabs.items) {
+        if (item == tabs.defaultItem) continue;
+        others.menuItems.push_back(item->GetNode());
+        others.onScreenControls.push_back(
+            item->GetComponent<UIOnScreenControls>()->onScreenControls);
+    }
     AddHighlight(tabs.defaultItem->GetNode());
     AddHints(main.modes, cells[0], cells[1], driveSlot);
 }

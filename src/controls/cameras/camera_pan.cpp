@@ -9,9 +9,10 @@
 namespace quib {
 namespace {
 
-// The orbit's pitch from where the follow camera stands, degrees.
-constexpr float kLowestPitch = -20;
-constexpr float kHighestPitch = 89;
+// The orbit's pitch from where the follow camera stands, read back in 0..360 degrees. Past the
+// steepest look down it goes over to the steepest look up, as the pitch wraps round.
+constexpr float kSteepestDown = 89;
+constexpr float kSteepestUp = 340;
 constexpr float kClearance = 0.5f;    ///< From the ground, m.
 constexpr float kMinDistance = 2.5f;  ///< From the truck, m.
 constexpr float kPixelsPerStick = 15;
@@ -38,12 +39,9 @@ void CameraPan::TurnOffPanCamera() {
 
 void CameraPan::RotateCamera(Vector2 delta) {
     horizRotation->Rotate({0, delta.x * rotationSpeed, 0});
-    const float pitch = DeltaAngle(0, vertRotation->LocalEulerAngles().x) - delta.y * rotationSpeed;
-    // Straight over the truck the view would flip round.
-    const float restPitch =
-        std::atan2(followCamera->cameraHeight, followCamera->distance) * kRadToDeg;
-    vertRotation->SetLocalEulerAngles(
-        {Clamp(pitch, kLowestPitch, kHighestPitch - restPitch), 0, 0});
+    float pitch = vertRotation->LocalEulerAngles().x - delta.y * rotationSpeed;
+    if (pitch > kSteepestDown && pitch < kSteepestUp) pitch = kSteepestUp;
+    vertRotation->SetLocalEulerAngles({pitch, 0, 0});
 }
 
 void CameraPan::LateUpdate() {

@@ -1,5 +1,8 @@
 #include "controls/hud/dash_board.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "controls/own_truck.h"
 #include "objectives/statistics_manager.h"
 #include "platform/clock.h"
@@ -14,6 +17,23 @@ constexpr float kToKmh = 3.6f;
 constexpr float kToMph = 2.237f;
 constexpr float kOdometerStep = 0.1f;
 constexpr float kTachometerShare = 0.25f;
+
+/// From this speed on the digital speed stops changing.
+constexpr float kTopShownSpeed = 299;
+/// The digital speed's texts, made once. A speed just under the top rounds up to it.
+constexpr int kShownSpeeds = 300;
+/// The gears' texts, from reverse; a gearbox with more keeps the last.
+constexpr std::array<std::string_view, 11> kGearNames = {"R", "N", "1", "2", "3", "4",
+                                                         "5", "6", "7", "8", "9"};
+
+const std::array<std::string, kShownSpeeds>& SpeedTexts() {
+    static const auto texts = [] {
+        std::array<std::string, kShownSpeeds> made;
+        for (int speed = 0; speed < kShownSpeeds; ++speed) made[speed] = std::to_string(speed);
+        return made;
+    }();
+    return texts;
+}
 
 float DistanceTraveled() {
     if (!OwnTruck()) return 0;
@@ -76,13 +96,16 @@ void DashBoard::ShowSpeed() {
 
     const float factor = digitalSpeedoUnit == Unit::Kmh ? kToKmh : kToMph;
     digitalSpeedoVelo = Lerp(digitalSpeedoVelo, speed * factor, Time::Delta() * lerpSpeed);
-    digitalSpeedo->text = std::to_string(RoundToInt(digitalSpeedoVelo));
-    speedTimeMeasurement.Note(RoundToInt(digitalSpeedoVelo), Time::Now());
+    if (digitalSpeedoVelo >= kTopShownSpeed) return;
+    const int shown = RoundToInt(digitalSpeedoVelo);
+    digitalSpeedo->text = SpeedTexts()[shown];
+    speedTimeMeasurement.Note(shown, Time::Now());
 }
 
 void DashBoard::ShowGear() {
-    const int gear = drivetrain->gear - drivetrain->neutral;
-    digitalGear->text = gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear);
+    const int fromReverse = std::clamp(drivetrain->gear - drivetrain->neutral + 1, 0,
+                                       static_cast<int>(kGearNames.size()) - 1);
+    digitalGear->text = kGearNames[fromReverse];
 }
 
 void DashBoard::ShowLamps() {

@@ -87,11 +87,10 @@ void Minimap::ShowArrow(const TruckMarkerArrow& arrow, const Handle<Node>& truck
 
     const Vector3 place = ToLayer(truck->Position());
     const Quaternion heading = Euler(0, 0, -90 - truck->EulerAngles().y);
-    // The own arrow's picture may have its tip off its middle.
-    const Vector3 shift = isOwn ? heading * kRight * (arrowOffset / currentScale) : kZero;
+    const Vector3 shift = heading * kRight * (arrowOffset / currentScale);
     arrow.arrow->SetLocalPose(place + shift, heading);
-    name.SetLocalPosition(place - kUp * playerNameOffset / currentScale);
-    if (isOwn && lockedToArrow) PanTo(-place * kUnitsPerMetre * currentScale);
+    name.SetLocalPosition(place + shift - kUp * playerNameOffset / currentScale);
+    if (isOwn && lockedToArrow) PanTo(-(place + shift) * kUnitsPerMetre * currentScale);
 }
 
 void Minimap::SetZoom(float scale) {

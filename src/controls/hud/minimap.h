@@ -54,7 +54,9 @@ public:
     MarkerColors timedColors;
     MarkerColors challengeColors;
     float playerNameOffset = 70;  ///< From an arrow to its name, m when fully zoomed out.
-    float arrowOffset = 0;  ///< The own arrow's shift along its right, m when fully zoomed out.
+    /// Every arrow's shift along its own right, which is where it points, with its name; m when
+    /// fully zoomed out. It brings the picture's point of balance onto the truck.
+    float arrowOffset = 0;
 
     Handle<UILabel> remainingTimedLabel;
     Handle<UILabel> remainingChallengeLabel;

@@ -27,7 +27,7 @@ void MenuCameras::OnEnable() {
     if (master && Resources::Exists<std::string>(master->currentTruckName + "/views")) {
         try {
             Load(master->currentTruckName);
-        } catch (const std::invalid_argument&) {
+        } catch (const std::exception&) {
         }
     }
     TurnOff();

@@ -28,10 +28,8 @@ void Goat::Update() {
     const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
     if (!truck) return;
     if (Distance(truck->GetNode().Position(), GetNode().Position()) >= kNear) {
-        if (hasMaster) {
-            GetComponent<AudioSource>()->Stop();
-            GoatMaster::Instance()->Leave(*this);
-        }
+        GetComponent<AudioSource>()->Stop();
+        if (hasMaster) GoatMaster::Instance()->Leave(*this);
         RemoveMaster();
         return;
     }

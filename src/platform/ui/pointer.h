@@ -37,6 +37,16 @@ protected:
     ~DragListener() = default;
 };
 
+/// For a component on the node of a touchable rectangle that takes touches only at some points or
+/// at some times. A touch that an enabled filter refuses goes on to what the rectangle covers.
+class HitFilter {
+public:
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint) const = 0;
+
+protected:
+    ~HitFilter() = default;
+};
+
 class UIPointer {
 public:
     /// Where the finger that is being handled is, or else was last, in screen pixels.

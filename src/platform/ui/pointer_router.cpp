@@ -29,6 +29,15 @@ Handle<Node> DragTargetFor(Handle<Node> node) {
     return {};
 }
 
+bool IsTakenBy(const Node& node, Vector2 point) {
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        const Component& component = node.ComponentAt(i);
+        const auto* filter = dynamic_cast<const HitFilter*>(&component);
+        if (filter && component.IsEnabled() && !filter->IsRaycastLocationValid(point)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Handle<Node> UIPointer::NodeAt(Vector2 point) {
@@ -36,7 +45,7 @@ Handle<Node> UIPointer::NodeAt(Vector2 point) {
     StackRects(stack);
     const auto hit = std::find_if(stack.rbegin(), stack.rend(), [&](const StackedRect& entry) {
         return entry.rect->isTouchable && entry.clip.Contains(point) &&
-               entry.rect->ContainsScreenPoint(point);
+               entry.rect->ContainsScreenPoint(point) && IsTakenBy(entry.rect->GetNode(), point);
     });
     return hit == stack.rend() ? nullptr : &hit->rect->GetNode();
 }

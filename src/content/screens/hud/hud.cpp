@@ -8,6 +8,7 @@
 #include "controls/hud/ui_fps.h"
 #include "objectives/on_screen_message_manager.h"
 #include "shell/main_menu_buttons.h"
+#include "shell/menu/ignore_ui_raycast_when_inactive.h"
 #include "shell/tutorial_gui.h"
 
 namespace quib {
@@ -25,6 +26,8 @@ UIPanCamera& AddDragAreas(Node& hud) {
     auto& pan = kit::Cover(behind, "PanArea", kClear).GetNode().AddComponent<UIPanCamera>();
     Node& orbit = kit::Cover(behind, "OrbitArea", kClear).GetNode();
     orbit.AddComponent<CameraTouchContainer>();
+    // Only while the free camera shows it, over the area that pans the others.
+    orbit.AddComponent<IgnoreUiRaycastWhenInactive>();
     orbit.SetActive(false);
     return pan;
 }

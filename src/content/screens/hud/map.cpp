@@ -75,6 +75,9 @@ void AddMapLayer(Minimap& map, const Slot& window) {
     map.timedColors = {kTimedColor, Color::Hex(0xff8a1e), kCashedOutColor};
     map.challengeColors = {kChallengeColor, GetTheme().danger, kCashedOutColor};
     map.playerNameOffset = 22 / Minimap::kUnitsPerMetre;
+    // The arrow's picture is heavier towards its tail, so its box is moved on until its point of
+    // balance stands on the truck.
+    map.arrowOffset = 1.3f / Minimap::kUnitsPerMetre;
 }
 
 UILabel& AddCounter(Slot slot, const char* name, Color color) {
