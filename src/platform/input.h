@@ -94,8 +94,16 @@ public:
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
 
-    /// Pushes a steering wheel or stick sideways, -1..1. Nothing happens without such a device.
+    /// Takes the first steering wheel or stick that can push back, and starts its push at none.
+    /// Nothing happens without such a device, or when it is open already.
+    static void OpenFeedback();
+    /// Whether the device's own spring centres it.
+    static void SetFeedbackAutoCenter(bool isOn);
+    /// Pushes the open device sideways, -1..1.
     static void SetFeedbackForce(float force);
+    /// Ends the push, and then lets the device go.
+    static void StopFeedback();
+    static void CloseFeedback();
 
 private:
     struct State;

@@ -26,6 +26,7 @@ constexpr float kAnnouncementDelay = 0.5f;  ///< Until the others have made thei
 // As ControlSettings counts its choices.
 constexpr int kWheelSteering = 0;
 constexpr int kTiltSteering = 2;
+constexpr int kPedalThrottle = 0;
 constexpr int kAnalogThrottle = 1;
 
 }  // namespace
@@ -97,9 +98,13 @@ void TruckMainMaster::PrepareScreens() {
 void TruckMainMaster::SetupControls() {
     const ControlSettings settings = SaveManager::LoadControlSettings();
     CarController& controller = *selectedTruck->carController;
-    controller.useAnalogThrottle = settings.throttleIndex == kAnalogThrottle;
-    controller.useWheel = settings.steeringIndex == kWheelSteering;
-    controller.useAccelerometer = settings.steeringIndex == kTiltSteering;
+    // A choice that this game does not know leaves the controller as it is.
+    if (settings.throttleIndex == kPedalThrottle || settings.throttleIndex == kAnalogThrottle)
+        controller.useAnalogThrottle = settings.throttleIndex == kAnalogThrottle;
+    if (settings.steeringIndex >= kWheelSteering && settings.steeringIndex <= kTiltSteering) {
+        controller.useWheel = settings.steeringIndex == kWheelSteering;
+        controller.useAccelerometer = settings.steeringIndex == kTiltSteering;
+    }
 }
 
 MultiplayerTruckAttributes TruckMainMaster::GetMultiplayerTruckAttributes(

@@ -236,9 +236,9 @@ TEST_F(RoomTest, FriendsSeeEachOtherWinchAndPushTheBall) {
 }
 
 // Bob hooks Ada's truck with the keys, which once sent both trucks off together with Ada's upside
-// down. On a friend the winch pulls as on a tree: not at all without the throttle, slowly with it,
-// and it stops short of her truck, on his screen and on hers.
-TEST_F(RoomTest, AWinchOnAFriendsTruckPullsAsSlowlyAsOnATree) {
+// down. On a friend the rope keeps its length: it only holds, and the throttle reels nothing in,
+// on his screen and on hers.
+TEST_F(RoomTest, AWinchOnAFriendsTruckKeepsItsLength) {
     Guest bob("Bob", server.Address());
     HostAsAda();
     Play(bob, kJoinAda + std::string("\nwait NameTag says Ada\nwait 2"));
@@ -256,12 +256,11 @@ TEST_F(RoomTest, AWinchOnAFriendsTruckPullsAsSlowlyAsOnATree) {
          watch);
     EXPECT_NEAR(gap(), firstGap, 0.5f) << "without the throttle the rope only holds";
     Play(bob,
-         "hold space\nhold w\nwait 4\nexpect truck.speed < 2\nshot winching_friend.png\nwait 20\n"
-         "expect truck.speed < 0.5\nexpect truck.tilt < 10\nrelease w\nrelease space",
+         "hold space\nhold w\nwait 10\nshot winching_friend.png\nexpect truck.moved < 0.5\n"
+         "expect truck.tilt < 10\nrelease w\nrelease space",
          watch);
-    EXPECT_LT(gap(), firstGap - 2);
-    // No faster than the drum reels in, as on a tree.
-    EXPECT_LT(fastest, 2.5f);
+    EXPECT_NEAR(gap(), firstGap, 0.5f) << "the throttle reels nothing in";
+    EXPECT_LT(fastest, 0.5f);
     EXPECT_LT(Distance(Own().body->Position(), parked), 0.5f);
     EXPECT_GT(Own().GetNode().Up().y, 0.95f);
 }

@@ -146,6 +146,25 @@ TEST_F(SaveManagerTest, EachSaveOfTheTruckReachesTheStoreAndItsRecord) {
     EXPECT_EQ(Preferences::FindInt("ZEreWinch"), 0);
 }
 
+// Asking about a poll leaves the mirror with the last vote cast, or a cloud copy would bring back
+// a vote in that poll to every device of the player's.
+TEST_F(SaveManagerTest, AskingAboutAPollMirrorsOnlyTheVoteCast) {
+    const auto mirrored = [] { return SaveGameStateManager::mainSaves.pollVotingState.value; };
+    EXPECT_FALSE(Saves::GetPollVotingState(3));
+    EXPECT_EQ(mirrored(), std::nullopt);
+    Saves::SavePollVotingState(2);
+    EXPECT_FALSE(Saves::GetPollVotingState(3));
+    EXPECT_TRUE(Saves::GetPollVotingState(2));
+    EXPECT_EQ(mirrored(), "2");
+
+    const std::string json = SaveGameStateManager::mainSaves.ToJson();
+    UsePlayerHome(home.Path() / "other");
+    Restart();
+    MainSaves::FromJson(json).value().SetPreferencesFromCloudData();
+    EXPECT_FALSE(Saves::GetPollVotingState(3));
+    EXPECT_TRUE(Saves::GetPollVotingState(2));
+}
+
 TEST_F(SaveManagerTest, ARecordIsReadByNameAndRefusedWhenItIsNone) {
     EXPECT_EQ(MainSaves::FromJson(R"({"later": 1, "statistics": null})"), MainSaves());
     EXPECT_THAT(MainSaves().ToJson(), HasSubstr(R"("pollVotingState":{"key":null,"value":null})"));

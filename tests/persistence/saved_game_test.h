@@ -3,6 +3,7 @@
 
 #include "content/content.h"
 #include "content/trucks/rig.h"
+#include "online/save_game_state_manager.h"
 #include "platform/physics.h"
 #include "support/runtime_test.h"
 #include "truck/suspension_model.h"
@@ -17,7 +18,12 @@ protected:
     static constexpr Vector3 kStart{100, 20, 50};
     static constexpr float kStartYaw = 30;
 
-    SavedGameTest() { BuildScene(); }
+    /// The mirror records live as long as the program, and would bring the test before's along.
+    SavedGameTest() {
+        SaveGameStateManager::mainSaves = {};
+        SaveGameStateManager::truckConfigurationSaves.clear();
+        BuildScene();
+    }
 
     void BuildScene() {
         RegisterContent();

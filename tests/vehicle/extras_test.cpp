@@ -1,5 +1,6 @@
 #include "platform/input.h"
 #include "vehicle/chassis/body_forces.h"
+#include "vehicle/control/force_feedback.h"
 #include "vehicle/drivetrain/fuel_tank.h"
 #include "vehicle/driving_test.h"
 #include "vehicle/parts/linkage.h"
@@ -141,6 +142,34 @@ TEST_F(VehicleExtrasTest, LinkagesFollowTheSteeringAndTheWheels) {
     const float turn = turnInAStep({.throttle = 1});
     EXPECT_GT(turn, 5);
     EXPECT_NEAR(turn, driver.drivetrain.averageWheelsAngularVelo, 0.5f);
+}
+
+// The device is taken once, when the truck starts, and let go once, when the game quits; the
+// moment is cut to whole steps before it is scaled.
+TEST_F(VehicleExtrasTest, ForceFeedbackTakesTheDeviceOnceAndSendsWholeSteps) {
+    TestDriver driver(*application);
+    ForceFeedback& feedback = *driver.node.GetComponent<ForceFeedback>();
+    ASSERT_TRUE(feedback.forceFeedbackEnabled);
+    feedback.InitialiseForceFeedback();
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                testing::ElementsAre(testing::HasSubstr(
+                    "Veltrac: Force feedback attempted to initialise but was aleady running!")));
+    feedback.ShutDownForceFeedback();
+    EXPECT_TRUE(feedback.forceFeedbackEnabled);
+    EXPECT_THAT(TakeLog(LogLevel::Warning), testing::IsEmpty());
+
+    ForceFeedback& unused = driver.node.AddChild("Spare").AddComponent<ForceFeedback>();
+    unused.ShutDownForceFeedback();
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                testing::ElementsAre(testing::HasSubstr(
+                    "Veltrac:  Force feedback attempted to shutdown but wasn't running!")));
+
+    CarDynamics& chassis = *driver.node.GetComponent<CarDynamics>();
+    for (const auto [moment, force] : {std::pair{3.9f, 1000}, {-3.9f, -1000}, {50.0f, 10000}}) {
+        chassis.forceFeedback = moment;
+        feedback.Update();
+        EXPECT_EQ(feedback.force, force) << moment;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/input.h"
+#include "platform/net/network_view.h"
 #include "platform/random.h"
 #include "vehicle/driving_test.h"
+#include "world/levels/truck_and_level_manager.h"
 #include "world/liquids/liquid_force_manager.h"
 
 namespace quib {
@@ -94,6 +96,47 @@ TEST_F(OffroadTest, TheFlipRightsItOnceAndHoldsItStill) {
     RunSeconds(4);
     EXPECT_LT(Angle(driver.node.Rotation(), Euler(0, 70, 0)), 5);
     EXPECT_TRUE(std::ranges::all_of(driver.axles.allWheels, &Wheel::onGroundDown));
+}
+
+TEST_F(OffroadTest, GoingHomePutsItAboveTheWorldsStartAndHoldsItThere) {
+    AddPlain(ground, 200);
+    TestDriver driver(*application);
+    const LevelManager::StartingPoint start{{30, 0, -20}, {0, 135, 0}};
+    TruckAndLevelManager::Instance()->levels.at(0).startingPoint = start;
+    driver.Hold({}, 1);
+
+    driver.controller.GoHome();
+    RunFrames(2);
+    const Vector3 placed = start.pos + kUp * 2.0f;
+    EXPECT_THAT(driver.Position(), IsNear(placed, 1e-3f));
+    EXPECT_LT(Angle(driver.node.Rotation(), Euler(start.rot)), 0.01f);
+    RunSeconds(1.2f);
+    EXPECT_THAT(driver.Position(), IsNear(placed, 1e-3f)) << "held";
+    RunSeconds(0.1f);
+    EXPECT_FALSE(driver.body.IsKinematic());
+    EXPECT_LT(driver.Position().y, placed.y) << "let go";
+}
+
+// The owner sends its raw steering, throttle and brake, in that order, and a copy takes them so.
+TEST_F(OffroadTest, TheDriversInputsTravelAsThreeFloatsInOrder) {
+    TestDriver driver(*application);
+    CarController& controller = driver.controller;
+    controller.steerInput = -0.5f, controller.throttleInput = 0.25f, controller.brakeInput = 0.75f;
+    ByteWriter writer;
+    NetStream out(writer);
+    controller.OnNetSerializeView(out);
+    ByteReader sent(writer.bytes);
+    for (const float value : {-0.5f, 0.25f, 0.75f}) EXPECT_EQ(sent.Read<float>(), value);
+    EXPECT_EQ(writer.bytes.size(), 3 * sizeof(float));
+
+    ByteWriter received;
+    for (const float value : {0.3f, 1.0f, 0.0f}) received.Write(value);
+    ByteReader reader(received.bytes);
+    NetStream in(reader, 0);
+    controller.OnNetSerializeView(in);
+    EXPECT_EQ(controller.steerInput, 0.3f);
+    EXPECT_EQ(controller.throttleInput, 1);
+    EXPECT_EQ(controller.brakeInput, 0);
 }
 
 TEST_F(OffroadTest, ThickMudSlowsIt) {

@@ -111,6 +111,33 @@ TEST_F(WinchTest, PointingAtATreetopHooksItsTrunk) {
     EXPECT_THAT(winch.winchFlag->Position(), IsNear(Vector3(2, 1, 29.8f), 0.1f));
 }
 
+// A rope on another truck keeps the length it was tied with: reeling in would drag the two trucks
+// together, since only this one is pulled, and backing away pays nothing out.
+TEST_F(WinchTest, OnAnotherTruckTheRopeKeepsItsLength) {
+    for (const int gear : {-1, 1}) {
+        SCOPED_TRACE(gear);
+        Node& other = AddBlock({0, 1, 14}, {2, 1, 4}, Layer::RemoteBody);
+        other.AddComponent<Rigidbody>().SetMass(2000);
+        TestDriver driver(*application);
+        driver.drivetrain.automatic = false;
+        driver.drivetrain.gear = driver.drivetrain.neutral + gear;
+        driver.controller.isClutchHeldByGame = gear > 0;
+        Winch& winch = *driver.truck.winch;
+        AnchorAt(winch, {0, 1, 12});
+        RunFrames();
+        EXPECT_THAT(winch.winchFlag->Position(), IsNear(other.Position(), 0.01f));
+        const Vector3 start = driver.Position();
+        const float tied = Distance(winch.GetNode().Position(), other.Position());
+
+        driver.Hold({.throttle = 1}, 4);
+        EXPECT_NEAR(Distance(winch.GetNode().Position(), other.Position()), tied, 0.6f);
+        EXPECT_LT(Distance(driver.Position(), start), 0.6f);
+        EXPECT_THAT(winch.winchFlag->Position(), IsNear(other.Position(), 0.01f));
+        winch.EndWinch();
+        other.DestroyNow();
+    }
+}
+
 TEST_F(WinchTest, AnotherTruckTowsItUntilThatTruckIsGone) {
     Node& other = AddBlock({0, 1, 12}, {2, 1, 4}, Layer::RemoteBody);
     Rigidbody& tower = other.AddComponent<Rigidbody>();

@@ -4,6 +4,8 @@
 #include "content/worlds/world_plan.h"
 #include "controls/cameras/gameplay_camera.h"
 #include "garage/garage_bays.h"
+#include "objectives/gates/gate_objective.h"
+#include "objectives/objective_manager.h"
 #include "persistence/save_manager.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -246,6 +248,41 @@ TEST_F(Worlds, AfterAJumpEveryCellShowsWhatItsModeAsksFor) {
         EXPECT_EQ(shown, detailedAndCoarseByMode[mode]) << mode;
         EXPECT_TRUE(GridBaker::Instance()->CellAt(Position()).highLODs.front()->IsEnabled());
     }
+}
+
+// At the highest detail entering a cell switches no model, but shows the start gates around it,
+// also in the garage and during a run.
+TEST_F(Worlds, AtTheHighestDetailACellShowsTheStartGatesAroundItWhateverTheGameIsDoing) {
+    LevelManager::Instance()->typeOfLevelDisplay = LevelManager::TypeOfLevelDisplay::High;
+    GridBaker::Instance()->ReinitializeCells();
+    const auto startGatesOf = [](const CellBaker& cell) {
+        std::vector<Handle<Renderer>> gates;
+        for (const Handle<Renderer>& model : cell.highLODs) {
+            const auto gate = model->GetComponent<GateObjective>();
+            if (gate && gate->isStart) gates.push_back(model);
+        }
+        return gates;
+    };
+    const auto cells = GridBaker::Instance()->cellBakers;
+    const auto withGates = std::ranges::find_if(
+        cells, [&](const Handle<CellBaker>& cell) { return !startGatesOf(*cell).empty(); });
+    ASSERT_NE(withGates, cells.end());
+    CellBaker& cell = **withGates;
+    const auto areShown = [&](bool shown) {
+        return std::ranges::all_of(startGatesOf(cell), [&](const Handle<Renderer>& gate) {
+            return gate->IsEnabled() == shown;
+        });
+    };
+    for (const bool isInGarage : {true, false}) {
+        SCOPED_TRACE(isInGarage);
+        MainMenuButtons::Instance()->isInMainMenu = isInGarage;
+        ObjectiveManager::isGateObjectiveActive = !isInGarage;
+        cell.TurnOffObjectives();
+        EXPECT_TRUE(areShown(false));
+        cell.SwitchCells();
+        EXPECT_TRUE(areShown(true));
+    }
+    ObjectiveManager::isGateObjectiveActive = false;
 }
 
 TEST_F(Worlds, TheCannonFiresForThePlayersTruckAloneWhichLandsInOnePiece) {

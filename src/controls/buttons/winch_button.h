@@ -13,12 +13,12 @@ class UIPanel;
 
 class WinchButton final : public Singleton<WinchButton, ControlButtons> {
 public:
-    enum class Miss { Nothing, OutOfReach, Refused };
+    enum class Miss { Nothing, OutOfReach };
 
     Handle<Node> winchCursor;  ///< A child of uiPanel, shown while aiming.
     Handle<UIPanel> uiPanel;   ///< Bounds the cursor.
     Handle<Node> missNotices;  ///< A child of uiPanel, holding one notice for each `Miss`.
-    std::array<Handle<Node>, 3> missNotice;
+    std::array<Handle<Node>, 2> missNotice;
     float missNoticeSeconds = 2.5f;  ///< How long a notice shows, s.
 
     static inline float alpha = 1;  ///< Of the plate's paint.

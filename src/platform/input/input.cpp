@@ -255,8 +255,24 @@ void Input::SetClipboard(const std::string& text) {
     if (state->devices) SDL_SetClipboardText(text.c_str());
 }
 
+void Input::OpenFeedback() {
+    if (state->devices) state->devices->OpenFeedback();
+}
+
+void Input::SetFeedbackAutoCenter(bool isOn) {
+    if (state->devices) state->devices->SetFeedbackAutoCenter(isOn);
+}
+
 void Input::SetFeedbackForce(float force) {
     if (state->devices) state->devices->SetFeedbackForce(force);
+}
+
+void Input::StopFeedback() {
+    if (state->devices) state->devices->StopFeedback();
+}
+
+void Input::CloseFeedback() {
+    if (state->devices) state->devices->CloseFeedback();
 }
 
 }  // namespace quib

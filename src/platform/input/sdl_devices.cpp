@@ -165,8 +165,28 @@ void SdlDevices::OnGamepadRemoved(SDL_JoystickID id) {
     for (const std::string_view name : kAxisNames) FeedGamepad(name, 0);
 }
 
+void SdlDevices::OpenFeedback() {
+    if (haptic || SDL_NumHaptics() == 0) return;
+    haptic = SDL_HapticOpen(0);
+    SetFeedbackForce(0);
+}
+
+void SdlDevices::SetFeedbackAutoCenter(bool isOn) {
+    constexpr int kFullCentring = 100;  // %.
+    if (haptic && (SDL_HapticQuery(haptic) & SDL_HAPTIC_AUTOCENTER) != 0)
+        SDL_HapticSetAutocenter(haptic, isOn ? kFullCentring : 0);
+}
+
+void SdlDevices::StopFeedback() {
+    if (haptic && forceEffect >= 0) SDL_HapticStopEffect(haptic, forceEffect);
+}
+
+void SdlDevices::CloseFeedback() {
+    if (haptic) SDL_HapticClose(std::exchange(haptic, nullptr));
+    forceEffect = -1;
+}
+
 void SdlDevices::SetFeedbackForce(float force) {
-    if (!haptic && SDL_NumHaptics() > 0) haptic = SDL_HapticOpen(0);
     if (!haptic) return;
     SDL_HapticEffect effect{};
     effect.constant = {.type = SDL_HAPTIC_CONSTANT,

@@ -20,7 +20,11 @@ public:
     static bool IsGamepadControl(std::string_view name);
 
     void Pump();
+    void OpenFeedback();
+    void SetFeedbackAutoCenter(bool isOn);
     void SetFeedbackForce(float force);
+    void StopFeedback();
+    void CloseFeedback();
 
 private:
     void OnKey(const SDL_KeyboardEvent& key);

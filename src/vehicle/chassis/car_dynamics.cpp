@@ -1,5 +1,6 @@
 #include "vehicle/chassis/car_dynamics.h"
 
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "vehicle/chassis/axles.h"
 #include "vehicle/control/car_controller.h"
@@ -95,8 +96,13 @@ void CarDynamics::SetBrakes() {
 }
 
 void CarDynamics::SetTiresType() {
-    GetComponent<Axles>()->ForEachAxle([](Axle& axle) {
+    Axles& all = *GetComponent<Axles>();
+    all.ForEachAxle([&](Axle& axle) {
         for (const Handle<Wheel>& wheel : axle.wheels) wheel->LoadTiresData(axle.tires);
+        if (&axle == &all.frontAxle || &axle == &all.rearAxle) return;
+        Log::Info(R"(Veltrac: Tires "{}" loaded on other axle{} ({}))",
+                  TireParameters::Of(axle.tires).name, &axle - all.otherAxles.data() + 1,
+                  GetNode().name);
     });
 }
 

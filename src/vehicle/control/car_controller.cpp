@@ -109,10 +109,10 @@ float CarController::WantedBrake() const {
     return IsBrakeTheThrottle() ? 0 : brakesShape.Apply(brakeInput);
 }
 
-// The copies know nothing of gears, so they are told what the pedals mean.
+// The raw pedals: each copy shapes and smooths them in its own physics step.
 void CarController::OnNetSerializeView(NetStream& stream) {
     if (!shouldWrite) return;
-    float values[] = {steerInput, WantedThrottle(), WantedBrake()};
+    float values[] = {steerInput, throttleInput, brakeInput};
     for (float& value : values) stream.Serialize(value);
     if (stream.IsWriting()) return;
     steerInput = Clamp(values[0], -1, 1);

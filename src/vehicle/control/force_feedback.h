@@ -1,5 +1,6 @@
-/// Lets the player feel the steered wheels' aligning moment in a steering wheel or stick. Without
-/// such a device it does nothing.
+/// Lets the player feel the steered wheels' aligning moment in a steering wheel or stick. The
+/// device is taken when the truck starts, with its own centring spring off so that only the tyres
+/// are felt, and let go when the game quits. Without such a device it does nothing.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -15,10 +16,18 @@ public:
     int factor = 1000;        ///< The size of a step, out of kFullForce.
     bool invertForceFeedback = false;
 
-    int force = 0;  ///< The last that was sent.
+    int force = 0;                      ///< The last that was sent.
+    bool forceFeedbackEnabled = false;  ///< The device was taken; it stays set after it is let go.
 
+    /// A second call only warns.
+    void InitialiseForceFeedback();
+    /// Warns when the device was never taken.
+    void ShutDownForceFeedback();
+
+    void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnApplicationQuit() override { ShutDownForceFeedback(); }
 };
 
 }  // namespace quib

@@ -166,20 +166,23 @@ void Winch::PlaceAnchor(const Ray& ray) {
     if (hit && hit->collider->GetNode().GetLayer() == Layer::Treetop) {
         hit = TrunkUnder(*hit->collider);
     }
-    const int layer = hit ? hit->collider->GetNode().GetLayer() : -1;
-    if (!hit || layer == Layer::NoWinch) return TellMiss(ray, hit.has_value());
+    if (!hit) return TellMiss(ray);
+    const Node& anchor = hit->collider->GetNode();
+    if (anchor.GetLayer() == Layer::NoWinch) return;
     input.ShowCursor(false);
 
-    anchorBody = layer == Layer::RemoteBody ? hit->collider->AttachedRigidbody() : nullptr;
+    anchorBody =
+        anchor.GetLayer() == Layer::RemoteBody ? hit->collider->AttachedRigidbody() : nullptr;
     isProxyTruck = static_cast<bool>(anchorBody);
+    if (anchorBody) Log::Info("{}", anchorBody->GetNode().name);
     isPlaced = true;
     if (const auto hints = TutorialGUI::Instance()) hints->SetWinchTutorialIsNeeded(false);
     const float heading = truckBody->GetNode().EulerAngles().y;
     winchFlag->SetPose(hit->point + kUp * kFlagLift, Euler(0, heading + 90, 0));
     ShowRope(true);
-    // On another truck the hook stays where it went on, rather than in the middle of that truck.
-    if (anchorBody)
-        anchorOffset = anchorBody->GetNode().InverseTransformPoint(winchFlag->Position());
+    // The length is taken to where the rope is tied, or a rope tied to another truck's middle
+    // would start out stretched by half that truck and yank the two together.
+    if (anchorBody) winchFlag->SetPosition(HookPoint());
     ropeLength = Distance(GetNode().Position(), winchFlag->Position());
     LayRope();
 }
@@ -198,16 +201,14 @@ std::optional<RaycastHit> Winch::TrunkUnder(const Collider& crown) const {
                             Triggers::Ignore);
 }
 
-void Winch::TellMiss(const Ray& ray, bool isRefused) const {
+void Winch::TellMiss(const Ray& ray) const {
     constexpr float kFarthestSight = 5000;  // m.
     using Miss = WinchButton::Miss;
-    // The walls behind the mountains refuse an anchor, but they stand where the player sees sky.
     const bool isSeen = Physics::Raycast(ray.origin, ray.direction, kFarthestSight,
                                          winchPointMask & ~MaskOf(Layer::NoWinch), Triggers::Ignore)
                             .has_value();
-    const Miss miss = isRefused ? Miss::Refused : isSeen ? Miss::OutOfReach : Miss::Nothing;
     const Handle<Camera> camera = Camera::Main();
-    WinchButton::TellMiss(miss,
+    WinchButton::TellMiss(isSeen ? Miss::OutOfReach : Miss::Nothing,
                           camera ? Vector2(camera->WorldToScreenPoint(ray.origin + ray.direction))
                                  : input.ScreenPoint());
 }

@@ -3,9 +3,10 @@
 /// While it aims, a tap or the cursor picks an anchor in the world. The rope then has a length, and
 /// pulls like a stiff, damped spring once it is stretched beyond that, never harder than `maxPull`:
 /// the throttle reels it in, in neutral or reverse the throttle pays it out, and otherwise it only
-/// keeps the truck from rolling away. An anchor on another player's truck works as on a tree, by
-/// how the two trucks move apart; only this truck is pulled, since the other one's own game moves
-/// it. Other players see nothing of it. Its motor hums while the rope runs in or out.
+/// keeps the truck from rolling away. On another player's truck the rope is tied to that truck's
+/// middle and keeps its length: it holds the two trucks apart by at most that much, by how they
+/// move apart, and pulls only this truck, since the other one's own game moves it. Other players
+/// see nothing of it. Its motor hums while the rope runs in or out.
 #pragma once
 
 #include "platform/physics.h"
@@ -56,8 +57,8 @@ public:
     void EndWinch();
     /// Ends it, and shows its button as off.
     void Drop();
-    /// While aiming, anchors the rope where the ray hits something that can hold it, and otherwise
-    /// tells the player why not.
+    /// While aiming, anchors the rope where the ray hits something that can hold it. A ray that
+    /// hits nothing in reach tells the player so; ground that refuses an anchor says nothing.
     void PlaceAnchor(const Ray& ray);
 
     void Awake() override;
@@ -73,7 +74,7 @@ private:
     void Aim();
     /// Where a rope goes round the tree that has this crown.
     std::optional<RaycastHit> TrunkUnder(const Collider& crown) const;
-    void TellMiss(const Ray& ray, bool isRefused) const;
+    void TellMiss(const Ray& ray) const;
     /// Sets the motor's loop by how fast the rope ran since the last frame.
     void Hum();
     void LayRope();
@@ -81,7 +82,6 @@ private:
     Vector3 HookPoint() const;
     /// Reels or pays out as the controls say, and whether the rope is to pull in this step.
     bool RunsRope(float distance, Vector3 velocity);
-    bool IsAgainstAnchorTruck(float distance) const;
     /// The rope's spring, as one step's impulse sees it.
     struct Spring {
         float perStretch;  ///< Speed of closing that each metre of stretch asks for, 1/s.
@@ -103,7 +103,6 @@ private:
     float ropeRun = 0;      ///< How far the rope has run in or out since the last frame, m.
     float hum = 0;          ///< The motor's share of full speed, smoothed.
     Vector3 pullDirection;  ///< Along the rope where it leaves the winch.
-    Vector3 anchorOffset;   ///< The hook in the other truck's own space.
 };
 
 }  // namespace quib

@@ -12,9 +12,6 @@ constexpr float kShortestRope = 0.5f;
 constexpr float kWorkingThrottle = 0.2f;
 constexpr float kObstacleHeight = 10;  ///< The highest that the rope is lifted, m.
 constexpr float kRopeClearance = 0.1f;
-/// How close the drum comes to another truck before it stops reeling, m. Closer, the pull would
-/// shove that truck, which only its own player's game can move.
-constexpr float kTruckClearance = 0.6f;
 
 }  // namespace
 
@@ -27,7 +24,7 @@ float Winch::GetTruckMass() const {
 }
 
 Vector3 Winch::HookPoint() const {
-    return anchorBody ? anchorBody->GetNode().TransformPoint(anchorOffset) : winchFlag->Position();
+    return anchorBody ? anchorBody->GetNode().Position() : winchFlag->Position();
 }
 
 // From the flag towards the winch, the rope is laid on top of whatever hides the winch.
@@ -66,32 +63,22 @@ void Winch::FixedUpdate() {
 }
 
 bool Winch::RunsRope(float distance, Vector3 velocity) {
-    const Drivetrain& drivetrain = *truckBody->GetComponent<Drivetrain>();
     const bool isLeaving = Dot(velocity, pullDirection) < 0;
+    // On another truck the rope keeps its length whatever the controls say: reeling in would drag
+    // the two trucks together, and that truck is moved only by its own player's game.
+    if (anchorBody) return isLeaving || SqrLength(velocity) < 0.5f * maxSpeed;
+    const Drivetrain& drivetrain = *truckBody->GetComponent<Drivetrain>();
     if (drivetrain.throttle <= kWorkingThrottle) return isLeaving;
     if (drivetrain.gearRatios[drivetrain.gear] <= 0) {
         if (distance > maxWinchDistance) return true;
         ropeLength = distance;
         return false;
     }
-    const float speedLimit = anchorBody ? 0.5f * maxSpeed : maxSpeed;
-    if (SqrLength(velocity) >= speedLimit && !isLeaving) return false;
-    if (anchorBody && IsAgainstAnchorTruck(distance)) {
-        ropeLength = distance;
-        return false;
-    }
+    if (SqrLength(velocity) >= maxSpeed && !isLeaving) return false;
     // A stalled drum stops turning, or the rope would store a lurch for when the truck comes free.
     const float stalled = distance - StretchFor(StrongestPull(), -Dot(velocity, pullDirection));
     ropeLength = std::max(std::min(ropeLength - winchSpeed * Time::fixedStep, distance), stalled);
     return true;
-}
-
-bool Winch::IsAgainstAnchorTruck(float distance) const {
-    const Vector3 drum = GetNode().Position();
-    const std::optional<RaycastHit> bumper =
-        Physics::Raycast(drum, Normalize(HookPoint() - drum), distance,
-                         MaskOf(Layer::RemoteBody, Layer::RemoteAxle), Triggers::Ignore);
-    return (bumper ? bumper->distance : distance) < kTruckClearance;
 }
 
 // The rope is a stiff spring with a damper that just keeps it from bouncing, solved for the end of

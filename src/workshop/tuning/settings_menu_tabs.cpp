@@ -224,8 +224,13 @@ void SettingsMenu::BodyTab() {
         Dials({{"Centre of mass (m forward)", z, -cogRange, cogRange}})) {
         SetCOGPosition(z);
     }
-    const int front = RoundToInt(100 * carDynamics->frontRearWeightRepartition);
-    Line("Weight split, front:rear {}:{}", front, 100 - front);
+    // In the air the split is the one the car had when it left the ground.
+    if (carDynamics->AnyWheelOnGround()) {
+        const int front = RoundToInt(100 * carDynamics->frontRearWeightRepartition);
+        Line("Weight split, front:rear {}:{}", front, 100 - front);
+    } else {
+        Line("Weight split, front:rear: in the air");
+    }
     if (const auto air = selectedCar->GetComponent<AerodynamicResistance>()) {
         Dials({{"Drag coefficient", air->Cx, 0, 1.5f}, {"Drag area (m2)", air->Area, 0, 5}});
     }

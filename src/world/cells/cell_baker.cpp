@@ -98,10 +98,13 @@ void CellBaker::TurnOffLODs(const Models& models) {
     }
 }
 
+// Unlike the models' own rules, these look at neither a run nor the garage.
 void CellBaker::ShowStartGates(bool areShown) const {
     const auto showIn = [areShown](const CellBaker& cell) {
         for (const Handle<Renderer>& model : cell.highLODs) {
-            if (model && model->GetNode().GetLayer() == Layer::Gate) ShowModel(*model, areShown);
+            if (!model || model->GetNode().GetLayer() != Layer::Gate) continue;
+            GateObjective& gate = *model->GetComponent<GateObjective>();
+            if (gate.isStart) gate.SetVisible(areShown);
         }
     };
     showIn(*this);

@@ -35,7 +35,7 @@ public:
     void SwitchCells();
     static void TurnOnLODs(const Models& models);
     static void TurnOffLODs(const Models& models);
-    /// The start gates in this cell and both its rings.
+    /// The start gates in this cell and both its rings, also during a run and in the garage.
     void TurnOnObjectives() const { ShowStartGates(true); }
     void TurnOffObjectives() const { ShowStartGates(false); }
     /// For a world too large to be solid all at once: gives colliders to the current cell's

@@ -109,8 +109,7 @@ void AddWinchCursor(Node& hud) {
     button.uiPanel = area.GetComponent<UIPanel>();
 
     // In the order of WinchButton::Miss, just under the cursor.
-    constexpr const char* kMisses[] = {"Nothing there to hook on", "Out of the rope's reach",
-                                       "That will not hold the rope"};
+    constexpr const char* kMisses[] = {"Nothing there to hook on", "Out of the rope's reach"};
     button.missNotices = area.AddChild("WinchMiss");
     const Slot under = Slot(*button.missNotices, Vector2()).Moved({0, -26});
     for (size_t i = 0; i < button.missNotice.size(); ++i) {
