@@ -48,6 +48,16 @@ struct TextEvent {
 struct TiltEvent {
     Vector3 acceleration;
 };
+
+/// A key going down or repeating, or the text that typing made. Text comes after the key that made
+/// it. The modifiers are those held at that moment, so a quick Ctrl+A counts however short.
+struct Keystroke {
+    std::string key;   ///< Empty for text.
+    std::string text;  ///< UTF-8; empty for a key.
+    bool isRepeat = false;
+    bool isCtrlHeld = false;
+    bool isShiftHeld = false;
+};
 /// A TouchEvent of finger 0 that is not down also moves the mouse.
 using InputEvent = std::variant<ControlEvent, TouchEvent, WheelEvent, TextEvent, TiltEvent>;
 
@@ -91,6 +101,10 @@ public:
     static void SetTextEntry(bool isOn);
     /// UTF-8, in this frame.
     static const std::string& TypedText();
+    /// This frame's keys and text, in the order in which they came. A touch that begins or ends
+    /// after something was typed waits for the next frame, so that what a text field reads of a
+    /// frame all came while the same field had the keys.
+    static std::span<const Keystroke> Keystrokes();
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
 

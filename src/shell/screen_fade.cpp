@@ -24,6 +24,8 @@ void ScreenFade::FadeOut(bool shouldFadeInAutomatically, float transitionDuratio
     pendingHide.Stop();
 
     fadeTween->duration = transitionDuration;
+    // Nothing is to be tapped while the view is about to jump.
+    fader->isTouchable = true;
     ShowScreenBuffer();
     StartRoutine(CaptureIE());
     fade->Play(true);
@@ -40,12 +42,16 @@ Routine ScreenFade::CaptureIE() {
 }
 
 void ScreenFade::FadeIn() {
+    // What shows through the cover as it clears is the screen to be played: the first tap on it
+    // acts, rather than the cover's.
+    fader->isTouchable = false;
     fade->Play(false);
     pendingHide.Stop();
     pendingHide = After(fadeTween->duration + kHideMargin, [this] { HideFader(); });
 }
 
 void ScreenFade::ShowFader() {
+    fader->isTouchable = true;
     fader->GetNode().SetActive(true);
 }
 

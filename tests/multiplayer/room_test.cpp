@@ -181,9 +181,10 @@ protected:
     }
 
     /// Plays a script of tests/journeys/online in a game of its own, and returns its exit code.
-    int PlayScript(const std::string& name) {
+    int PlayScript(const std::string& name, std::vector<std::string> options = {}) {
         std::vector<std::string> arguments = {Files::Resource("../tests/journeys/online/" + name),
                                               "--server", server.Address().Text()};
+        std::ranges::move(options, std::back_inserter(arguments));
         std::ranges::copy(PictureArguments(std::filesystem::path(name).stem()),
                           std::back_inserter(arguments));
         ChildProcess player("quib-playtest", arguments);
@@ -310,6 +311,11 @@ TEST_F(RoomTest, ANewPlayerWorksUpToAFriendsRoomAndComesBack) {
 
 TEST_F(RoomTest, ANewPlayerSignsUpWithTheKeyboardAlone) {
     EXPECT_EQ(PlayScript("sign_up_by_keys.play"), 0);
+}
+
+// Drawing slowly, the game sees two keys or a key and a click in most of its frames.
+TEST_F(RoomTest, AQuickTypistSignsUpWithEveryKeyWhereItWasTyped) {
+    EXPECT_EQ(PlayScript("sign_up_at_speed.play", {"--fps", "25"}), 0);
 }
 
 TEST_F(RoomTest, AddingNobodyFlashesTheField) {

@@ -19,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "platform/ui/text/utf8.h"
 #include "shell/loading_world.h"
 #include "shell/main_menu_buttons.h"
 #include "shell/screen_fade.h"
@@ -69,6 +70,13 @@ std::string CheckFigure(const std::map<std::string, float>& figures, const std::
     return holds ? "" : fmt::format("truck.{} is {}", name, value);
 }
 
+/// The point at these shares of the area's width and height; its middle without them.
+Vector2 PointIn(const Rect& area, std::span<const std::string> share) {
+    const Vector2 within =
+        share.size() < 2 ? Vector2(0.5f) : Vector2(Number(share[0]), Number(share[1]));
+    return area.Min() + area.Size() * within;
+}
+
 struct Photographer : Component {
     Routine Take(Image& picture) {
         co_await EndOfFrame();
@@ -89,6 +97,10 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"release CONTROL", "Let go.", 1, &ScriptRunner::Release},
     {"tap NODE [X Y]", "Tap once it can be reached; X and Y are 0..1 of its size.", 1,
      &ScriptRunner::Tap},
+    {"poke NODE [X Y]",
+     "Tap it at once where it shows, whatever lies over it, as a player does who sees it through "
+     "a fade.",
+     1, &ScriptRunner::Poke},
     {"touch NODE [X Y]", "Put a further finger down, or move the one that is on it.", 1,
      &ScriptRunner::PutFinger},
     {"lift NODE", "Lift that finger.", 1, &ScriptRunner::LiftFinger},
@@ -96,6 +108,10 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"scroll NODE NOTCHES", "Turn the mouse wheel over it.", 2, &ScriptRunner::Scroll},
     {"type NODE TEXT", "Tap an input and type.", 2, &ScriptRunner::Type},
     {"write TEXT", "Type into the input that has the keyboard.", 1, &ScriptRunner::Write},
+    {"keys RATE ITEM...",
+     "Strike keys (ctrl+a), type words and tap nodes (tap:NODE) this many a second, however "
+     "many fall in one frame; ITEM*N does one N times.",
+     2, &ScriptRunner::Keys},
     {"tilt X", "Tilt the device to the right, in g.", 1, &ScriptRunner::Tilt},
     {"monkey SECONDS",
      "Tap, press, drive and run errands at random; fail if the screen stays covered.", 1,
@@ -234,10 +250,7 @@ Vector2 ScriptRunner::Reach(const std::string& address, Words share) {
     const auto complaint = [&]() -> std::string {
         if (std::string hidden = Check({&address, 1}); !hidden.empty()) return hidden;
         Node& node = *FindForScript(address);
-        const Rect area = PlaceOnScreen(node);
-        const Vector2 within =
-            share.size() < 2 ? Vector2(0.5f) : Vector2(Number(share[0]), Number(share[1]));
-        const Vector2 before = std::exchange(point, area.Min() + area.Size() * within);
+        const Vector2 before = std::exchange(point, PointIn(PlaceOnScreen(node), share));
         const Handle<Node> hit = UIPointer::NodeAt(point);
         if (!hit) return "nothing there takes a touch";
         if (!hit->IsUnder(node) && !node.IsUnder(*hit))
@@ -255,6 +268,14 @@ void ScriptRunner::Move(int finger, Vector2 point, bool isDown) {
 
 void ScriptRunner::Tap(Words words) {
     const Vector2 point = Reach(words[0], words.subspan(1));
+    Move(0, point);
+    RunSeconds(kPressSeconds);
+    Move(0, point, /*isDown=*/false);
+}
+
+void ScriptRunner::Poke(Words words) {
+    Expect(words.first(1));
+    const Vector2 point = PointIn(PlaceOnScreen(*FindForScript(words[0])), words.subspan(1));
     Move(0, point);
     RunSeconds(kPressSeconds);
     Move(0, point, /*isDown=*/false);
@@ -294,6 +315,76 @@ void ScriptRunner::Type(Words words) {
 void ScriptRunner::Write(Words words) {
     Input::Feed(TextEvent{words[0]});
     RunFrame();
+}
+
+namespace {
+
+/// The words that hold a modifier in a chord, and the key that each holds.
+const std::map<std::string, std::string, std::less<>> kModifierKeys = {
+    {"ctrl", "leftCtrl"}, {"shift", "leftShift"}, {"alt", "leftAlt"}};
+
+/// A key with the modifiers held around it, such as "ctrl+a" or "shift+tab"; and the text that a
+/// letter, digit or space makes without Ctrl. Empty when the item names no key.
+std::vector<InputEvent> StrikeEvents(const std::string& chord) {
+    std::vector<std::string> parts = Split(chord, '+');
+    const std::string key = parts.back();
+    parts.pop_back();
+    const auto isModifier = [](const std::string& part) { return kModifierKeys.contains(part); };
+    if (!Input::IsKnownControl(InputDevice::Keyboard, key) ||
+        !std::ranges::all_of(parts, isModifier))
+        return {};
+    const auto keyEvent = [](const std::string& name, float value) -> InputEvent {
+        return ControlEvent{InputDevice::Keyboard, name, value};
+    };
+    std::vector<InputEvent> events;
+    for (const std::string& modifier : parts)
+        events.push_back(keyEvent(kModifierKeys.at(modifier), 1));
+    events.push_back(keyEvent(key, 1));
+    if (std::ranges::count(parts, "ctrl") == 0 && (key.size() == 1 || key == "space")) {
+        std::string text = key == "space" ? " " : key;
+        if (std::ranges::count(parts, "shift") > 0)
+            text[0] = static_cast<char>(std::toupper(text[0]));
+        events.push_back(TextEvent{text});
+    }
+    events.push_back(keyEvent(key, 0));
+    for (const std::string& modifier : parts)
+        events.push_back(keyEvent(kModifierKeys.at(modifier), 0));
+    return events;
+}
+
+}  // namespace
+
+std::vector<std::vector<InputEvent>> ScriptRunner::MomentsOf(const std::string& item) {
+    if (item.starts_with("tap:")) {
+        const Vector2 point = Reach(item.substr(4), {});
+        return {{TouchEvent{0, true, point}}, {TouchEvent{0, false, point}}};
+    }
+    if (std::vector<InputEvent> strike = StrikeEvents(item); !strike.empty()) return {strike};
+    std::vector<std::vector<InputEvent>> moments;
+    for (const char32_t character : DecodeUtf8(item))
+        moments.push_back({TextEvent{EncodeUtf8(std::u32string(1, character))}});
+    return moments;
+}
+
+/// A hand on the keys is not bound to the frames: at speed, several strokes and a click fall in
+/// one frame, as they do when drawing is slow.
+void ScriptRunner::Keys(Words words) {
+    const double interval = 1 / Number(words[0]);
+    std::vector<std::vector<InputEvent>> moments;
+    for (const std::string& word : words.subspan(1)) {
+        const size_t star = word.rfind('*');
+        const std::optional<float> times =
+            star == std::string::npos ? std::nullopt : ParseFloat(word.substr(star + 1));
+        const std::string item = times ? word.substr(0, star) : word;
+        for (int i = 0; i < (times ? RoundToInt(*times) : 1); ++i)
+            std::ranges::move(MomentsOf(item), std::back_inserter(moments));
+    }
+    const double start = Time::RealNow();
+    for (size_t i = 0; i < moments.size(); ++i) {
+        while (Time::RealNow() + 1e-6 < start + i * interval) RunFrame();
+        for (InputEvent& event : moments[i]) Input::Feed(std::move(event));
+    }
+    RunSeconds(kPressSeconds);
 }
 
 void ScriptRunner::Tilt(Words words) {

@@ -60,12 +60,14 @@ private:
     void Hold(Words words);
     void Release(Words words);
     void Tap(Words words);
+    void Poke(Words words);
     void PutFinger(Words words);
     void LiftFinger(Words words);
     void Drag(Words words);
     void Scroll(Words words);
     void Type(Words words);
     void Write(Words words);
+    void Keys(Words words);
     void Tilt(Words words);
     void Monkey(Words words);
     void Say(Words words);
@@ -89,6 +91,8 @@ private:
     /// Waits until a finger can reach this share of the node's rectangle, and returns that point.
     Vector2 Reach(const std::string& address, Words share);
     void Move(int finger, Vector2 point, bool isDown = true);
+    /// The events of one item of a burst of typing, one entry for each moment of it.
+    std::vector<std::vector<InputEvent>> MomentsOf(const std::string& item);
     void TapAtRandom(Random& random);
     /// Sets out to travel, to take another truck or to drive, as a player does now and then.
     void RunErrand(Random& random);

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "platform/input/sdl_devices.h"
 
 namespace quib {
@@ -75,11 +77,21 @@ struct Input::State {
     std::set<std::string, std::less<>> released;
     std::set<std::string, std::less<>> typedKeys;
     std::string typedText;
+    std::vector<Keystroke> keystrokes;
     Vector2 mouseDelta;
     float wheel = 0;
 
     float& Slot(InputDevice device, std::string_view control) {
         return values[static_cast<int>(device)][std::string(control)];
+    }
+
+    Keystroke Stroke(std::string key, std::string text, bool isRepeat = false) const {
+        const auto isEitherHeld = [](std::string_view modifier) {
+            return IsKeyHeld(fmt::format("left{}", modifier)) ||
+                   IsKeyHeld(fmt::format("right{}", modifier));
+        };
+        return {std::move(key), std::move(text), isRepeat, isEitherHeld("Ctrl"),
+                isEitherHeld("Shift")};
     }
 
     void PresentKeysAsControls() {
@@ -97,13 +109,19 @@ struct Input::State {
         const float before = std::exchange(Slot(event.device, event.control), event.value);
         if (event.value > 0.5f && before <= 0.5f) pressed.insert(event.control);
         if (event.value <= 0.5f && before > 0.5f) released.insert(event.control);
-        if (isKey && event.value > 0) typedKeys.insert(event.control);
+        if (isKey && event.value > 0) {
+            typedKeys.insert(event.control);
+            keystrokes.push_back(Stroke(event.control, "", before > 0));
+        }
         if (isKey) PresentKeysAsControls();
         if (!isEnteringText) InputAction::UpdateAll();
         return true;
     }
     bool Take(const TouchEvent& event) {
         const auto touch = std::ranges::find(touches, event.id, &Touch::id);
+        // A press may move the keys to another field, and a release may send a form.
+        const bool pressesOrLifts = touch == touches.end() ? event.isDown : !event.isDown;
+        if (pressesOrLifts && !keystrokes.empty()) return false;
         if (touch == touches.end()) {
             if (event.isDown) touches.push_back({event.id, Touch::Phase::Began, event.position});
         } else if (touch->phase == Touch::Phase::Began || touch->phase == Touch::Phase::Ended) {
@@ -121,6 +139,7 @@ struct Input::State {
     }
     bool Take(const TextEvent& event) {
         typedText += event.text;
+        keystrokes.push_back(Stroke("", event.text));
         return true;
     }
     bool Take(const TiltEvent& event) {
@@ -136,6 +155,7 @@ struct Input::State {
         released.clear();
         typedKeys.clear();
         typedText.clear();
+        keystrokes.clear();
         mouseDelta = {};
         wheel = 0;
     }
@@ -243,6 +263,10 @@ void Input::SetTextEntry(bool isOn) {
 
 const std::string& Input::TypedText() {
     return state->typedText;
+}
+
+std::span<const Keystroke> Input::Keystrokes() {
+    return state->keystrokes;
 }
 
 std::string Input::Clipboard() {

@@ -257,6 +257,56 @@ TEST_F(Widgets, AFormIsFilledInFromTheKeyboard) {
     EXPECT_FALSE(UIInput::Selected());
 }
 
+// A slow frame brings several keys, and a click among them: each goes where the keys were when
+// it came, in turn. Modifiers count as they were at each key.
+TEST_F(Widgets, KeysThatComeInOneFrameGoInTurnWhereTheKeysWere) {
+    UIInput& name = kit::TextField(card.Row(), "Name", "Name");
+    UIInput& password = kit::TextField(card.Row(), "Password", "Password");
+    password.isPassword = true;
+    const auto key = [](const char* control, float value) {
+        Input::Feed(ControlEvent{InputDevice::Keyboard, control, value});
+    };
+    const auto strike = [&](const char* control, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            key(control, 1);
+            key(control, 0);
+        }
+    };
+    const auto click = [&](const UIInput& input) {
+        Input::Feed(TouchEvent{0, true, At(input)});
+        Input::Feed(TouchEvent{0, false, At(input)});
+    };
+
+    Tap(name);
+    Input::Feed(TextEvent{"mudrats"});
+    strike("backspace", 5);
+    Input::Feed(TextEvent{"d"});
+    click(password);
+    Input::Feed(TextEvent{"pw"});
+    RunFrames(3);
+    EXPECT_EQ(name.Value(), "mud");
+    EXPECT_EQ(password.Value(), "pw");
+
+    // A Ctrl+A let go within the frame, and the ends of the line, in either kind of field.
+    for (UIInput* input : {&name, &password}) {
+        click(*input);
+        RunFrames(2);
+        key("leftCtrl", 1);
+        strike("a");
+        key("leftCtrl", 0);
+        Input::Feed(TextEvent{"ox"});
+        strike("home");
+        Input::Feed(TextEvent{"b"});
+        strike("end");
+        Input::Feed(TextEvent{"en"});
+        strike("tab");
+        Input::Feed(TextEvent{"!"});
+        RunFrames();
+        EXPECT_EQ(input->Value(), "boxen") << input->GetNode().name;
+    }
+    EXPECT_EQ(name.Value(), "boxen!") << "the Tab out of the password field leads back to it";
+}
+
 TEST_F(Widgets, DockedAndDraggedThingsKeepToTheSafeArea) {
     const Slot corner = kit::Dock(screen, "Corner", kit::kTopRight, {100, 100});
     UIButton& button = kit::IconButton(corner, "Button", "flag");

@@ -15,11 +15,6 @@ bool IsControl(char32_t character) {
     return character < U' ' || character == U'\x7f';
 }
 
-bool IsEitherHeld(std::string_view modifier) {
-    return Input::IsKeyHeld(fmt::format("left{}", modifier)) ||
-           Input::IsKeyHeld(fmt::format("right{}", modifier));
-}
-
 }  // namespace
 
 std::string UIInput::Value() const {
@@ -57,38 +52,50 @@ void UIInput::OnPress(bool isDown) {
 }
 
 void UIInput::ReadKeyboard() {
-    if (!selected) return;
-    UIInput& input = *selected;
-    const std::u32string before = input.characters;
-    input.Edit();
-    if (input.characters != before) input.Raise(input.onChange);
-
-    if (Input::WasKeyTyped("tab")) input.SelectNeighbor(IsEitherHeld("Shift") ? -1 : 1);
-    if (Input::WasKeyPressed("escape")) input.Deselect();
-    if (Input::WasKeyPressed("enter")) {
-        input.Deselect();
-        input.Raise(input.onSubmit);
+    for (const Keystroke& stroke : Input::Keystrokes()) {
+        if (const Handle<UIInput> input = selected) input->Take(stroke);
     }
 }
 
-void UIInput::Edit() {
-    const bool isCtrlHeld = IsEitherHeld("Ctrl");
-    const bool pastes = isCtrlHeld && Input::WasKeyTyped("v");
-    const bool erases = Input::WasKeyTyped("backspace") || Input::WasKeyTyped("delete");
-    if (isAllMarked && (erases || pastes || !Input::TypedText().empty())) {
+void UIInput::Take(const Keystroke& stroke) {
+    const std::u32string before = characters;
+    Edit(stroke);
+    if (characters != before) Raise(onChange);
+
+    if (stroke.key == "tab") SelectNeighbor(stroke.isShiftHeld ? -1 : 1);
+    if (stroke.isRepeat) return;
+    if (stroke.key == "escape") Deselect();
+    if (stroke.key == "enter") {
+        Deselect();
+        Raise(onSubmit);
+    }
+}
+
+void UIInput::Edit(const Keystroke& stroke) {
+    const std::string& key = stroke.key;
+    const bool pastes = stroke.isCtrlHeld && key == "v";
+    const std::string typed = pastes ? Input::Clipboard() : stroke.text;
+    if (stroke.isCtrlHeld && key == "a") {
+        isAllMarked = !characters.empty();
+    } else if (isAllMarked && (key == "backspace" || key == "delete" || pastes || !typed.empty())) {
         characters.clear();
         MoveCaret(0);
+        Insert(typed);
+    } else if (key == "backspace") {
+        Erase(caretIndex - 1);
+    } else if (key == "delete") {
+        Erase(caretIndex);
+    } else if (key == "leftArrow") {
+        MoveCaret(caretIndex - 1);
+    } else if (key == "rightArrow") {
+        MoveCaret(caretIndex + 1);
+    } else if (key == "home") {
+        MoveCaret(0);
+    } else if (key == "end") {
+        MoveCaret(characters.size());
     } else {
-        if (Input::WasKeyTyped("backspace")) Erase(caretIndex - 1);
-        if (Input::WasKeyTyped("delete")) Erase(caretIndex);
+        Insert(typed);
     }
-    if (Input::WasKeyTyped("leftArrow")) MoveCaret(caretIndex - 1);
-    if (Input::WasKeyTyped("rightArrow")) MoveCaret(caretIndex + 1);
-    if (Input::WasKeyTyped("home")) MoveCaret(0);
-    if (Input::WasKeyTyped("end")) MoveCaret(characters.size());
-    if (pastes) Insert(Input::Clipboard());
-    Insert(Input::TypedText());
-    if (isCtrlHeld && Input::WasKeyTyped("a")) isAllMarked = !characters.empty();
 }
 
 void UIInput::Insert(std::string_view typed) {

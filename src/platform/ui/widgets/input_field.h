@@ -8,6 +8,8 @@
 
 namespace quib {
 
+struct Keystroke;
+
 /// One line of text that the player types. A touch selects it; Tab goes on to the next input on
 /// the screen, and Enter submits. A text longer than the field slides to keep the caret in view.
 /// Home and End move the caret to either end, and Ctrl+A marks the whole text, which the next
@@ -47,10 +49,12 @@ public:
 private:
     friend class UiSystem;
 
-    /// Hands this frame's typing to the selected input.
+    /// Hands this frame's typing to the selected input, one keystroke at a time, so that what
+    /// comes after a Tab or Enter goes where those leave the keys.
     static void ReadKeyboard();
 
-    void Edit();
+    void Take(const Keystroke& stroke);
+    void Edit(const Keystroke& stroke);
     void Insert(std::string_view typed);
     void Erase(int index);
     void MoveCaret(int index);
