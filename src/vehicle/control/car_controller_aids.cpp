@@ -17,8 +17,8 @@ constexpr float kLeastSlideAngle = 0.1f;  ///< rad.
 // Of the load moved across to the outer wheels, the share at which stability control begins to
 // brake against a roll; at 1 the inner wheels bear nothing.
 constexpr float kRollOnset = 0.5f;
-// In g. In gentler turns a lopsided load comes from the ground, not from the turn.
-constexpr float kLeastTurnG = 0.2f;
+// In g. No truck tips in a gentler turn, and its lopsided load there comes from the ground.
+constexpr float kLeastTurnG = 0.5f;
 constexpr float kSteeringDamping = 0.8f;  ///< The share of an assisted change that is taken back.
 
 float Follow(float value, float target, float riseTime, float fallTime) {
