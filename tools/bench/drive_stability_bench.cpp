@@ -23,6 +23,7 @@ constexpr float kLandingKmhs[] = {60, 80, 100, 120};
 constexpr float kTwistOffsets[] = {-1, -0.5f, 0, 0.5f, 1};  ///< From its line, m.
 constexpr float kTwistRushKmhs[] = {5, 10, 15, 20};
 constexpr float kTwistCrawlKmh = 6;
+
 /// What the worlds' open ground is made of: dirt, and sand in the desert.
 struct OpenGround {
     SurfaceType surface;
@@ -48,8 +49,8 @@ bool IsAnyWheelDown(const TestDriver& driver) {
 struct WorldGround {
     explicit WorldGround(const std::string& world) : land(WorldPlan::Load(world)), nature(land) {}
 
-    /// The largest of its trees, standing on `foot` with the collider that the world's cells give
-    /// it.
+    /// A tree of middle height of the first kind that trucks cannot drive through, standing on
+    /// `foot`, with the collider that the world's cells give it.
     Node& AddTree(Node& parent, Vector3 foot) const {
         const auto isTree = [](const Species& species) { return species.hull && !species.isRock; };
         const auto species = std::ranges::find_if(nature.species, isTree);

@@ -122,6 +122,8 @@ private:
     float ControlTraction();
     /// The throttle that it takes away.
     float ControlStability();
+    /// The brake for the outer front wheel as a turn unloads the inner wheels; like `slideBrake`.
+    float ResistRoll() const;
     void BrakeWheels();
     void KeepAwake();
 

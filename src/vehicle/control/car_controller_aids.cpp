@@ -1,4 +1,5 @@
 // The step: from the inputs, through the smoothing and the aids, to wheels and drivetrain.
+#include "platform/physics.h"
 #include "platform/scene.h"
 #include "shell/main_menu_buttons.h"
 #include "vehicle/chassis/axles.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr float kLeastRearSlide = 0.1f;   ///< m/s.
 constexpr float kLeastSlideAngle = 0.1f;  ///< rad.
+// Of the load moved across to the outer wheels, the share at which stability control begins to
+// brake against a roll; at 1 the inner wheels bear nothing.
+constexpr float kRollOnset = 0.5f;
+// In g. No truck tips in a gentler turn, and its lopsided load there comes from the ground.
+constexpr float kLeastTurnG = 0.5f;
 constexpr float kSteeringDamping = 0.8f;  ///< The share of an assisted change that is taken back.
 
 float Follow(float value, float target, float riseTime, float fallTime) {
@@ -106,9 +112,29 @@ float CarController::ControlStability() {
     const Node& truck = GetNode();
     const Vector3 heading = Normalize(ProjectOnPlane(chassis->body->Velocity(), truck.Up()));
     const float slide = std::asin(Clamp(Dot(heading, truck.Right()), -1, 1));
-    ESPTriggered = std::abs(slide) > kLeastSlideAngle;
-    if (ESPTriggered) slideBrake = slide * ESPStrength;
+    const float spinBrake = std::abs(slide) > kLeastSlideAngle ? slide * ESPStrength : 0;
+    const float rollBrake = ResistRoll();
+    slideBrake = std::abs(rollBrake) > std::abs(spinBrake) ? rollBrake : spinBrake;
+    ESPTriggered = slideBrake != 0;
     return std::abs(slideBrake);
+}
+
+// A tall truck in a hard turn lifts its inner wheels long before it slides, so the slide alone
+// never warns of a roll. As the load moves onto the outer wheels the outer front is braked, which
+// slows the truck and widens its line until the inner wheels bear again.
+float CarController::ResistRoll() const {
+    float left = 0, right = 0;
+    for (const Handle<Wheel>& wheel : chassis->axles->allWheels) {
+        if (wheel->onGroundDown) (wheel->IsRight() ? right : left) += wheel->normalForce;
+    }
+    if (left + right <= 0) return 0;
+    const Rigidbody& body = *chassis->body;
+    const float turnG = Dot(Cross(body.AngularVelocity(), body.Velocity()), GetNode().Right()) /
+                        -Physics::kGravity.y;
+    // Turning right, the load goes to the left wheels.
+    const float transfer = (left - right) / (left + right) * Sign(turnG);
+    if (std::abs(turnG) < kLeastTurnG || transfer < kRollOnset) return 0;
+    return -Sign(turnG) * ESPStrength * InverseLerp(kRollOnset, 1, transfer);
 }
 
 void CarController::BrakeWheels() {
