@@ -179,7 +179,7 @@ TEST_F(VehicleEffectsTest, AShockAbsorberSpansItsEndsHoweverItsModelLies) {
 
 TEST_F(VehicleEffectsTest, ACrashDentsOnlyThisTruckAndSpringsBack) {
     AddPlain(ground, 400);
-    AddBlock({0, 1, 25}, {10, 2, 2});
+    AddBlock({0, 1, 40}, {10, 2, 2});
     TestDriver driver(*application);
     MeshData nose;
     for (float x = -1; x <= 1; x += 0.25f) nose.vertices.push_back({{x, 0.5f, 2.2f}});

@@ -109,6 +109,19 @@ TEST_F(RoadTest, AManualGearboxWaitsForTheDriver) {
     EXPECT_GT(driver.Kmh(), topOfFirst + 10);
 }
 
+// At full lock both front wheels aim at one centre, so that neither scrubs and full throttle
+// pushes the truck round a tight circle at more than half a g.
+TEST_F(RoadTest, AtFullLockNeitherFrontWheelScrubs) {
+    AddPlain(ground, 400);
+    TestDriver driver(*application);
+    driver.Hold({.throttle = 1, .steer = 1}, 12);
+    const Wheel& outside = *driver.axles.frontAxle.leftWheel;
+    const Wheel& inside = *driver.axles.frontAxle.rightWheel;
+    EXPECT_LT(std::abs(outside.slipAngle - inside.slipAngle), 4);
+    const float lateralG = driver.body.AngularVelocity().y * Length(driver.body.Velocity()) / 9.81f;
+    EXPECT_GT(lateralG, 0.5f);
+}
+
 // What a keyboard does: nothing but full lock.
 TEST_F(RoadTest, FullLockFromSideToSideNeitherSpinsNorRollsIt) {
     for (const float kmh : {35, 70, 110}) {

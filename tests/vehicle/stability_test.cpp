@@ -54,11 +54,13 @@ private:
     }
 };
 
+// Without the control the truck rolls over; with it, it may lift its inner wheels, but it comes
+// back down onto them.
 TEST_F(StabilityTest, ATallTruckThrownIntoATurnIsBrakedBackOntoItsWheels) {
     const Outcome free = Fishhook(80, 0.5f, false);
     const Outcome stabilised = Fishhook(80, 0.5f, true);
-    EXPECT_FALSE(stabilised.hasLifted);
-    EXPECT_LT(stabilised.mostRollDeg, free.mostRollDeg);
+    EXPECT_GT(free.mostRollDeg, 90);
+    EXPECT_LT(stabilised.mostRollDeg, 45);
     EXPECT_TRUE(stabilised.isLampLit);
 }
 

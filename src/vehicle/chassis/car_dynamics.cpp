@@ -51,7 +51,18 @@ void CarDynamics::SetCenterOfMass(const std::optional<Vector3>& position) {
 void CarDynamics::SetWheelsParams() {
     Axles& all = *GetComponent<Axles>();
     const int axlesNumber = static_cast<int>(all.otherAxles.size()) + 2;
+    const auto middle = [&](const Axle& axle) {
+        return (axle.leftWheel->GetNode().Position() + axle.rightWheel->GetNode().Position()) /
+               2.0f;
+    };
+    const bool hasBothEnds = all.frontAxle.leftWheel && all.frontAxle.rightWheel &&
+                             all.rearAxle.leftWheel && all.rearAxle.rightWheel;
+    const float wheelbase = hasBothEnds ? Distance(middle(all.frontAxle), middle(all.rearAxle)) : 0;
     all.ForEachAxle([&](Axle& axle) {
+        const float track = axle.leftWheel && axle.rightWheel
+                                ? Distance(axle.leftWheel->GetNode().Position(),
+                                           axle.rightWheel->GetNode().Position())
+                                : 0;
         // The two main axles run at their best pressure; only further axles may be set softer.
         const bool isMain = &axle == &all.frontAxle || &axle == &all.rearAxle;
         axle.deltaCamber = axle.camber - std::exchange(axle.oldCamber, axle.camber);
@@ -61,6 +72,7 @@ void CarDynamics::SetWheelsParams() {
             wheel->SetTireStiffness();
             wheel->maxSteeringAngle =
                 &axle == &all.rearAxle ? -axle.maxSteeringAngle : axle.maxSteeringAngle;
+            wheel->ackermann = wheelbase > 0 ? track / wheelbase : 0;
             wheel->axleWheelsLength = static_cast<int>(axle.wheels.size());
             wheel->axlesNumber = axlesNumber;
             wheel->caster = axle.caster;

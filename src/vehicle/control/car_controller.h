@@ -122,8 +122,8 @@ private:
     float ControlTraction();
     /// The throttle that it takes away.
     float ControlStability();
-    /// The brake for the outer front wheel as a turn unloads the inner wheels; like `slideBrake`.
-    float ResistRoll() const;
+    /// The brake for the outer wheels as a turn unloads the inner wheels; like `slideBrake`.
+    float ResistRoll();
     void BrakeWheels();
     void KeepAwake();
 
@@ -137,9 +137,11 @@ private:
     Handle<Winch> winch;
     std::unique_ptr<DriverActions> actions;  ///< Only the owner's, while it is enabled.
 
-    float steerTimer = 0;  ///< For how long the assistance has been fading in, s.
-    float tilt = 0;        ///< Smoothed, in g.
-    float slideBrake = 0;  ///< Added to the right front brake, or when negative to the left.
+    float steerTimer = 0;    ///< For how long the assistance has been fading in, s.
+    float tilt = 0;          ///< Smoothed, in g.
+    float slideBrake = 0;    ///< Added to the right front brake, or when negative to the left.
+    float rollTransfer = 0;  ///< The share of the load across on the outer wheels, last step.
+    bool isResistingRoll = false;  ///< `slideBrake` is against a roll, and brakes the rear too.
     bool wasClutchHeldByGame = false;
 };
 

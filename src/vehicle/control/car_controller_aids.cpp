@@ -15,8 +15,12 @@ namespace {
 constexpr float kLeastRearSlide = 0.1f;   ///< m/s.
 constexpr float kLeastSlideAngle = 0.1f;  ///< rad.
 // Of the load moved across to the outer wheels, the share at which stability control begins to
-// brake against a roll; at 1 the inner wheels bear nothing.
-constexpr float kRollOnset = 0.5f;
+// brake against a roll, and the share at which it brakes in full; at 1 the inner wheels bear
+// nothing. A truck that grips its hardest in a bend moves about three quarters across.
+constexpr float kRollOnset = 0.75f;
+constexpr float kRollFull = 0.9f;
+// A roll builds up faster than brakes can act, so the control looks this far ahead, s.
+constexpr float kRollLookAhead = 0.3f;
 // In g. No truck tips in a gentler turn, and its lopsided load there comes from the ground.
 constexpr float kLeastTurnG = 0.5f;
 constexpr float kSteeringDamping = 0.8f;  ///< The share of an assisted change that is taken back.
@@ -46,6 +50,7 @@ void CarController::FixedUpdate() {
 
     TCSTriggered = ESPTriggered = false;
     slideBrake = 0;
+    isResistingRoll = false;
     float maxThrottle = drivetrain->ratio > 0 ? 1 : maxThrottleInReverse;
     if (TCS && isDrivingOn && veloKmh > TCSMinVelocity) maxThrottle = ControlTraction();
     if (ESP && isDrivingOn && veloKmh > ESPMinVelocity) maxThrottle -= ControlStability();
@@ -114,15 +119,16 @@ float CarController::ControlStability() {
     const float slide = std::asin(Clamp(Dot(heading, truck.Right()), -1, 1));
     const float spinBrake = std::abs(slide) > kLeastSlideAngle ? slide * ESPStrength : 0;
     const float rollBrake = ResistRoll();
-    slideBrake = std::abs(rollBrake) > std::abs(spinBrake) ? rollBrake : spinBrake;
+    isResistingRoll = std::abs(rollBrake) > std::abs(spinBrake);
+    slideBrake = isResistingRoll ? rollBrake : spinBrake;
     ESPTriggered = slideBrake != 0;
     return std::abs(slideBrake);
 }
 
 // A tall truck in a hard turn lifts its inner wheels long before it slides, so the slide alone
-// never warns of a roll. As the load moves onto the outer wheels the outer front is braked, which
-// slows the truck and widens its line until the inner wheels bear again.
-float CarController::ResistRoll() const {
+// never warns of a roll. As the load moves, or is about to move, onto the outer wheels, both outer
+// wheels are braked, which slows the truck and widens its line until the inner wheels bear again.
+float CarController::ResistRoll() {
     float left = 0, right = 0;
     for (const Handle<Wheel>& wheel : chassis->axles->allWheels) {
         if (wheel->onGroundDown) (wheel->IsRight() ? right : left) += wheel->normalForce;
@@ -133,8 +139,10 @@ float CarController::ResistRoll() const {
                         -Physics::kGravity.y;
     // Turning right, the load goes to the left wheels.
     const float transfer = (left - right) / (left + right) * Sign(turnG);
-    if (std::abs(turnG) < kLeastTurnG || transfer < kRollOnset) return 0;
-    return -Sign(turnG) * ESPStrength * InverseLerp(kRollOnset, 1, transfer);
+    const float rising = (transfer - std::exchange(rollTransfer, transfer)) / Time::fixedStep;
+    const float coming = transfer + kRollLookAhead * std::max(rising, 0.0f);
+    if (std::abs(turnG) < kLeastTurnG || coming < kRollOnset) return 0;
+    return -Sign(turnG) * ESPStrength * InverseLerp(kRollOnset, kRollFull, coming);
 }
 
 void CarController::BrakeWheels() {
@@ -142,7 +150,8 @@ void CarController::BrakeWheels() {
     ABSTriggered = false;
     for (const Handle<Wheel>& wheel : chassis->axles->allWheels) {
         const bool isLocking = isAbsOn && wheel->longitudinalSlip * (1 - ABSAllowedSlip) <= -1;
-        const bool isOutside = wheel->IsFront() && wheel->IsRight() == (slideBrake > 0);
+        const bool isOutside =
+            (wheel->IsFront() || isResistingRoll) && wheel->IsRight() == (slideBrake > 0);
         wheel->brake = isLocking ? 0 : Clamp01(brake + (isOutside ? std::abs(slideBrake) : 0));
         wheel->handbrake = handbrakeInput;
         wheel->steering = steering;

@@ -57,6 +57,14 @@ void Wheel::SetTireStiffness() {
     lateralTireStiffness = longitudinalTireStiffness = 0;
 }
 
+float Wheel::SteerAngle() const {
+    const float angle = maxSteeringAngle * steering;
+    const bool isOutside = steering > 0 ? !IsRight() : IsRight();
+    if (ackermann <= 0 || angle == 0 || !isOutside) return angle;
+    const float inside = std::abs(angle) * kDegToRad;
+    return std::copysign(std::atan(1 / (1 / std::tan(inside) + ackermann)) * kRadToDeg, angle);
+}
+
 Corner Wheel::GetCorner() const {
     if (IsFront()) return IsRight() ? Corner::FrontRight : Corner::FrontLeft;
     return IsRight() ? Corner::RearRight : Corner::RearLeft;
@@ -86,7 +94,7 @@ Wheel::Hub Wheel::ReadHub() const {
     return {.position = position,
             .rotation = facing,
             .up = facing * kUp,
-            .steeredRight = facing * (AngleAxis(maxSteeringAngle * steering, kUp) * kRight),
+            .steeredRight = facing * (AngleAxis(SteerAngle(), kUp) * kRight),
             .velocity = body->PointVelocity(position)};
 }
 

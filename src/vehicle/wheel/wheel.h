@@ -48,6 +48,7 @@ public:
     float pressure = 200;         ///< kPa.
     float optimalPressure = 200;  ///< kPa.
     float maxSteeringAngle = 33;  ///< Degrees; negative on a rear axle.
+    float ackermann = 0;          ///< The axle's track over the wheelbase; 0 steers both alike.
     float camber = 0;             ///< Degrees.
     float deltaCamber = 0;        ///< The camber's last change, degrees.
     float caster = 0;
@@ -108,6 +109,9 @@ public:
     bool IsFront() const { return wheelPos <= WheelPos::FRONT_RIGHT; }
     bool IsRight() const { return static_cast<int>(wheelPos) % 2 == 1; }
     Corner GetCorner() const;
+    /// How far it is steered about its up axis, degrees. Both wheels of a steered axle aim at one
+    /// centre of the turn, so the one on the outside of the bend turns less than the lock.
+    float SteerAngle() const;
     /// What a critically damped stop would push with, N, when passed by this many metres.
     float BumpStopForce(float overtravel) const;
 

@@ -49,7 +49,7 @@ void Wheel::CalcWheelMovement() {
     }
     const Vector3 shake = chassis->GetNode().Up() * (wheelTireVelo < 1 ? 0 : bump);
     model->SetLocalPose(-GetNode().InverseTransformDirection(shake),
-                        Euler(0, maxSteeringAngle * steering, camber + steering * caster) *
+                        Euler(0, SteerAngle(), camber + steering * caster) *
                             AngleAxis(rotation * kRadToDeg, kRight));
 }
 

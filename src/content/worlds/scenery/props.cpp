@@ -91,13 +91,14 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
     slide.AddComponent<Mud>();
 }
 
-/// A lane of firm humps and hollows, staggered so that a truck's diagonal wheels stand on two humps
-/// while the other two hang over hollows: across the lane they come about a truck's track apart,
-/// along it about its wheelbase. Open differentials spin the hanging wheels there; locked ones, or
-/// a slow run in low range, climb on over the humps.
+/// A lane of firm humps and hollows in slanting rows, so that a truck's diagonal wheels stand on
+/// two humps while the other two hang over hollows wherever across the lane it drives: a row climbs
+/// by a hump over about a truck's track across the lane, and the rows come about its wheelbase
+/// apart along it. Open differentials spin the hanging wheels there; locked ones, or a slow run
+/// in low range, climb on over the humps.
 void AddTwist(Node& site, const Land& land, const Feature& twist) {
-    constexpr float kHalfWidth = 2.8f, kRise = 0.5f, kSpacing = 0.3f;
-    constexpr Vector2 kHalfWave{1.8f, 2.9f};
+    constexpr float kHalfWidth = 3.6f, kRise = 0.58f, kSpacing = 0.3f;
+    constexpr Vector2 kHalfWave{1.9f, 2.9f};
     const float halfLength = twist.radius;
     const auto heightAt = [&](Vector2 local) {
         const auto ramp = [](float from, float to, float value) {
@@ -105,8 +106,8 @@ void AddTwist(Node& site, const Land& land, const Feature& twist) {
         };
         const float edges = ramp(kHalfWidth, kHalfWidth - 1, std::abs(local.x)) *
                             ramp(halfLength, halfLength - 2.5f, std::abs(local.y));
-        const Vector2 wave = glm::sin(local * kPi / kHalfWave);
-        return kRise * edges * (1 + wave.x * wave.y);
+        const Vector2 phase = local * kPi / kHalfWave;
+        return kRise * edges * (1 + std::sin(phase.x + phase.y));
     };
     std::vector<Path> rows;
     for (float along = -halfLength; along <= halfLength + 0.01f; along += kSpacing) {
