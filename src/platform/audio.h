@@ -30,9 +30,14 @@ struct AudioClip {
 /// Falls silent when its node is deactivated.
 class AudioSource : public Component {
 public:
+    /// A spatial source may be louder than full: a volume of n is heard at n times `minDistance`
+    /// as full volume is at `minDistance`, and nearer no louder than that.
+    static constexpr float kLoudestSpatial = 100;
+
     std::shared_ptr<const AudioClip> clip;  ///< Takes effect at the next Play.
-    float volume = 1;                       ///< 0..1.
-    float pitch = 1;                        ///< Playback speed.
+    /// 0..1, or up to kLoudestSpatial for a spatial source; it is heard at no more than 1.
+    float volume = 1;
+    float pitch = 1;  ///< Playback speed.
     bool loop = false;
     bool playOnEnable = false;
     bool isSpatial = false;   ///< Heard from its node, and not from everywhere.

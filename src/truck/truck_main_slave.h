@@ -108,6 +108,10 @@ public:
     void Clean();
 
     // Remote copies.
+    /// Receives a description, in a room and for this truck's view only; a copy that has only
+    /// just woken is set up first.
+    void SetProxyTruckAttributes(const std::vector<uint8_t>& bytes,
+                                 const std::vector<int16_t>& parts, int viewID, int ownerID);
     /// Rebuilds the truck from a description. One that is too short is ignored.
     void ApplyAttributes(const std::vector<uint8_t>& bytes, const std::vector<int16_t>& parts);
     void Show();
@@ -140,8 +144,6 @@ private:
 
     void ListenForRemoteCalls();
     bool IsAddressedBy(int viewId) const;
-    void SetProxyTruckAttributes(const std::vector<uint8_t>& bytes,
-                                 const std::vector<int16_t>& parts, int viewID, int ownerID);
     void HideOnNetwork(int viewId);
     void ShowOnNetwork(int viewId);
     void ShowOnNetworkNewPlayer(int viewId, int newActorNumber);

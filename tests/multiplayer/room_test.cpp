@@ -219,10 +219,13 @@ TEST_F(RoomTest, FriendsSeeEachOtherWinchAndPushTheBall) {
     PutTruck(target - 12.0f * ahead, copy.body->Rotation());
     Own().winch->StartWinch();
     Own().winch->PlaceAnchor({target - 5.0f * ahead, ahead});
-    // With the clutch held, nothing but the rope moves the truck.
+    ASSERT_TRUE(Own().winch->isPlaced);
+    // With the clutch held, nothing but the rope could move the truck, and on a friend it does
+    // not reel in.
     Own().drivetrain->gear = Own().drivetrain->neutral + 1;
     Own().carController->isClutchHeldByGame = true;
-    EXPECT_TRUE(DriveUntil([&] { return Distance(Own().body->Position(), target) < 10; }));
+    const float tied = Distance(Own().body->Position(), target);
+    EXPECT_FALSE(DriveUntil([&] { return Distance(Own().body->Position(), target) < tied - 1; }));
     Own().winch->EndWinch();
 
     // Whoever touches the ball takes it over, and the others see it roll.

@@ -49,6 +49,22 @@ TEST_F(AudioTest, ASourceIsHeardByItsPitchAndDistance) {
     EXPECT_LT(Listen().first, 1e-3f);
 }
 
+// Louder than full, a source is heard at full out to as many times its nearest distance, and
+// never louder than full up close.
+TEST_F(AudioTest, ASpatialSourceLouderThanFullIsHeardFurtherButNeverAboveFull) {
+    source.loop = source.isSpatial = true;
+    source.Play();
+    const auto peakAt = [&](float distance, float volume) {
+        source.volume = volume;
+        source.GetNode().SetPosition({0, 0, distance});
+        return Listen().first;
+    };
+    const float full = peakAt(1, 1);
+    EXPECT_NEAR(peakAt(8, 8), full, 0.02f * full);
+    EXPECT_NEAR(peakAt(0.5f, 8), full, 0.02f * full);
+    EXPECT_NEAR(peakAt(16, 8), full / 2, 0.02f * full);
+}
+
 TEST_F(AudioTest, AClipEndsByItselfUnlessItLoops) {
     for (const bool loops : {false, true}) {
         source.loop = loops;

@@ -4,6 +4,7 @@
 #include "truck/body_parts.h"
 #include "truck/configured_truck_test.h"
 #include "truck/parts/combine_meshes.h"
+#include "truck/suspension_model.h"
 
 namespace quib {
 namespace {
@@ -62,6 +63,26 @@ TEST_F(TruckDescriptionTest, ACopyBecomesTheSameTruckAndLeavesTheOriginalAlone) 
     const float height = RideHeight();
     EXPECT_NEAR(copy.body->Position().y, height, 0.01f);
     EXPECT_THAT(Cart(), testing::IsEmpty());
+}
+
+// Another player's independent suspension is seated on that truck's own tyres, not on those that
+// the player has fitted to his: no tyre starts in the ground or above it.
+TEST_F(TruckDescriptionTest, ACopyIsSeatedOnItsOwnTyres) {
+    constexpr int kIndependent = 2;
+    master.SetSuspensionOption(truck, {kIndependent, kIndependent});
+    master.SetWheelOption(truck, {1, 5, 1, 0, 0});
+    const MultiplayerTruckAttributes sent = TruckMainMaster::GetMultiplayerTruckAttributes(truck);
+    master.SetWheelOption(truck, {1, 0, 1, 0, 0});
+    TruckMainSlave& copy = AddCopy();
+    RideHeight();
+
+    copy.ApplyAttributes(sent.GetByteArray(), sent.GetShortArray());
+    ASSERT_TRUE(copy.ActiveSuspension(FrontOrRear::Front).isIFS);
+    for (const Handle<WheelModel>& model : copy.wheels) {
+        const Wheel& wheel = *model->wheel;
+        EXPECT_NEAR(wheel.GetNode().Position().y - wheel.radius, plain.Position().y, 0.02f)
+            << wheel.GetNode().name;
+    }
 }
 
 TEST_F(TruckDescriptionTest, ArbitraryBytesDoNoHarm) {

@@ -23,7 +23,8 @@ namespace {
 
 constexpr float kParkedSpeed = 0.15f;  ///< A little more than the wheels' holds let a truck creep.
 constexpr LayerMask kTerrain = MaskOf(Layer::Default, Layer::Ground, Layer::NoWinch);
-/// The truck's sounds are at full volume out to about where the chase camera rides, m.
+/// The truck's sounds are heard as their volumes say out to about where the chase camera rides,
+/// m: the sounds fade from 1 m, so their volumes are that many times full.
 constexpr float kHeardInFull = 9;
 
 void AddChassis(Node& root, const RigDesign& design) {
@@ -126,7 +127,7 @@ void AddSounds(Node& root, const RigDesign& design) {
     sounds.ABSTrigger = sound("Abs", 0.12f);
     sounds.shiftTrigger = sound("Shift", 0.2f);
     sounds.enginePosition = {0, 0.6f, design.wheelbase / 2};
-    sounds.minDistance = kHeardInFull;
+    sounds.loudness = kHeardInFull;
 }
 
 Winch& AddWinch(Node& root, Vector3 position) {

@@ -112,8 +112,12 @@ void Mixer::Follow(AudioSource& source, float seconds) {
         if (isNew && (loops || BeginsMidWave(*voice.clip))) channel.silentUntilMix = mixes + 2;
         if (channel.silentUntilMix <= mixes) channel.silentUntilMix.reset();
         const ALuint name = channel.name;
-        alSourcef(name, AL_GAIN,
-                  channel.silentUntilMix ? 0 : Clamp01(source.volume * voice.volumeScale));
+        const float loudest = source.isSpatial ? AudioSource::kLoudestSpatial : 1;
+        alSourcef(
+            name, AL_GAIN,
+            channel.silentUntilMix ? 0 : Clamp(source.volume * voice.volumeScale, 0, loudest));
+        // What reaches the ears, after the distance, is never above full.
+        alSourcef(name, AL_MAX_GAIN, 1);
         alSourcef(name, AL_PITCH, std::max(source.pitch, 0.01f));
         alSourcei(name, AL_LOOPING, loops);
         alSourcei(name, AL_SOURCE_RELATIVE, !source.isSpatial);

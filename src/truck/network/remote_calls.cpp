@@ -42,10 +42,9 @@ void TruckMainSlave::SetProxyTruckAttributes(const std::vector<uint8_t>& bytes,
 }
 
 Routine SetProxyTruckAttributesIE(Handle<TruckMainSlave> truck, std::vector<uint8_t> bytes,
-                                  std::vector<int16_t> parts, int viewID) {
+                                  std::vector<int16_t> parts, int viewID, int ownerID) {
     co_await Seconds(1);
-    if (truck && Realtime::InRoom() && viewID == truck->truckID)
-        truck->ApplyAttributes(bytes, parts);
+    if (truck) truck->SetProxyTruckAttributes(bytes, parts, viewID, ownerID);
 }
 
 void TruckMainSlave::ApplyAttributes(const std::vector<uint8_t>& bytes,

@@ -10,9 +10,9 @@ namespace quib {
 
 class TruckMainSlave;
 
-/// Applies a description a second from now, if we are then in a room and the view is the truck's.
-/// A hidden copy runs no routines, so start it on something else.
+/// Receives a description a second from now, as the truck would receive it then: only in a room
+/// and for the truck's own view. A hidden copy runs no routines, so start it on something else.
 Routine SetProxyTruckAttributesIE(Handle<TruckMainSlave> truck, std::vector<uint8_t> bytes,
-                                  std::vector<int16_t> parts, int viewID);
+                                  std::vector<int16_t> parts, int viewID, int ownerID);
 
 }  // namespace quib

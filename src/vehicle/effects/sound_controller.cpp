@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kFaintestEngine = 0.005f;
 constexpr float kFaintestNoise = 0.05f;
-constexpr float kMaxDistance = 100;
-constexpr float kFullWadingSpeed = 8;  // Of a tread in mud or water, m/s.
+constexpr float kMinDistance = 1, kMaxDistance = 100;  // m.
+constexpr float kFullWadingSpeed = 8;                  // Of a tread in mud or water, m/s.
 constexpr LayerMask kWaters = MaskOf(Layer::MuddyWater, Layer::ClearWater);
 constexpr float kDeepestWading = 1;  // A hub that is further under than this churns nothing, m.
 
@@ -67,14 +67,14 @@ Handle<AudioSource> SoundController::CreateAudioSource(const Sound& sound, bool 
             source.pitch = sound.pitch;
             source.loop = loop;
             source.isSpatial = true;
-            source.minDistance = minDistance;
-            source.maxDistance = kMaxDistance * minDistance;
+            source.minDistance = kMinDistance;
+            source.maxDistance = kMaxDistance;
         });
 }
 
 void SoundController::Sustain(AudioSource& source, float volume, float threshold) const {
-    source.volume = Clamp01(volume) * truckVolume;
-    if (source.volume <= threshold) {
+    source.volume = Clamp01(volume) * truckVolume * loudness;
+    if (source.volume <= threshold * loudness) {
         source.Stop();
     } else if (!source.IsPlaying()) {
         source.Play();
@@ -86,7 +86,7 @@ void SoundController::Strike(AudioSource& source, float volume) const {
 }
 
 void SoundController::Click(AudioSource& source, float volume) const {
-    source.volume = volume * truckVolume;
+    source.volume = volume * truckVolume * loudness;
     source.PlayOneShot(source.clip);
 }
 

@@ -1,7 +1,7 @@
 /// The sounds of one truck. Two engine loops, one coasting and one under load, are blended by the
 /// throttle and pitched by the revs; the gears whine, each tyre skids and rolls, the wheels slosh
 /// through mud and water, and the body crashes and scrapes. A source that is too quiet to hear is
-/// stopped.
+/// stopped. Every source fades from 1 m to 100 m away.
 #pragma once
 
 #include <memory>
@@ -42,7 +42,9 @@ public:
     Sound ABSTrigger{.volume = 0.2f};
     Sound shiftTrigger;
     Vector3 enginePosition;  ///< In the truck's frame.
-    float minDistance = 1;   ///< Everything is at full volume within this, m.
+    /// Every source's volume is multiplied by this. Each fades from 1 m away, so at as many metres
+    /// the truck is heard as its volumes say, and nearer no louder.
+    float loudness = 1;
 
     void Start() override;
     void Update() override;

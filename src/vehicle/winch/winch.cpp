@@ -21,11 +21,18 @@ constexpr float kInterfaceHeight = 720;
 constexpr float kCursorSpeed = 390;  ///< Interface units per second.
 constexpr float kFlagLift = 0.05f;
 /// The hint on how to aim stands this far above the middle of the screen, clear of the truck, and
-/// rises to stay this far above the cursor rather than hide what it points at. Interface units.
-constexpr float kHintLowest = 170, kHintAboveCursor = 100;
+/// rises to stay this far above the cursor rather than hide what it points at; near the top of the
+/// screen it goes this far below, under the notice of a miss. Interface units.
+constexpr float kHintLowest = 170, kHintAboveCursor = 100, kHintBelowCursor = 165;
 
 float PixelsPerUnit() {
     return Screen::height / kInterfaceHeight;
+}
+
+/// The winch button's panel, which covers the screen, in interface units.
+Vector2 AimingArea() {
+    const auto button = WinchButton::Instance();
+    return button && button->uiPanel ? button->uiPanel->size : Screen::Size() / PixelsPerUnit();
 }
 
 /// A finger that lands on a pedal or a button is not pointing at the world behind it.
@@ -42,9 +49,7 @@ std::optional<Vector2> NewTapOnWorld() {
 
 // The cursor stays within the winch button's panel, which covers the screen.
 void Winch::WinchInput::Set(Vector2 delta) {
-    const auto button = WinchButton::Instance();
-    const Vector2 panel =
-        button && button->uiPanel ? button->uiPanel->size : Screen::Size() / PixelsPerUnit();
+    const Vector2 panel = AimingArea();
     positionController = glm::clamp(positionController + delta * kCursorSpeed * Time::RealDelta(),
                                     -panel / 2.0f, panel / 2.0f);
     Log::Info("{0}  {1}  {2}  {3}  {4}", Screen::height, PixelsPerUnit(),
@@ -64,7 +69,10 @@ void Winch::WinchInput::ShowCursor(bool isShown) {
     isCursorShown = isShown;
     if (!isShown) positionController = {};
     if (const auto hints = TutorialGUI::Instance(); hints && hints->winchTutorial) {
-        const float height = std::max(kHintLowest, positionController.y + kHintAboveCursor);
+        // Near the top of the screen it goes under the cursor instead.
+        float height = std::max(kHintLowest, positionController.y + kHintAboveCursor);
+        if (height > AimingArea().y / 2 - kHintAboveCursor / 2)
+            height = positionController.y - kHintBelowCursor;
         hints->winchTutorial->SetLocalPosition({0, height, 0});
     }
     if (const auto button = WinchButton::Instance()) {
