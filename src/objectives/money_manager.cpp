@@ -7,6 +7,7 @@
 #include "online/cloud/currency_ledger.h"
 #include "online/save_game_state_manager.h"
 #include "online/update_manager.h"
+#include "persistence/game_saves.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
 #include "persistence/simpler_aes.h"
@@ -23,13 +24,15 @@ constexpr char kMultiplierKey[] = "CurrentMultiplier";
 /// Pads a saved number. It is no secret, and reading skips it unseen.
 constexpr std::string_view kPrefix = "quibwallet";
 
+constexpr auto kForm = GameSaves::SaveType::Enciphered;
+
 void Save(const char* key, int value) {
-    Preferences::SetString(key, SimplerAES::Encrypt(std::string(kPrefix) + std::to_string(value)));
+    GameSaves::SaveText(key, std::string(kPrefix) + std::to_string(value), kForm);
     MoneyManager::onChanged();
 }
 
-std::optional<int> Parse(const std::string& stored) {
-    const std::string text = SimplerAES::Decrypt(stored).value_or("");
+std::optional<int> Parse(const char* key) {
+    const std::string text = GameSaves::LoadText(key, kForm).value_or("");
     return ParseInt(text.substr(std::min(text.size(), kPrefix.size())));
 }
 
@@ -49,14 +52,17 @@ int Recover(const char* key, const char* currency, const char* what) {
     return balance;
 }
 
-/// `isLostWhenMissing`: whether a game in which money has changed hands has always stored it.
+/// `isAlwaysStored`: whether the game is one that has stored the balance, so that it is lost
+/// when missing.
 int Load(const char* key, const char* currency, const char* what, int fallback,
-         bool isLostWhenMissing) {
-    const std::optional<std::string> stored = Preferences::FindString(key);
-    if (const std::optional<int> value = stored ? Parse(*stored) : std::nullopt) return *value;
-    const bool isNew = !Preferences::HasKey(key) &&
-                       (!isLostWhenMissing || SaveManager::LoadTransactionIndex() <= 0);
-    return isNew ? fallback : Recover(key, currency, what);
+         bool (*isAlwaysStored)()) {
+    if (const std::optional<int> value = Parse(key)) return *value;
+    if (Preferences::HasKey(key) || IsDamagedSave(key) || isAlwaysStored()) {
+        return Recover(key, currency, what);
+    }
+    // From now on the game has it stored, and a missing one is damaged.
+    Save(key, fallback);
+    return fallback;
 }
 
 void TellBackend() {
@@ -68,12 +74,14 @@ void TellBackend() {
 
 int MoneyManager::CurrentMoney() {
     // Every change of the balance counts as a transaction, and stores it.
-    return Load(kMoneyKey, backend::kMoney, "money", kStartingMoney, true);
+    return Load(kMoneyKey, backend::kMoney, "money", kStartingMoney, [] {
+        return SaveManager::HasChangedHands() || CurrencyLedger::HasConfirmed(backend::kMoney);
+    });
 }
 
 int MoneyManager::MultiplierPercent() {
     return Load(kMultiplierKey, backend::kMultiplier, "earnings multiplier", kPlainMultiplier,
-                false);
+                [] { return CurrencyLedger::HasConfirmed(backend::kMultiplier); });
 }
 
 void MoneyManager::SetCurrentMoney(int money) {
