@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         try {
             application.emplace(ApplicationOptions{});
         } catch (const std::exception& error) {
-            Application::ShowError(fmt::format("The game cannot start: {}.", error.what()));
+            Application::ShowError(fmt::format("Quib cannot start: {}.", error.what()));
             throw;
         }
         RegisterContent();

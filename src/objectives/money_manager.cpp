@@ -27,18 +27,28 @@ constexpr std::string_view kPrefix = "quibwallet";
 constexpr auto kForm = GameSaves::SaveType::Enciphered;
 
 void Save(const char* key, int value) {
-    GameSaves::SaveText(key, std::string(kPrefix) + std::to_string(value), kForm);
+    const std::string text = std::string(kPrefix) + std::to_string(value);
+    GameSaves::SaveText(key, text, kForm);
+    GameSaves::KeepCopy(key, text);
     MoneyManager::onChanged();
 }
 
-std::optional<int> Parse(const char* key) {
-    const std::string text = GameSaves::LoadText(key, kForm).value_or("");
-    return ParseInt(text.substr(std::min(text.size(), kPrefix.size())));
+std::optional<int> Parse(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    return ParseInt(text->substr(std::min(text->size(), kPrefix.size())));
 }
 
 /// A balance that cannot be read is never guessed at, for a guess would be money gained or lost.
 int Recover(const char* key, const char* currency, const char* what) {
     Log::Failure("The saved {} is damaged or missing", what);
+    if (const std::optional<int> kept = Parse(GameSaves::FindKeptCopy(key))) {
+        Save(key, *kept);
+        Preferences::Tell(
+            fmt::format("Your {} could not be read from the saved game. It is back "
+                        "at {}, from the copy kept beside it.",
+                        what, GroupedText(*kept)));
+        return *kept;
+    }
     const auto [balance, isConfirmed] = CurrencyLedger::Recover(currency);
     Save(key, balance);
     Preferences::Tell(
@@ -56,7 +66,12 @@ int Recover(const char* key, const char* currency, const char* what) {
 /// when missing.
 int Load(const char* key, const char* currency, const char* what, int fallback,
          bool (*isAlwaysStored)()) {
-    if (const std::optional<int> value = Parse(key)) return *value;
+    const std::optional<std::string> text = GameSaves::LoadText(key, kForm);
+    if (const std::optional<int> value = Parse(text)) {
+        // A game saved before the copies were kept gets one now.
+        if (!GameSaves::HasKeptCopy(key)) GameSaves::KeepCopy(key, *text);
+        return *value;
+    }
     if (Preferences::HasKey(key) || IsDamagedSave(key) || isAlwaysStored()) {
         return Recover(key, currency, what);
     }

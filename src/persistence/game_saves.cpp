@@ -108,6 +108,10 @@ std::optional<std::string> GameSaves::FindKeptCopy(const std::string& key) {
     return LoadText(key + kKeptSuffix, Enciphered);
 }
 
+bool GameSaves::HasKeptCopy(const std::string& key) {
+    return Preferences::HasKey(key + kKeptSuffix);
+}
+
 void GameSaves::SetDamagedAside(const std::string& key) {
     const std::string aside = key + kAsideSuffix;
     if (IsDamagedSave(key) && !Preferences::HasKey(aside)) {

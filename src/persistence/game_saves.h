@@ -38,6 +38,8 @@ public:
     // can come back when it is found damaged.
     static void KeepCopy(const std::string& key, const std::string& text);
     static std::optional<std::string> FindKeptCopy(const std::string& key);
+    /// Whether one is kept, sound or not; it takes no deciphering.
+    static bool HasKeptCopy(const std::string& key);
     /// Call before saving a record of purchases. When it is damaged, and nothing has brought it
     /// back, its text is set aside, and the record then lacks what was lost: a copy found later
     /// must be merged into it rather than be replaced by it.

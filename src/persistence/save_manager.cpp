@@ -81,10 +81,10 @@ std::vector<MultiplayerRoomEntry> SaveManager::LoadMultiplayerRoomEntries() {
 
 void SaveManager::SetTransactionIndices() {
     const char* key = keys::kTransactionIndex.name;
-    // A counter that is missing where a copy is kept comes back from that.
-    if (!Preferences::HasKey(key) && !LoadTransactionIndex() && !IsDamagedSave(key)) {
-        SetTransactionIndex("0");
-    }
+    const bool isThere = Preferences::HasKey(key);
+    // Read in any case: a counter that is missing where a copy is kept comes back from that, and
+    // one of a game saved before the copies were kept gets one.
+    if (!LoadTransactionIndex() && !isThere && !IsDamagedSave(key)) SetTransactionIndex("0");
 }
 
 void SaveManager::SetTransactionIndex(const std::string& index) {

@@ -210,11 +210,13 @@ TEST_F(CloudSyncTest, MoneySpentOnTwoDevicesEndsAtNothing) {
     EXPECT_EQ(MoneyOnServer(), 0);
 }
 
-/// Damages the saved balance while the game is closed, in each way that it can be damaged.
+/// Damages the saved balance while the game is closed, in each way that it can be damaged, and
+/// the copy kept beside it.
 void Damage(int how) {
     const std::string bad[] = {"garbage", SimplerAES::Encrypt("quibwallet4,400")};
     how < 2 ? Preferences::SetString("CurrentMoney", bad[how])
             : [] { Preferences::DeleteKey("CurrentMoney"); }();
+    Preferences::SetString("CurrentMoneyKept", "garbage");
 }
 
 TEST_F(CloudSyncTest, ADamagedBalanceReturnsToWhatTheServerConfirmedAndSendsNothing) {

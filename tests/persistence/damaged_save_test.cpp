@@ -167,17 +167,22 @@ TEST_F(DamagedSaveTest, WhatWasPaidForComesBackWhenItsValueIsMissingOrGarbled) {
 
 TEST_F(DamagedSaveTest, AMissingBalanceIsNeverANewGame) {
     PlayAWhile();
-    // Also with the counter gone, and as a game saved it before the checks were kept.
-    for (const std::string& sql :
-         {Deleting({"CurrentMoney", "transactionIndex"}),
-          Deleting({"CurrentMoney", "CurrentMoneyCheck", "transactionIndex"})}) {
+    // Also with the counter gone, as a game saved it before the checks were kept, and at last with
+    // the copy kept beside the balance gone too.
+    const std::string cases[] = {
+        Deleting({"CurrentMoney", "transactionIndex"}),
+        Deleting({"CurrentMoney", "CurrentMoneyCheck", "transactionIndex"}),
+        Deleting({"CurrentMoney", "CurrentMoneyKept", "CurrentMoneyKeptCheck"}),
+    };
+    for (const std::string& sql : cases) {
         SCOPED_TRACE(sql);
         DamageAndRestart(sql);
-        // Nothing that the server confirmed is known, so it is nothing until the player signs in.
-        EXPECT_EQ(MoneyManager::CurrentMoney(), 0);
-        EXPECT_THAT(Notices(), Contains(HasSubstr("signed in")));
+        const bool isCopyLost = &sql == &cases[2];
+        // Without the copy, nothing that the server confirmed is known, so it is nothing until
+        // the player signs in.
+        EXPECT_EQ(MoneyManager::CurrentMoney(), isCopyLost ? 0 : kBalance);
+        EXPECT_THAT(Notices(), Contains(HasSubstr(isCopyLost ? "signed in" : "15,600")));
         EXPECT_THAT(TakeLog(LogLevel::Failure), testing::SizeIs(1));
-        MoneyManager::SetCurrentMoney(kBalance);
     }
 }
 
