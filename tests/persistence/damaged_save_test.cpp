@@ -47,6 +47,7 @@ protected:
     void PlayAWhile() {
         SaveManager::SetFirstPlay(0);
         SaveManager::UnlockTruck("ZEre");
+        SaveManager::SetCurrentTruck("ZEre");
         MoneyManager::SpendMoney(MoneyManager::kStartingMoney - kBalance);
         PurchaseManager::Init();
         PurchaseManager::Unlock(CartPurchaseType::TireHeight, 2);
@@ -163,6 +164,16 @@ TEST_F(DamagedSaveTest, WhatWasPaidForComesBackWhenItsValueIsMissingOrGarbled) {
         EXPECT_EQ(MoneyManager::CurrentMoney(), kBalance);
         EXPECT_THAT(DamagedSaves(), IsEmpty());
     }
+}
+
+TEST_F(DamagedSaveTest, AnOwnedFlagLostWithItsCopyIsKeptOutOfTheCloudCopy) {
+    PlayAWhile();
+    DamageAndRestart(Deleting({"ZEre", "ZEreKept", "ZEreKeptCheck"}));
+    EXPECT_FALSE(SaveManager::IsTruckUnlocked("ZEre"));
+    EXPECT_THAT(Notices(), Contains(HasSubstr("Sign in")));
+    MainSaves::SetConfigurationFromLocal();
+    EXPECT_FALSE(SaveGameStateManager::mainSaves.truckUnlocks.contains("ZEre"));
+    EXPECT_EQ(SaveGameStateManager::mainSaves.truckUnlocks.at("Mule"), "0");
 }
 
 TEST_F(DamagedSaveTest, AMissingBalanceIsNeverANewGame) {
