@@ -55,6 +55,7 @@ protected:
         truck->SetColors(ReadColors(kRed));
         FitBodyParts(*truck->bodyParts, {3});
         master->SetWheelOption(*truck, {0, 1, 1, 1, 1});
+        master->SetPowertrainOption(*truck, {2, 1, 1});
         SaveManager::SaveTruckConfiguration();
     }
 
@@ -148,6 +149,18 @@ TEST_F(DamagedSaveTest, WhatWasPaidForComesBackWhenItsValueIsMissingOrGarbled) {
              return Fitted(*truck) == "3";
          },
          "fitted parts"},
+        {"missing parts", Deleting({"ZEreCurrentParts", "ZEreCurrentPartsCheck"}),
+         [this] {
+             SaveManager::LoadParts("ZEre");
+             return Fitted(*truck) == "3";
+         },
+         "fitted parts"},
+        {"garbled powertrain", Garbling("ZEreCurrentPowertrainOption"),
+         [this] {
+             SaveManager::LoadPowertrain();
+             return master->GetPowertrainOption() == "2,1,1";
+         },
+         "powertrain"},
         {"missing wheels", Deleting({"ZEreCurrentWheelOption"}),
          [this] {
              SaveManager::LoadWheels();
