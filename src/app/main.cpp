@@ -13,10 +13,16 @@ int main(int argc, char** argv) {
 
     return RunProgram(program, argc, argv, [&] {
         if (!server.empty()) ClientSettings::StoreServer(server);
-        Application application({});
+        std::optional<Application> application;
+        try {
+            application.emplace(ApplicationOptions{});
+        } catch (const std::exception& error) {
+            Application::ShowError(fmt::format("Quib cannot start: {}.", error.what()));
+            throw;
+        }
         RegisterContent();
         OpenFirstScene();
-        application.Run();
+        application->Run();
         return 0;
     });
 }

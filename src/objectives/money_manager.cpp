@@ -7,6 +7,7 @@
 #include "online/cloud/currency_ledger.h"
 #include "online/save_game_state_manager.h"
 #include "online/update_manager.h"
+#include "persistence/game_saves.h"
 #include "persistence/save_manager.h"
 #include "persistence/saved_fields.h"
 #include "persistence/simpler_aes.h"
@@ -23,19 +24,31 @@ constexpr char kMultiplierKey[] = "CurrentMultiplier";
 /// Pads a saved number. It is no secret, and reading skips it unseen.
 constexpr std::string_view kPrefix = "quibwallet";
 
+constexpr auto kForm = GameSaves::SaveType::Enciphered;
+
 void Save(const char* key, int value) {
-    Preferences::SetString(key, SimplerAES::Encrypt(std::string(kPrefix) + std::to_string(value)));
+    const std::string text = std::string(kPrefix) + std::to_string(value);
+    GameSaves::SaveText(key, text, kForm);
+    GameSaves::KeepCopy(key, text);
     MoneyManager::onChanged();
 }
 
-std::optional<int> Parse(const std::string& stored) {
-    const std::string text = SimplerAES::Decrypt(stored).value_or("");
-    return ParseInt(text.substr(std::min(text.size(), kPrefix.size())));
+std::optional<int> Parse(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    return ParseInt(text->substr(std::min(text->size(), kPrefix.size())));
 }
 
 /// A balance that cannot be read is never guessed at, for a guess would be money gained or lost.
 int Recover(const char* key, const char* currency, const char* what) {
     Log::Failure("The saved {} is damaged or missing", what);
+    if (const std::optional<int> kept = Parse(GameSaves::FindKeptCopy(key))) {
+        Save(key, *kept);
+        Preferences::Tell(
+            fmt::format("Your {} could not be read from the saved game. It is back "
+                        "at {}, from the copy kept beside it.",
+                        what, GroupedText(*kept)));
+        return *kept;
+    }
     const auto [balance, isConfirmed] = CurrencyLedger::Recover(currency);
     Save(key, balance);
     Preferences::Tell(
@@ -49,14 +62,22 @@ int Recover(const char* key, const char* currency, const char* what) {
     return balance;
 }
 
-/// `isLostWhenMissing`: whether a game in which money has changed hands has always stored it.
+/// `isAlwaysStored`: whether the game is one that has stored the balance, so that it is lost
+/// when missing.
 int Load(const char* key, const char* currency, const char* what, int fallback,
-         bool isLostWhenMissing) {
-    const std::optional<std::string> stored = Preferences::FindString(key);
-    if (const std::optional<int> value = stored ? Parse(*stored) : std::nullopt) return *value;
-    const bool isNew = !Preferences::HasKey(key) &&
-                       (!isLostWhenMissing || SaveManager::LoadTransactionIndex() <= 0);
-    return isNew ? fallback : Recover(key, currency, what);
+         bool (*isAlwaysStored)()) {
+    const std::optional<std::string> text = GameSaves::LoadText(key, kForm);
+    if (const std::optional<int> value = Parse(text)) {
+        // A game saved before the copies were kept gets one now.
+        if (!GameSaves::HasKeptCopy(key)) GameSaves::KeepCopy(key, *text);
+        return *value;
+    }
+    if (Preferences::HasKey(key) || IsDamagedSave(key) || isAlwaysStored()) {
+        return Recover(key, currency, what);
+    }
+    // From now on the game has it stored, and a missing one is damaged.
+    Save(key, fallback);
+    return fallback;
 }
 
 void TellBackend() {
@@ -68,12 +89,14 @@ void TellBackend() {
 
 int MoneyManager::CurrentMoney() {
     // Every change of the balance counts as a transaction, and stores it.
-    return Load(kMoneyKey, backend::kMoney, "money", kStartingMoney, true);
+    return Load(kMoneyKey, backend::kMoney, "money", kStartingMoney, [] {
+        return SaveManager::HasChangedHands() || CurrencyLedger::HasConfirmed(backend::kMoney);
+    });
 }
 
 int MoneyManager::MultiplierPercent() {
     return Load(kMultiplierKey, backend::kMultiplier, "earnings multiplier", kPlainMultiplier,
-                false);
+                [] { return CurrencyLedger::HasConfirmed(backend::kMultiplier); });
 }
 
 void MoneyManager::SetCurrentMoney(int money) {

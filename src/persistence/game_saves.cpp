@@ -12,6 +12,7 @@ using enum GameSaves::SaveType;
 
 constexpr const char* kKeptSuffix = "Kept";
 constexpr const char* kAsideSuffix = "Damaged";
+constexpr const char* kCheckSuffix = "Check";
 
 /// False when the text is not the number that the type calls for.
 bool Store(const std::string& key, const std::string& text, GameSaves::SaveType type) {
@@ -25,8 +26,28 @@ bool Store(const std::string& key, const std::string& text, GameSaves::SaveType 
         if (number) Preferences::SetFloat(key, *number);
         return number.has_value();
     }
-    Preferences::SetString(key, type == Enciphered ? SimplerAES::Encrypt(text) : text);
+    if (type != Enciphered) {
+        Preferences::SetString(key, text);
+        return true;
+    }
+    std::string encrypted = SimplerAES::Encrypt(text);
+    Preferences::SetString(key + kCheckSuffix, SimplerAES::Check(key, encrypted));
+    Preferences::SetString(key, std::move(encrypted));
     return true;
+}
+
+/// Nothing when the text or its check has been changed.
+std::optional<std::string> FetchEnciphered(const std::string& key) {
+    const std::optional<std::string> stored = Preferences::FindString(key);
+    if (!stored) return std::nullopt;
+    const std::string checkKey = key + kCheckSuffix;
+    const std::optional<std::string> check = Preferences::FindString(checkKey);
+    const std::string expected = SimplerAES::Check(key, *stored);
+    if (check && check != expected) return std::nullopt;
+    std::optional<std::string> text = SimplerAES::Decrypt(*stored);
+    // A value saved before the checks were kept gets one once it has been read as sound.
+    if (text && !check) Preferences::SetString(checkKey, expected);
+    return text;
 }
 
 std::optional<std::string> Fetch(const std::string& key, GameSaves::SaveType type) {
@@ -34,10 +55,19 @@ std::optional<std::string> Fetch(const std::string& key, GameSaves::SaveType typ
         if (const auto number = Preferences::FindInt(key)) return std::to_string(*number);
     } else if (type == Float) {
         if (const auto number = Preferences::FindFloat(key)) return fmt::to_string(*number);
-    } else if (const auto text = Preferences::FindString(key)) {
-        return type == Enciphered ? SimplerAES::Decrypt(*text) : text;
+    } else if (type == Enciphered) {
+        return FetchEnciphered(key);
+    } else {
+        return Preferences::FindString(key);
     }
     return std::nullopt;
+}
+
+/// Whether something says that the key held a value, though it may hold none now.
+bool WasStored(const std::string& key) {
+    const std::optional<std::string> check = Preferences::FindString(key + kCheckSuffix);
+    return Preferences::HasKey(key) || Preferences::HasKey(key + kKeptSuffix) ||
+           (check && SimplerAES::IsCheckFor(*check, key));
 }
 
 }  // namespace
@@ -60,8 +90,13 @@ void GameSaves::SaveDictionary(const Dictionary& entries, SaveType type) {
 
 std::optional<std::string> GameSaves::LoadText(const std::string& key, SaveType type) {
     std::optional<std::string> text = Fetch(key, type);
-    if (!text && Preferences::HasKey(key)) ReportDamagedSave(key, Preferences::GetString(key));
+    if (!text && WasStored(key)) ReportDamagedSave(key, Preferences::GetString(key));
     return text;
+}
+
+void GameSaves::DeleteText(const std::string& key) {
+    Preferences::DeleteKey(key);
+    Preferences::DeleteKey(key + kCheckSuffix);
 }
 
 void GameSaves::KeepCopy(const std::string& key, const std::string& text) {
@@ -71,6 +106,10 @@ void GameSaves::KeepCopy(const std::string& key, const std::string& text) {
 
 std::optional<std::string> GameSaves::FindKeptCopy(const std::string& key) {
     return LoadText(key + kKeptSuffix, Enciphered);
+}
+
+bool GameSaves::HasKeptCopy(const std::string& key) {
+    return Preferences::HasKey(key + kKeptSuffix);
 }
 
 void GameSaves::SetDamagedAside(const std::string& key) {

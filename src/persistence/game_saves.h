@@ -27,14 +27,19 @@ public:
     static void SaveText(const std::string& key, const std::string& text, SaveType type);
     static void SaveValue(const GameSaveValue& entry, SaveType type);
     static void SaveDictionary(const Dictionary& entries, SaveType type);
-    /// Nothing when the key is absent; and, with a warning, when it holds another kind of value or
-    /// does not decipher.
+    /// Nothing when the key is absent; and, with a warning, when it holds another kind of value,
+    /// does not decipher or fails its check, or when it has lost a value that it is known to have
+    /// held (its check or its kept copy is still there).
     static std::optional<std::string> LoadText(const std::string& key, SaveType type);
+    /// Deletes the value and what is kept beside it to check it.
+    static void DeleteText(const std::string& key);
 
     // A record of purchases has a copy of its last sound text beside it in the store, so that it
     // can come back when it is found damaged.
     static void KeepCopy(const std::string& key, const std::string& text);
     static std::optional<std::string> FindKeptCopy(const std::string& key);
+    /// Whether one is kept, sound or not; it takes no deciphering.
+    static bool HasKeptCopy(const std::string& key);
     /// Call before saving a record of purchases. When it is damaged, and nothing has brought it
     /// back, its text is set aside, and the record then lacks what was lost: a copy found later
     /// must be merged into it rather than be replaced by it.

@@ -78,14 +78,44 @@ void WriteBack(const GameSaves::Dictionary& entries, GameSaves::SaveType type) {
     GameSaves::SaveDictionary(entries, type);
 }
 
+/// How the player knows what is saved under the key.
+std::string RecordName(const std::string& key) {
+    if (key == keys::kLevelUnlocks.name) return "The record of the worlds that you have opened";
+    const auto catalogue = TruckAndLevelManager::Instance();
+    for (const std::string& truck : catalogue ? catalogue->truckList : std::vector<std::string>()) {
+        if (key == truck) return fmt::format("The record that you own the {}", truck);
+        if (key == keys::kUpgradeUnlocks.NameFor(truck)) {
+            return fmt::format("The record of the parts bought for the {}", truck);
+        }
+        for (const auto& [name, member] : kTruckMembers) {
+            if (member.kept && key == member.NameFor(truck)) {
+                return fmt::format("The {} of the {}", member.kept, truck);
+            }
+        }
+    }
+    return "A part of your saved game";
+}
+
+void TellOfComingBack(const std::string& key) {
+    TellOfRestoredSave(key, RecordName(key) +
+                                " has come back from the copy of your game on the "
+                                "server.");
+}
+
+void Restore(const std::string& key, const std::string& text, GameSaves::SaveType type) {
+    GameSaves::SaveText(key, text, type);
+    if (!IsDamagedSave(key)) TellOfComingBack(key);
+}
+
 void Restore(const GameSaveValue& entry, GameSaves::SaveType type) {
-    if (entry.key && entry.value && IsDamagedSave(*entry.key)) GameSaves::SaveValue(entry, type);
+    if (entry.key && entry.value && IsDamagedSave(*entry.key))
+        Restore(*entry.key, *entry.value, type);
 }
 
 /// "False" stands for a sponsor's reward not taken, which no stored value says.
 void Restore(const GameSaves::Dictionary& entries, GameSaves::SaveType type) {
     for (const auto& [key, text] : entries) {
-        if (IsDamagedSave(key) && text != BoolText(false)) GameSaves::SaveText(key, text, type);
+        if (IsDamagedSave(key) && text != BoolText(false)) Restore(key, text, type);
     }
 }
 
@@ -97,6 +127,7 @@ void MergeLost(const GameSaveValue& entry, GameSaves::SaveType type,
     const std::string local = GameSaves::LoadText(*entry.key, type).value_or("");
     GameSaves::SaveText(*entry.key, merge(local, *entry.value), type);
     GameSaves::EndLackOfWhatWasLost(*entry.key);
+    TellOfComingBack(*entry.key);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ std::string KeyFamily::Mirror(const std::string& owner, std::string text) const 
 
 void TruckKey::Save(const std::string& truckName, const std::string& text) const {
     GameSaves::SaveText(NameFor(truckName), text, type);
+    if (kept) GameSaves::KeepCopy(NameFor(truckName), text);
     SaveGameStateManager::GetTruckConfigurationSave(truckName).*mirror = {NameFor(truckName), text};
 }
 

@@ -47,6 +47,8 @@ struct TruckKey {
     const char* suffix;
     GameSaves::SaveType type;
     GameSaveValue TruckConfigurationSaves::* mirror;
+    /// What the player paid for, in his words, when a copy of it is kept beside it.
+    const char* kept = nullptr;
 
     std::string NameFor(const std::string& truckName) const { return truckName + suffix; }
     void Save(const std::string& truckName, const std::string& text) const;
@@ -78,12 +80,15 @@ inline constexpr KeyFamily kLastLocation{"LastLocation", String, &Main::truckLoc
 inline constexpr KeyFamily kObjectiveStates{"ObjectiveStates", Enciphered, &Main::objectiveStates};
 inline constexpr KeyFamily kBestTime{"-BestTime", Enciphered, &Main::timedRaceBestTimes};
 
-inline constexpr TruckKey kColors{"CurrentColorOptions", Enciphered, &Truck::colors};
+inline constexpr TruckKey kColors{"CurrentColorOptions", Enciphered, &Truck::colors, "paint"};
 inline constexpr TruckKey kWinch{"Winch", Int, &Truck::winch};
-inline constexpr TruckKey kParts{"CurrentParts", Enciphered, &Truck::parts};
-inline constexpr TruckKey kWheels{"CurrentWheelOption", Enciphered, &Truck::wheels};
-inline constexpr TruckKey kPowertrain{"CurrentPowertrainOption", Enciphered, &Truck::powertrain};
-inline constexpr TruckKey kSuspension{"CurrentSuspensionOption", Enciphered, &Truck::suspension};
+inline constexpr TruckKey kParts{"CurrentParts", Enciphered, &Truck::parts, "fitted parts"};
+inline constexpr TruckKey kWheels{"CurrentWheelOption", Enciphered, &Truck::wheels,
+                                  "wheels and tyres"};
+inline constexpr TruckKey kPowertrain{"CurrentPowertrainOption", Enciphered, &Truck::powertrain,
+                                      "powertrain"};
+inline constexpr TruckKey kSuspension{"CurrentSuspensionOption", Enciphered, &Truck::suspension,
+                                      "suspension"};
 inline constexpr TruckKey kTuning{"CurrentSuspensionTuning", String, &Truck::suspensionTuning};
 inline constexpr TruckKey kUpgradeUnlocks{"UpgradeUnlocks", Enciphered, &Truck::upgradeUnlocks};
 

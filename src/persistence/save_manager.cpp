@@ -80,18 +80,50 @@ std::vector<MultiplayerRoomEntry> SaveManager::LoadMultiplayerRoomEntries() {
 }
 
 void SaveManager::SetTransactionIndices() {
-    if (!Preferences::HasKey(keys::kTransactionIndex.name)) SetTransactionIndex("0");
+    const char* key = keys::kTransactionIndex.name;
+    const bool isThere = Preferences::HasKey(key);
+    // Read in any case: a counter that is missing where a copy is kept comes back from that, and
+    // one of a game saved before the copies were kept gets one.
+    if (!LoadTransactionIndex() && !isThere && !IsDamagedSave(key)) SetTransactionIndex("0");
+}
+
+void SaveManager::SetTransactionIndex(const std::string& index) {
+    keys::kTransactionIndex.Save(index);
+    GameSaves::KeepCopy(keys::kTransactionIndex.name, index);
 }
 
 std::optional<int> SaveManager::LoadTransactionIndex() {
     const GlobalKey& key = keys::kTransactionIndex;
-    return ParseSaved(key.name, key.Load(), ',', std::optional<int>(),
-                      [](const SavedFields& fields) { return fields.Int(0); });
+    const auto read = [&](const std::string& name, const std::string& text) {
+        return ParseSaved(name, text, ',', std::optional<int>(),
+                          [](const SavedFields& fields) { return fields.Int(0); });
+    };
+    const std::optional<std::string> saved = key.Find();
+    if (const std::optional<int> counter = read(key.name, saved.value_or(""))) {
+        GameSaves::KeepCopy(key.name, *saved);  // Also for a game saved before copies were kept.
+        return counter;
+    }
+    if (!IsDamagedSave(key.name)) return std::nullopt;
+    const std::string kept = GameSaves::FindKeptCopy(key.name).value_or("");
+    const std::optional<int> counter = read(std::string(key.name) + "Kept", kept);
+    if (counter) {
+        key.Save(kept);
+        TellOfDamagedSave(key.name,
+                          "The count of the changes to your saved game was damaged. It "
+                          "has come back from the copy kept beside it.");
+    }
+    return counter;
 }
 
 void SaveManager::IncrementTransactionIndex() {
     constexpr int kLastToStepFrom = std::numeric_limits<int>::max() - 1;
-    keys::kTransactionIndex.Save(std::min(LoadTransactionIndex().value_or(1), kLastToStepFrom) + 1);
+    const int counter = std::min(LoadTransactionIndex().value_or(1), kLastToStepFrom) + 1;
+    SetTransactionIndex(std::to_string(counter));
+}
+
+bool SaveManager::HasChangedHands() {
+    const std::optional<int> counter = LoadTransactionIndex();
+    return counter ? *counter > 0 : IsDamagedSave(keys::kTransactionIndex.name);
 }
 
 bool SaveManager::LoadFlag(const GlobalKey& key) {

@@ -84,11 +84,13 @@ public:
     /// The change counter, by which the cloud sync tells the newer of two copies. This starts it
     /// at 0 when there is none.
     static void SetTransactionIndices();
-    static void SetTransactionIndex(const std::string& index) {
-        keys::kTransactionIndex.Save(index);
-    }
+    static void SetTransactionIndex(const std::string& index);
+    /// Nothing when there is none, or when it is damaged and so is the copy kept beside it.
     static std::optional<int> LoadTransactionIndex();
     static void IncrementTransactionIndex();
+    /// Whether money has changed hands in this game, by its counter, so that the values that
+    /// record such changes are damaged when they are missing.
+    static bool HasChangedHands();
 
     // Things that happen once.
 

@@ -163,6 +163,10 @@ bool SaveManager::IsTruckUnlocked(const std::string& truckName) {
     const std::string key = keys::kTruckUnlock.NameFor(truckName);
     const std::optional<std::string> stored = keys::kTruckUnlock.Find(truckName);
     if (stored && stored != "0" && stored != "1") ReportDamagedSave(key, *stored);
+    // The saved current truck is one that the player owns, once he has bought his first.
+    const bool isCurrent = Preferences::GetInt(keys::kFirstPlay.name, 1) == 0 &&
+                           keys::kCurrentTruck.Find() == truckName;
+    if (!stored && isCurrent) ReportDamagedSave(key, "");
     if (IsDamagedSave(key)) {
         // What this run saved or loaded before the damage still stands.
         const auto& mirrored = SaveGameStateManager::mainSaves.truckUnlocks;

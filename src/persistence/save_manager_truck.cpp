@@ -23,10 +23,43 @@ void Save(const TruckKey& key, const std::string& text) {
     key.Save(Master().currentTruckName, text);
 }
 
+/// Nothing when nothing usable is saved. A damaged value of which a copy is kept comes back from
+/// that copy; either way the player hears of the damage.
+template <class Option, class Read>
+std::optional<Option> LoadSaved(const std::string& name, const TruckKey& key, Read read,
+                                char separator) {
+    const auto parse = [&](const std::string& savedKey, const std::string& text) {
+        return ParseSaved(savedKey, text, separator, std::optional<Option>(),
+                          [&](const SavedFields& fields) { return std::optional(read(fields)); });
+    };
+    const std::string full = key.NameFor(name);
+    const std::string text = key.Load(name);
+    std::optional<Option> option = parse(full, text);
+    if (!key.kept || (!option && !IsDamagedSave(full))) return option;
+    if (option) {
+        GameSaves::KeepCopy(full, text);  // Also for a truck saved before the copies were kept.
+        return option;
+    }
+
+    const std::string kept = GameSaves::FindKeptCopy(full).value_or("");
+    option = parse(full + "Kept", kept);
+    if (option) {
+        key.Save(name, kept);
+        TellOfDamagedSave(full, fmt::format("The {} of the {} was damaged. It has come back from "
+                                            "the copy kept beside it.",
+                                            key.kept, name));
+    } else {
+        TellOfDamagedSave(full, fmt::format("The {} of the {} is damaged. Sign in to bring it back "
+                                            "from the copy of your game on the server; until then "
+                                            "the truck has what it came with.",
+                                            key.kept, name));
+    }
+    return option;
+}
+
 template <class Option, class Read>
 Option Load(const TruckKey& key, Option fallback, Read read, char separator = ',') {
-    const std::string& name = Master().currentTruckName;
-    return ParseSaved(key.NameFor(name), key.Load(name), separator, fallback, read);
+    return LoadSaved<Option>(Master().currentTruckName, key, read, separator).value_or(fallback);
 }
 
 /// The same for any truck, leaving the record of what was loaded alone.
@@ -136,13 +169,12 @@ void SaveManager::SaveParts() {
 }
 
 void SaveManager::LoadParts(const std::string& truckName) {
-    const std::vector<int> numbers =
-        ParseSaved(keys::kParts.NameFor(truckName), keys::kParts.Load(truckName), ',',
-                   std::vector<int>(), ReadPartNumbers);
-    if (numbers.empty()) {
-        SaveParts();
-    } else {
-        FitBodyParts(*Truck().bodyParts, numbers);
+    const std::optional<std::vector<int>> numbers =
+        LoadSaved<std::vector<int>>(truckName, keys::kParts, ReadPartNumbers, ',');
+    if (numbers) {
+        FitBodyParts(*Truck().bodyParts, *numbers);
+    } else if (!IsDamagedSave(keys::kParts.NameFor(truckName))) {
+        SaveParts();  // What a damaged list held may yet come back from the cloud copy.
     }
 }
 

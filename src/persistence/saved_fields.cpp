@@ -1,5 +1,6 @@
 #include "persistence/saved_fields.h"
 
+#include <map>
 #include <set>
 
 #include "platform/log.h"
@@ -43,6 +44,12 @@ std::set<std::string, std::less<>>& Damaged() {
     return keys;
 }
 
+/// What each key has told the player since it was last found damaged.
+std::map<std::string, std::set<std::string>, std::less<>>& Told() {
+    static std::map<std::string, std::set<std::string>, std::less<>> notices;
+    return notices;
+}
+
 }  // namespace
 
 void ReportDamagedSave(std::string_view key, std::string_view text) {
@@ -50,7 +57,8 @@ void ReportDamagedSave(std::string_view key, std::string_view text) {
     if (reported.emplace(key, text).second) {
         Log::Warning("The saved value \"{}\" is damaged; its default is used", key);
     }
-    Damaged().emplace(key);
+    // Damage found again after the value was sound is news again.
+    if (Damaged().emplace(key).second) Told().erase(std::string(key));
 }
 
 bool IsDamagedSave(std::string_view key) {
@@ -63,8 +71,13 @@ std::vector<std::string> DamagedSaves() {
 
 void TellOfDamagedSave(std::string_view key, std::string notice) {
     // A notice of its own for each thing that happens to the value.
-    static std::set<std::pair<std::string, std::string>> told;
-    if (told.emplace(key, notice).second) Preferences::Tell(std::move(notice));
+    if (Told()[std::string(key)].insert(notice).second) Preferences::Tell(std::move(notice));
+}
+
+void TellOfRestoredSave(std::string_view key, std::string notice) {
+    // What the damage was to cost does not hold any more.
+    for (const std::string& earlier : Told()[std::string(key)]) Preferences::Withdraw(earlier);
+    TellOfDamagedSave(key, std::move(notice));
 }
 
 void ForgetDamagedSave(std::string_view key) {

@@ -52,6 +52,9 @@ void ForgetDamagedSave(std::string_view key);
 /// Tells the player what a damaged value has cost him for now, or what came back: each notice once
 /// for each key.
 void TellOfDamagedSave(std::string_view key, std::string notice);
+/// The same for a value that has come back, which takes back what the player has not yet been
+/// told of its damage.
+void TellOfRestoredSave(std::string_view key, std::string notice);
 
 /// What `read` makes of the text's fields, or `fallback` when nothing was saved or it is damaged.
 template <class T, class Read>

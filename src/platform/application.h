@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace quib {
 
@@ -39,6 +40,9 @@ public:
     static bool IsQuitting();
     /// Tells the components that the player has left or come back. Leaving is a pause.
     static void SetFocus(bool hasFocus);
+    /// For an error that keeps the program from starting: a player who started it from the
+    /// desktop sees no terminal. Shows nothing when there is no display.
+    static void ShowError(const std::string& message);
 
 private:
     struct Services;

@@ -25,6 +25,9 @@ std::optional<std::string> FromBase64(std::string_view text);
 
 /// 32 lower-case hexadecimal digits. A fingerprint, not a protection.
 std::string Md5Hex(std::string_view bytes);
+/// A keyed digest (BLAKE2b) in 32 lower-case hexadecimal digits. Without the key, of 16 to 64
+/// bytes, it can be neither made nor told from chance.
+std::string KeyedDigestHex(std::string_view key, std::string_view bytes);
 
 /// From the system's source, for keys and passwords. It is no part of a repeatable run.
 class SecureRandom {

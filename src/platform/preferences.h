@@ -43,6 +43,8 @@ public:
     static std::optional<std::string> TakeNotice();
     /// Adds a notice of the game's own, such as a value that it found damaged.
     static void Tell(std::string notice);
+    /// Takes back a notice that the player has not been shown yet, as when it no longer holds.
+    static void Withdraw(std::string_view notice);
 
 private:
     friend struct Installation;

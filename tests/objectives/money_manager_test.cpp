@@ -27,17 +27,21 @@ TEST_F(MoneyTest, OnlyRewardsAreMultipliedAndEachChangeCountsOnce) {
 TEST_F(MoneyTest, TheSavedBalanceIsReadPastAnyPrefixAndADamagedOneIsNeverGuessed) {
     Preferences::SetString("CurrentMoney", SimplerAES::Encrypt("01234567892500"));
     EXPECT_EQ(MoneyManager::CurrentMoney(), 2500);
-    for (const std::string& damaged : {std::string("2500"), SimplerAES::Encrypt("2500")}) {
-        Preferences::SetString("CurrentMoney", damaged);
-        EXPECT_EQ(MoneyManager::CurrentMoney(), 0);
-        EXPECT_THAT(Preferences::TakeNotice(), testing::Optional(testing::HasSubstr("money")));
-        EXPECT_THAT(TakeLog(LogLevel::Failure), testing::SizeIs(1));
-    }
-    // Missing, in a game in which money has changed hands.
     MoneyManager::AddMoney(10);
-    Preferences::DeleteKey("CurrentMoney");
-    EXPECT_EQ(MoneyManager::CurrentMoney(), 0);
-    EXPECT_THAT(TakeLog(LogLevel::Failure), testing::SizeIs(1));
+    // Garbled, written without the prefix, and missing in a game in which money has changed
+    // hands: it comes back from the copy kept beside it, and without that it is nothing.
+    for (const bool isCopyLost : {false, true}) {
+        for (const std::string& damaged :
+             {std::string("2500"), SimplerAES::Encrypt("2500"), std::string()}) {
+            SCOPED_TRACE(damaged);
+            if (isCopyLost) Preferences::SetString("CurrentMoneyKept", "garbage");
+            damaged.empty() ? Preferences::DeleteKey("CurrentMoney")
+                            : Preferences::SetString("CurrentMoney", damaged);
+            EXPECT_EQ(MoneyManager::CurrentMoney(), isCopyLost ? 0 : 2510);
+            EXPECT_THAT(Preferences::TakeNotice(), testing::Optional(testing::HasSubstr("money")));
+            EXPECT_THAT(TakeLog(LogLevel::Failure), testing::SizeIs(1));
+        }
+    }
 }
 
 TEST_F(MoneyTest, ANewGameStartsWithTheStartingMoney) {

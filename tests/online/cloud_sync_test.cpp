@@ -13,7 +13,9 @@
 namespace quib {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Optional;
 using testing::SizeIs;
 
@@ -23,13 +25,20 @@ class CloudSyncTest : public OnlineTest {
 protected:
     static int Money() { return MoneyManager::CurrentMoney(); }
 
-    int64_t MoneyOnServer() {
-        int64_t money = -1;
+    int64_t OnServer(const char* currency) {
+        int64_t balance = -1;
         Backend::Send(nullptr, backend::GetInventory{}, [&](backend::Inventory inventory) {
-            money = inventory.balances[backend::kMoney];
+            balance = inventory.balances[currency];
         });
         Settle();
-        return money;
+        return balance;
+    }
+    int64_t MoneyOnServer() { return OnServer(backend::kMoney); }
+
+    static std::vector<std::string> Notices() {
+        std::vector<std::string> notices;
+        while (const auto notice = Preferences::TakeNotice()) notices.push_back(*notice);
+        return notices;
     }
 
     static void Buy(int truck, int price) {
@@ -201,11 +210,13 @@ TEST_F(CloudSyncTest, MoneySpentOnTwoDevicesEndsAtNothing) {
     EXPECT_EQ(MoneyOnServer(), 0);
 }
 
-/// Damages the saved balance while the game is closed, in each way that it can be damaged.
+/// Damages the saved balance while the game is closed, in each way that it can be damaged, and
+/// the copy kept beside it.
 void Damage(int how) {
     const std::string bad[] = {"garbage", SimplerAES::Encrypt("quibwallet4,400")};
     how < 2 ? Preferences::SetString("CurrentMoney", bad[how])
             : [] { Preferences::DeleteKey("CurrentMoney"); }();
+    Preferences::SetString("CurrentMoneyKept", "garbage");
 }
 
 TEST_F(CloudSyncTest, ADamagedBalanceReturnsToWhatTheServerConfirmedAndSendsNothing) {
@@ -256,9 +267,67 @@ TEST_F(CloudSyncTest, ADamagedRecordOfAPurchaseComesBackFromTheCloudCopy) {
 
     StartOn("phone");
     EXPECT_TRUE(Owns(3));
+    const std::vector<std::string> notices = Notices();
+    EXPECT_THAT(notices, Contains(HasSubstr("own the Truck3 has come back from the copy of your "
+                                            "game on the server")));
+    EXPECT_THAT(notices, Contains(HasSubstr("parts bought for the Truck3 has come back")));
+    EXPECT_THAT(notices, Not(Contains(HasSubstr("until then"))));
     LogInOn("tablet");
     EXPECT_TRUE(Owns(3));
     EXPECT_EQ(Money(), kStart - 5000);
+}
+
+TEST_F(CloudSyncTest, AMissingMultiplierComesBackAsTheServerConfirmedIt) {
+    SignUpOn("phone");
+    Backend::Send(nullptr, backend::UpdateUserData{{{kOldMultiplierKey, "150"}}});
+    Settle();
+    StartOn("phone");
+    StartOn("phone");
+    ASSERT_EQ(MoneyManager::MultiplierPercent(), 150);
+    // With the check beside it, so that only the server's confirmation tells it was saved.
+    GameSaves::DeleteText("CurrentMultiplier");
+
+    StartOn("phone");
+    EXPECT_EQ(MoneyManager::MultiplierPercent(), 150);
+    EXPECT_EQ(OnServer(backend::kMultiplier), 150);
+    EXPECT_THAT(Notices(), Contains(HasSubstr("multiplier")));
+    EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
+}
+
+TEST_F(CloudSyncTest, AMissingRecordOfWhatTheServerConfirmedSendsNothing) {
+    SignUpOn("phone");
+    Buy(1, 4400);
+    Settle();
+    TakeLog(LogLevel::Info);
+    for (const bool isCopyLost : {false, true}) {
+        SCOPED_TRACE(isCopyLost);
+        GameSaves::DeleteText("LedgerGC");
+        if (isCopyLost) GameSaves::DeleteText("LedgerGCKept");
+        StartOn("phone");
+        EXPECT_EQ(Money(), kStart - 4400);
+        EXPECT_EQ(MoneyOnServer(), kStart - 4400);
+        EXPECT_THAT(Notices(), Contains(HasSubstr("confirmed of your money")));
+        EXPECT_THAT(TakeLog(LogLevel::Info), Not(Contains(HasSubstr("Money removed"))));
+    }
+}
+
+TEST_F(CloudSyncTest, AMissingBalanceAndCounterAreNoNewGameForTheServer) {
+    SignUpOn("phone");
+    Buy(1, 4400);
+    Settle();
+    for (const char* key : {"CurrentMoney", "transactionIndex", "transactionIndexKept"}) {
+        GameSaves::DeleteText(key);
+    }
+    StartOn("phone", /*hasServer=*/false);
+    EXPECT_EQ(Money(), kStart - 4400);
+    EXPECT_THAT(Notices(), Contains(HasSubstr("15,600")));
+    EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
+    for (int truck = 2; truck < 5; ++truck) Buy(truck, 1000);
+
+    StartOn("phone");
+    EXPECT_EQ(Money(), kStart - 7400);
+    EXPECT_EQ(MoneyOnServer(), kStart - 7400);
+    EXPECT_THAT(TakeLog(LogLevel::Info), Not(Contains(HasSubstr("money added"))));
 }
 
 TEST_F(CloudSyncTest, ADamagedRecordOfATruckBoughtComesBackOfflineFromTheCopyKeptBesideIt) {

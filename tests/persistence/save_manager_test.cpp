@@ -41,12 +41,13 @@ protected:
     const std::vector<Entry> entries = {
         {"CurrentLevel", Enciphered, Saves::LoadCurrentLevel, "Level1", "Level2", {"Level9"}},
         {"CurrentTruck", String, Saves::GetCurrentTruck, "ZEre", "Mule", {"../ZEre"}},
+        // Before the first purchase, after which the current truck is always owned.
+        {"Mule", Int, Text([] { return +Saves::IsTruckUnlocked("Mule"); }), "0", "1"},
         {"LevelUnlocks", Enciphered, Saves::LoadLevelUnlocks, "", "True,True"},
         {"TutorialStates", Enciphered, Saves::LoadTutorialStates, "true,true,true,true,true,true,true", "False"},
         {"FirstPlay", Int, Text([] { return +Saves::IsFirstPlay(); }), "1", "0"},
         {"MoneyBonus1", Int, Text([] { return +Saves::ShouldGetMoneyBonus(); }), "1", "0"},
         {"PollVotingState", Int, Text([] { return +Saves::GetPollVotingState(1); }), "0", "1"},
-        {"Mule", Int, Text([] { return +Saves::IsTruckUnlocked("Mule"); }), "0", "1"},
         {"Level2LastLocation", String, [] { return keys::kLastLocation.Find("Level2").value_or(""); }, "", "1,2,3:0,9,0"},
         {"Level1ObjectiveStates", Enciphered, [] { return Saves::LoadObjectiveStates("Level1"); }, "", "102|1|0"},
         {"Level1-TimedRace-3-BestTime", Enciphered, Text([] { return Saves::LoadTimedRaceBestTimes("Level1", 3); }), "-1", "61.25", {"abc", "NaN"}},

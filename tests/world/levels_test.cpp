@@ -56,8 +56,10 @@ TEST_F(Levels, ADamagedRecordOfTheWorldsOpenedLosesNothingThatCanBeFound) {
     const std::string opened = "True,True,False,False,False,False,False";
     EXPECT_EQ(SaveManager::LoadLevelUnlocks(), opened);
 
-    for (const char* damaged : {"True,banana", "False,False,False,False,False,False,x"}) {
+    // And missing, with the check beside it, as a game saved it before the checks were kept.
+    for (const char* damaged : {"True,banana", "False,False,False,False,False,False,x", ""}) {
         GameSaves::SaveText("LevelUnlocks", damaged, GameSaves::SaveType::Enciphered);
+        if (*damaged == '\0') GameSaves::DeleteText("LevelUnlocks");
         manager.LoadLevelUnlocks();
         EXPECT_TRUE(isOpen(1)) << damaged;
         EXPECT_EQ(SaveManager::LoadLevelUnlocks(), opened) << damaged;

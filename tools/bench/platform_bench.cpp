@@ -1,6 +1,9 @@
 #include "bench/bench.h"
+#include "persistence/game_saves.h"
+#include "persistence/simpler_aes.h"
 #include "platform/application.h"
 #include "platform/physics.h"
+#include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 
@@ -57,7 +60,39 @@ void MeasureSweeps() {
     Report("platform.sweep_hits", static_cast<double>(hits) / kSteps);
 }
 
-const BenchGroup kGroup("platform", MeasureSweeps);
+/// Reading an enciphered saved value with its check, against deciphering it alone: a balance, and
+/// a truck's record of parts bought, the longest value that the game keeps.
+void MeasureSavedValues() {
+    constexpr int kReads = 2000;
+    const Application application({.display = Display::None});
+    const std::pair<const char*, std::string> values[] = {
+        {"money", "quibwallet15600"},
+        {"unlocks", std::string(8000, 'x')},
+    };
+    for (const auto& [name, text] : values) {
+        GameSaves::SaveText(name, text, GameSaves::SaveType::Enciphered);
+        const std::string stored = Preferences::GetString(name);
+        const Stopwatch checked;
+        for (int i = 0; i < kReads; ++i) {
+            if (GameSaves::LoadText(name, GameSaves::SaveType::Enciphered) != text) {
+                throw std::runtime_error("a sound saved value did not read back");
+            }
+        }
+        Report(fmt::format("platform.saved_{}_read_us", name), checked.Seconds() * 1e6 / kReads);
+        const Stopwatch plain;
+        for (int i = 0; i < kReads; ++i) {
+            if (!SimplerAES::Decrypt(stored)) throw std::runtime_error("it did not decipher");
+        }
+        Report(fmt::format("platform.saved_{}_decipher_us", name), plain.Seconds() * 1e6 / kReads);
+    }
+}
+
+void MeasurePlatform() {
+    MeasureSweeps();
+    MeasureSavedValues();
+}
+
+const BenchGroup kGroup("platform", MeasurePlatform);
 
 }  // namespace
 }  // namespace quib

@@ -6,7 +6,9 @@
 #include "platform/backend.h"
 #include "platform/crypto.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 #include "platform/text.h"
+#include "protocol/backend_messages.h"
 
 namespace quib {
 namespace {
@@ -20,6 +22,9 @@ std::string KeyOf(const std::string& currency) {
     return "Ledger" + currency;
 }
 
+constexpr size_t kSeriesDigits = 32;
+constexpr const char* kCurrencies[] = {backend::kMoney, backend::kMultiplier};
+
 std::string NewSeries() {
     return Md5Hex(SecureRandom::Bytes(16));
 }
@@ -32,29 +37,69 @@ int ToBalance(int64_t amount) {
 
 void CurrencyLedger::Awake() {
     for (const Purse& purse : purses) {
-        pages.push_back(LoadPage(purse.currency, purse.startingBalance));
-        Save(pages.size() - 1);
+        // Read first, which stores the balance of a new game, so that one missing later is found.
+        const int balance = purse.get();
+        // When what the backend confirmed is not known, nothing local counts as still to send.
+        pages.push_back(LoadPage(purse.currency, purse.startingBalance)
+                            .value_or(Page{NewSeries(), 0, balance}));
     }
+    // Only once all are read, for a new game is one that has none.
+    for (size_t i = 0; i < pages.size(); ++i) Save(i);
 }
 
-CurrencyLedger::Page CurrencyLedger::LoadPage(const std::string& currency, int startingBalance) {
-    const Page blank{NewSeries(), 0, startingBalance};
-    const std::string saved = GameSaves::LoadText(KeyOf(currency), kForm).value_or("");
-    return ParseSaved(KeyOf(currency), saved, ',', blank, [](const SavedFields& fields) {
+std::optional<CurrencyLedger::Page> CurrencyLedger::ReadPage(const std::string& key,
+                                                             const std::string& text) {
+    return ParseSaved(key, text, ',', std::optional<Page>(), [](const SavedFields& fields) {
+        const std::string& series = fields.Text(0);
+        if (series.size() != kSeriesDigits ||
+            !std::ranges::all_of(series, [](char c) { return std::isxdigit(c) != 0; })) {
+            throw DamagedSave();
+        }
         const int requests = fields.Int(1, 0);
         // A page saved before it told where its balance came from had it from the backend if it
         // had any answer.
         const bool isOld = fields.Count() == 3;
-        return Page{fields.Text(0), requests, fields.Int(2, 0),
-                    isOld ? requests > 0 : fields.Bool(3), !isOld && fields.Bool(4)};
+        return std::optional<Page>(Page{series, requests, fields.Int(2, 0),
+                                        isOld ? requests > 0 : fields.Bool(3),
+                                        !isOld && fields.Bool(4)});
     });
 }
 
+std::optional<CurrencyLedger::Page> CurrencyLedger::LoadPage(const std::string& currency,
+                                                             int startingBalance) {
+    const std::string key = KeyOf(currency);
+    const std::optional<std::string> saved = GameSaves::LoadText(key, kForm);
+    if (const std::optional<Page> page = ReadPage(key, saved.value_or(""))) {
+        GameSaves::KeepCopy(key, *saved);
+        return page;
+    }
+    // Every game stores the pages of both currencies as it first starts.
+    const bool isNewGame = !IsDamagedSave(key) && !std::ranges::any_of(kCurrencies, [](auto other) {
+        return Preferences::HasKey(KeyOf(other));
+    });
+    if (isNewGame) return Page{NewSeries(), 0, startingBalance};
+    ReportDamagedSave(key, saved.value_or(""));
+    const std::string kept = GameSaves::FindKeptCopy(key).value_or("");
+    if (const std::optional<Page> page = ReadPage(key + "Kept", kept)) {
+        SavePage(currency, *page);
+        TellOfDamagedSave(key,
+                          "The record of what the server has confirmed of your money was "
+                          "damaged. It has come back from the copy kept beside it.");
+        return page;
+    }
+    TellOfDamagedSave(key,
+                      "The record of what the server has confirmed of your money is damaged. "
+                      "Nothing is sent for it: once you are signed in, your money and "
+                      "multiplier are what the server holds.");
+    return std::nullopt;
+}
+
 void CurrencyLedger::SavePage(const std::string& currency, const Page& page) {
-    GameSaves::SaveText(KeyOf(currency),
-                        fmt::format("{},{},{},{},{}", page.series, page.requests, page.confirmed,
-                                    BoolText(page.isFromBackend), BoolText(page.isLost)),
-                        kForm);
+    const std::string text =
+        fmt::format("{},{},{},{},{}", page.series, page.requests, page.confirmed,
+                    BoolText(page.isFromBackend), BoolText(page.isLost));
+    GameSaves::SaveText(KeyOf(currency), text, kForm);
+    GameSaves::KeepCopy(KeyOf(currency), text);
 }
 
 void CurrencyLedger::Save(size_t index) const {
@@ -70,7 +115,8 @@ std::pair<int, bool> CurrencyLedger::Recover(const std::string& currency) {
             if (ledger->purses[i].currency == currency) page = &ledger->pages[i];
         }
     }
-    if (page == &stored) stored = LoadPage(currency, 0);
+    // A page that is lost too has nothing confirmed.
+    if (page == &stored) stored = LoadPage(currency, 0).value_or(Page{NewSeries()});
     if (page->isFromBackend && !page->isLost) return {page->confirmed, true};
     // From nothing, so that what is earned or spent from now on is still sent.
     page->confirmed = 0;
@@ -79,6 +125,17 @@ std::pair<int, bool> CurrencyLedger::Recover(const std::string& currency) {
     page->isStale = true;
     SavePage(currency, *page);
     return {0, false};
+}
+
+bool CurrencyLedger::HasConfirmed(const std::string& currency) {
+    if (const Handle<CurrencyLedger> ledger = Instance();
+        ledger && ledger->pages.size() == ledger->purses.size()) {
+        for (size_t i = 0; i < ledger->purses.size(); ++i) {
+            if (ledger->purses[i].currency == currency) return ledger->pages[i].isFromBackend;
+        }
+    }
+    const std::optional<Page> page = LoadPage(currency, 0);
+    return page && page->isFromBackend;
 }
 
 bool CurrencyLedger::IsOpen() const {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     /// The saved balance of a purse could not be read. Returns what it is to be instead, and
     /// whether the backend confirmed that; works also before the ledger wakes.
     static std::pair<int, bool> Recover(const std::string& currency);
+    /// Whether the backend has confirmed a balance of this currency, which is then always stored.
+    static bool HasConfirmed(const std::string& currency);
     /// Also fetches the balances, which another device may have changed. `done` runs however that
     /// ends, and at once while signed out.
     static void Refresh(std::function<void()> done);
@@ -61,8 +64,10 @@ private:
         bool isStale = true;  ///< The backend must be asked even if there is no difference.
     };
 
-    static Page LoadPage(const Purse& purse);
-    static Page LoadPage(const std::string& currency, int startingBalance);
+    static std::optional<Page> ReadPage(const std::string& key, const std::string& text);
+    /// Nothing when the page is lost, in a game that had one, together with the copy kept beside
+    /// it; the player has then been told.
+    static std::optional<Page> LoadPage(const std::string& currency, int startingBalance);
     static void SavePage(const std::string& currency, const Page& page);
     bool IsOpen() const;
     void Save(size_t index) const;

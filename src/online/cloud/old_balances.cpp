@@ -42,7 +42,7 @@ void ApplyOldCurrenciesToCloud(const Object& owner, const backend::TextMap& clou
             amount = std::max(amount, surplus(ParseInt(cloud.at(old.key)).value_or(0)));
 
         const auto forget = [old, storeKey](const backend::CurrencyChange& change) {
-            Preferences::DeleteKey(old.key);
+            GameSaves::DeleteText(old.key);
             Preferences::DeleteKey(storeKey);
             if (change.balanceChange > 0)
                 Log::Info("Old {} money added: {}", old.currency, change.balanceChange);

@@ -196,6 +196,9 @@ Routine SaveGameStateManager::RestoreDamagedIE(const CloudData& cloud) {
         GameSaves::EndLackOfWhatWasLost(keys::kUpgradeUnlocks.NameFor(name));
     }
     PurchaseManager::Init();
+    // Paint and parts that came back show once the truck is set up again.
+    if (!read.result->data.empty() && !reloading.IsRunning())
+        reloading = StartRoutine(ReloadTruckIE());
 }
 
 bool SaveGameStateManager::TakeOverIfNewer(const CloudData& cloud) {

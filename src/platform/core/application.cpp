@@ -3,6 +3,8 @@
 #include <chrono>
 #include <random>
 
+#include <SDL.h>
+
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/files.h"
@@ -102,6 +104,10 @@ float Application::MeasureFrameTime() {
     const auto sinceEpoch = std::chrono::steady_clock::now().time_since_epoch();
     const double now = std::chrono::duration<double>(sinceEpoch).count();
     return static_cast<float>(now - std::exchange(lastFrameStart, now).value_or(now - 1.0 / 60));
+}
+
+void Application::ShowError(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quib", message.c_str(), nullptr);
 }
 
 void Application::Quit() {

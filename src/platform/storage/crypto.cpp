@@ -79,6 +79,17 @@ std::string Md5Hex(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
+std::string KeyedDigestHex(std::string_view key, std::string_view bytes) {
+    std::array<uint8_t, 16> digest;
+    if (key.size() < crypto_generichash_KEYBYTES_MIN ||
+        key.size() > crypto_generichash_KEYBYTES_MAX) {
+        throw std::invalid_argument("a keyed digest needs a key of 16 to 64 bytes");
+    }
+    crypto_generichash(digest.data(), digest.size(), BytesOf(bytes), bytes.size(), BytesOf(key),
+                       key.size());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
 std::string SecureRandom::Bytes(size_t count) {
     OpenRandomSource();
     std::string bytes(count, '\0');

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "platform/crypto.h"
+#include "platform/json.h"
 
 namespace quib {
 namespace {
@@ -39,6 +40,7 @@ public:
         const Statement statement = Prepare(sql);
         return NextRow(statement) ? sqlite3_column_int(statement.get(), 0) : 0;
     }
+    std::string Text(const char* sql);
 
 private:
     static constexpr int kBusyMilliseconds = 2000;
@@ -58,6 +60,11 @@ private:
 std::string TextAt(sqlite3_stmt* row, int column) {
     const unsigned char* text = sqlite3_column_text(row, column);
     return text ? std::string(text, text + sqlite3_column_bytes(row, column)) : "";
+}
+
+std::string Connection::Text(const char* sql) {
+    const Statement statement = Prepare(sql);
+    return NextRow(statement) ? TextAt(statement.get(), 0) : "";
 }
 
 PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
@@ -87,9 +94,33 @@ bool LooksEnciphered(std::string_view text) {
     return bytes && !bytes->empty() && bytes->size() % kBlockBytes == 0;
 }
 
+const std::string* EncipheredText(const PreferenceValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && LooksEnciphered(*text) ? text : nullptr;
+}
+
+/// Under another key, about one text in 256 would end in sound padding, and very few of those
+/// would be UTF-8.
+bool IsMostlyDecipheredBy(const AesCipher& cipher, const PreferenceValues& values) {
+    int enciphered = 0;
+    int deciphered = 0;
+    for (const auto& [key, value] : values) {
+        if (const std::string* text = EncipheredText(value)) {
+            ++enciphered;
+            const std::optional<std::string> plain = cipher.Decrypt(FromBase64(*text).value());
+            deciphered += plain && ValidUtf8(*plain) == *plain;
+        }
+    }
+    return enciphered == 0 || deciphered * 2 > enciphered;
+}
+
+/// The table's columns; the file is left to a newer version when they are other than these.
+constexpr const char* kLayout = "key,value";
+
 }  // namespace
 
-PreferenceValues ReadPreferenceFile(const std::filesystem::path& file, int owner) {
+PreferenceValues ReadPreferenceFile(const std::filesystem::path& file, int owner,
+                                    const AesCipher* cipher) {
     // Writable if it can be, so that a commit that a crash cut short is undone.
     Connection connection(file, SQLITE_OPEN_READWRITE);
     if (connection.Number("SELECT count(*) FROM sqlite_schema") == 0) return {};
@@ -98,14 +129,19 @@ PreferenceValues ReadPreferenceFile(const std::filesystem::path& file, int owner
         throw DamagedPreferenceFile("the file is damaged");
     }
 
+    const std::string layout =
+        connection.Text("SELECT group_concat(name, ',') FROM pragma_table_info('preferences')");
     PreferenceValues values;
-    const Statement rows = connection.Prepare("SELECT key, value FROM preferences");
-    while (connection.NextRow(rows)) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    if (layout.find("key") != std::string::npos && layout.find("value") != std::string::npos) {
+        const Statement rows = connection.Prepare("SELECT key, value FROM preferences");
+        while (connection.NextRow(rows)) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    }
+    if (layout != kLayout) throw NewerPreferenceFile(std::move(values));
     if (connection.Number("PRAGMA user_version") != owner) {
-        std::erase_if(values, [](const auto& entry) {
-            const auto* text = std::get_if<std::string>(&entry.second);
-            return text && LooksEnciphered(*text);
-        });
+        if (cipher && IsMostlyDecipheredBy(*cipher, values)) {
+            throw DamagedPreferenceHeader(std::move(values));
+        }
+        std::erase_if(values, [](const auto& entry) { return EncipheredText(entry.second); });
         throw ForeignPreferenceFile(std::move(values));
     }
     return values;

@@ -77,7 +77,7 @@ struct Preferences::State {
 
 Preferences::Preferences(const std::filesystem::path& folder)
     : state(std::make_unique<State>(folder)) {
-    auto [values, loss, isInstallationLost, unreadable] = state->folder.Read();
+    auto [values, loss, isInstallationLost, unreadable, repaired, newer] = state->folder.Read();
     state->values = std::move(values);
     const std::string aside = state->folder.AsideFolder().string();
     if (isInstallationLost) {
@@ -95,6 +95,19 @@ Preferences::Preferences(const std::filesystem::path& folder)
                                          "The old files are kept in {}.",
                                          aside),
                              *loss);
+    }
+    if (repaired) {
+        state->ReportTrouble(
+            "A field in the header of your saved game was damaged. It has been "
+            "put right, and nothing was lost.",
+            *repaired);
+    }
+    if (newer) {
+        state->ReportTrouble(
+            "Your saved game was made by a newer version of the game. You can "
+            "play it here, but nothing is saved, so that it stays as it is; "
+            "install the newer version to go on with it.",
+            *newer);
     }
     if (unreadable) {
         state->ReportTrouble(
@@ -174,7 +187,12 @@ std::string Preferences::GetString(std::string_view key, std::string fallback) {
 }
 
 void Preferences::Tell(std::string notice) {
-    Current().notices.push_back(std::move(notice));
+    std::deque<std::string>& notices = Current().notices;
+    if (std::ranges::find(notices, notice) == notices.end()) notices.push_back(std::move(notice));
+}
+
+void Preferences::Withdraw(std::string_view notice) {
+    std::erase(Current().notices, notice);
 }
 
 std::optional<std::string> Preferences::TakeNotice() {

@@ -51,6 +51,11 @@ int Lock(const fs::path& folder) {
         folder.string(), std::strerror(error)));
 }
 
+bool IsEmpty(const fs::path& file) {
+    std::error_code error;
+    return fs::file_size(file, error) == 0 && !error;
+}
+
 /// Nothing when the file is not there; what is wrong when it is there but cannot be read.
 std::optional<std::string> ProblemReading(const fs::path& file, std::optional<std::string>& text) {
     text = Files::Read(file);
@@ -88,8 +93,21 @@ SaveFolder::Contents SaveFolder::Read() {
 
     if (!IsThere(folder / kPreferenceFile)) return {};
     if (auto problem = SetForeignSidecarsAside()) return cannotRead(std::move(*problem));
+    // Only the first write of a first run leaves the file empty, and then a journal beside it.
+    if (isInstallationStored && IsEmpty(folder / kPreferenceFile) &&
+        !IsThere(folder / kJournalFile)) {
+        unusableFiles.push_back(kPreferenceFile);
+        return {.loss = "the file is empty"};
+    }
     try {
-        return {ReadPreferenceFile(folder / kPreferenceFile, installation.Fingerprint())};
+        return {ReadPreferenceFile(folder / kPreferenceFile, installation.Fingerprint(),
+                                   &installation.cipher)};
+    } catch (DamagedPreferenceHeader& damaged) {
+        isHeaderDamaged = true;
+        return {.values = std::move(damaged.values), .repaired = damaged.what()};
+    } catch (NewerPreferenceFile& newer) {
+        isUnreadable = true;
+        return {.values = std::move(newer.values), .newer = newer.what()};
     } catch (ForeignPreferenceFile& foreign) {
         // A copy of the whole file is kept, in case the lost installation.json turns up.
         unusableFiles.insert(unusableFiles.end(), {kPreferenceFile, kJournalFile});
@@ -119,9 +137,10 @@ void SaveFolder::Write(const PreferenceChanges& changes) {
     isInstallationStored =
         isInstallationStored || Files::Write(folder / kInstallationFile, installation.ToJson());
     if (!isInstallationStored) throw std::runtime_error("installation.json cannot be written");
-    if (!changes.empty()) {
+    if (!changes.empty() || isHeaderDamaged) {
         WritePreferenceFile(folder / kPreferenceFile, installation.Fingerprint(), changes);
     }
+    isHeaderDamaged = false;
 }
 
 void SaveFolder::SetUnusableFilesAside() {

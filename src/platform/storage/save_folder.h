@@ -30,6 +30,10 @@ public:
         std::optional<std::string> loss;        ///< Why an earlier saved game is being set aside.
         bool isInstallationLost = false;        ///< Only what it had enciphered is lost.
         std::optional<std::string> unreadable;  ///< Why the saved game cannot be read now.
+        /// What was wrong with the file, which nothing was lost by and the next write puts right.
+        std::optional<std::string> repaired;
+        /// Why the saved game is played from but never written: a newer version made it.
+        std::optional<std::string> newer;
     };
     /// Call once, before anything else.
     Contents Read();
@@ -37,7 +41,8 @@ public:
 
     /// Whether there is something to write even without changes.
     bool NeedsRepair() const {
-        return !isUnreadable && (!isInstallationStored || !unusableFiles.empty());
+        return !isUnreadable &&
+               (!isInstallationStored || !unusableFiles.empty() || isHeaderDamaged);
     }
     /// Whether writing is given up for this run, because the saved game could not be read.
     bool IsUnreadable() const { return isUnreadable; }
@@ -57,6 +62,7 @@ private:
     Installation installation;
     bool isInstallationStored = false;
     bool isUnreadable = false;
+    bool isHeaderDamaged = false;
     std::vector<std::string> unusableFiles;
 };
 

@@ -81,6 +81,7 @@ TEST_F(PreferencesTest, AnUnusableStoreIsSetAsideWholeAndThePlayerIsTold) {
     const std::function<bool()> damages[] = {
         [&] { return Files::Write(database, std::string(5000, 'x')); },
         [&] { return Files::Write(database, Files::Read(database)->substr(0, 6000)); },
+        [&] { return Files::Write(database, ""); },
     };
     int number = 0;
     for (const auto& damage : damages) {
@@ -128,6 +129,70 @@ TEST_F(PreferencesTest, ALostInstallationLosesOnlyWhatItsKeyEnciphered) {
         EXPECT_THAT(notice, Optional(HasSubstr(aside.string())));
         EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
     }
+}
+
+TEST_F(PreferencesTest, AnEmptyFileIsANewGameOnlyOnTheFirstRun) {
+    application.reset();
+    fs::remove(secrets);
+    ASSERT_TRUE(Files::Write(database, ""));
+
+    Restart();
+
+    EXPECT_EQ(Preferences::TakeNotice(), std::nullopt);
+    EXPECT_FALSE(fs::exists(Files::DataFolder() / "set-aside-1"));
+}
+
+/// Flips the lowest bit of one byte of the file.
+void FlipBit(const fs::path& file, size_t offset) {
+    std::string bytes = Files::Read(file).value();
+    bytes.at(offset) ^= 1;
+    ASSERT_TRUE(Files::Write(file, bytes));
+}
+
+TEST_F(PreferencesTest, AFlippedBitInTheHeaderLosesNothing) {
+    constexpr size_t kOwnerByte = 63;  // The last of the header's user version.
+    Preferences::SetInt("ZEre", 1);
+    for (const char* key : {"CurrentMoney", "LevelUnlocks", "ZEreUpgradeUnlocks"}) {
+        Preferences::SetString(key, ToBase64(Installation::Current().cipher.Encrypt(key)));
+    }
+    const int owner = Installation::Current().Fingerprint();
+    application.reset();
+    const PreferenceValues before = ReadPreferenceFile(database, owner);
+    FlipBit(database, kOwnerByte);
+    ASSERT_THROW(ReadPreferenceFile(database, owner), ForeignPreferenceFile);
+
+    Restart();
+
+    EXPECT_EQ(OnDisk(), before);
+    const std::optional<std::string> notice = Preferences::TakeNotice();
+    EXPECT_THAT(notice, Optional(HasSubstr("header")));
+    EXPECT_THAT(notice, Optional(testing::Not(HasSubstr("installation.json"))));
+    EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
+    EXPECT_FALSE(fs::exists(Files::DataFolder() / "set-aside-1"));
+}
+
+TEST_F(PreferencesTest, ASaveOfANewerVersionIsPlayedAndLeftAsItIs) {
+    Preferences::SetInt("ZEre", 1);
+    application.reset();
+    sqlite3* connection = nullptr;
+    sqlite3_open(database.c_str(), &connection);
+    sqlite3_exec(connection, "ALTER TABLE preferences ADD COLUMN changed", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(connection);
+    const std::optional<std::string> newer = Files::Read(database);
+
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("ZEre"), 1);
+    EXPECT_THAT(Preferences::TakeNotice(), Optional(HasSubstr("newer version")));
+    EXPECT_THAT(TakeLog(LogLevel::Failure), SizeIs(1));
+    Preferences::SetInt("ZEre", 2);
+    RunSeconds(5);
+    EXPECT_EQ(Preferences::TakeNotice(), std::nullopt);
+    application.reset();
+    EXPECT_TRUE(Files::Read(database) == newer);
+    Restart();
+    TakeLog(LogLevel::Failure);
 }
 
 /// Kills a writer of the file half-way through a commit, as if the game had been killed.
