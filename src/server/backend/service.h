@@ -3,6 +3,7 @@
 /// transaction, and are on the disk before it answers.
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "protocol/backend_messages.h"
 #include "protocol/server_address.h"
@@ -25,7 +27,7 @@ public:
         std::string_view operation;
         std::string_view body;
         std::string_view token;
-        std::string peer;  ///< The network address that it came from.
+        std::string peer;  ///< Who sent it: its network address, or that of its IPv6 network.
     };
     struct Answer {
         int httpStatus;
@@ -36,6 +38,16 @@ public:
     int relayPort = 0;
     /// Seconds since 1970.
     std::function<int64_t()> now = [] { return std::time(nullptr); };
+    /// Milliseconds on a clock that never goes back, for the waits between password attempts.
+    std::function<int64_t()> nowMs = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    /// Holds the calling request for so many milliseconds.
+    std::function<void(int64_t)> sleep = [](int64_t ms) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    };
 
     Service(Database& database, const OperatorFiles& files);
 
@@ -44,10 +56,12 @@ public:
     void ResetPassword(std::string_view token, std::string_view password);
     /// Uses up a room token, and gives the name under which its player appears in rooms.
     std::optional<std::string> AdmitToRelay(std::string_view playerId, std::string_view token);
-    /// The ids on a player's friend list.
+    /// The players whom a player has on his friend list and who have him on theirs.
     std::set<std::string> FriendsOf(std::string_view playerId);
 
 private:
+    static constexpr int64_t kLongestWaitMs = backend::LoginWithEmail::kMaxSeconds * 1000;
+
     struct Caller {
         std::string player;  ///< Empty in the operations that are open to all.
         std::string peer;
@@ -78,9 +92,11 @@ private:
     backend::Done Handle(const Caller&, const backend::SetContactEmail&);
     backend::Done Handle(const Caller&, const backend::SendRecoveryEmail&);
     std::string CreatePlayer(Transaction& db);
-    /// Refuses when the sender has made too many accounts of late.
-    void CountNewAccount(const Caller& caller);
-    void CountNewPassword(const Caller& caller);
+    /// Refuses when the sender has made too many accounts of late, and then spends none of the
+    /// allowance of new passwords either.
+    void CountNewAccount(const Caller& caller, bool withPassword);
+    /// Each answer about an e-mail address says whether it has an account.
+    void CountEmailCheck(const Caller& caller);
     backend::Login SignInAndCommit(Transaction& db, const std::string& player);
 
     // service_data.cpp
@@ -100,13 +116,19 @@ private:
     Database& database;
     const OperatorFiles& files;
     std::map<std::string, Operation, std::less<>> operations;
-    // By sender, so that a stranger's attempts cost nobody else anything.
-    Backoff attemptsByPeer{30, 300};  ///< Wrong passwords and recovery mails.
-    Backoff passwordsByPeerAndAccount{5, 300};
+    // By sender, for what no token covers, so that a stranger's attempts cost nobody else
+    // anything. They are sized so that a household behind one address never meets them.
+    Backoff attemptsByPeer{30, kLongestWaitMs};  ///< Wrong passwords over all accounts.
+    Backoff passwordsByPeerAndAccount{5, kLongestWaitMs};
     Throttle accountsByPeerHourly;
     Throttle accountsByPeerDaily;
-    Throttle passwordsByPeer;  ///< New passwords, each of which costs a hash.
-    Throttle mailsByAccount{3, 3600};
+    Throttle passwordsByPeer;  ///< Registrations, each of which costs a hash.
+    Throttle emailChecksByPeer;
+    // By account, for what a signed-in player does.
+    Throttle namesByAccount{10, 3600};  ///< Requests for a user name and password.
+    /// Recovery mails, whoever asks. The link in the last one stays good for an hour, so a request
+    /// within this time is answered without another mail.
+    Throttle mailsByAccount{1, 15 * 60};
 };
 
 }  // namespace quib::server
