@@ -106,7 +106,10 @@ Server::Server(const ServerOptions& options) {
     parts->web.Start();
 }
 
-Server::~Server() = default;
+Server::~Server() {
+    // Or the web server would wait for each held log-in before it stops.
+    parts->service.EndHolds();
+}
 
 const ServerAddress& Server::Address() const {
     return parts->service.address;

@@ -1,9 +1,7 @@
-#include <arpa/inet.h>
 #include <enet/enet.h>
-#include <fmt/core.h>
-#include <unistd.h>
 
 #include "bots/bot.h"
+#include "bots/forgery.h"
 #include "platform/random.h"
 #include "protocol/enet_packets.h"
 #include "support/local_server.h"
@@ -136,40 +134,7 @@ TEST_F(Relay, ConnectionsThatNeverSayHelloFromOneAddressKeepNobodyOut) {
 
 // Sent from many addresses, as a forger would, and never confirmed.
 TEST_F(Relay, RequestsToConnectThatAreNeverConfirmedKeepNobodyOut) {
-    constexpr int kAddresses = 40, kRequestsEach = 32;
-    sockaddr_in relayAt{AF_INET, htons(server.Address().port), {htonl(INADDR_LOOPBACK)}};
-    for (int address = 1; address <= kAddresses; ++address) {
-        const int forger = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in from{AF_INET, 0, {}};
-        inet_pton(AF_INET, fmt::format("127.0.1.{}", address).c_str(), &from.sin_addr);
-        ASSERT_EQ(bind(forger, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
-        for (int request = 0; request < kRequestsEach; ++request) {
-            struct [[gnu::packed]] {
-                ENetProtocolHeader header;
-                ENetProtocolConnect connect;
-            } datagram{};
-            static_assert(sizeof datagram == 52);
-            datagram.header.peerID =
-                htons(int{ENET_PROTOCOL_MAXIMUM_PEER_ID} | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
-            datagram.connect = {
-                .header = {int{ENET_PROTOCOL_COMMAND_CONNECT} |
-                               ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE,
-                           0xFF, htons(1)},
-                .incomingSessionID = 0xFF,
-                .outgoingSessionID = 0xFF,
-                .mtu = htonl(1400),
-                .windowSize = htonl(32768),
-                .channelCount = htonl(kChannelCount),
-                .packetThrottleInterval = htonl(5000),
-                .packetThrottleAcceleration = htonl(2),
-                .packetThrottleDeceleration = htonl(2),
-                .connectID = htonl(address << 16 | request),
-            };
-            sendto(forger, &datagram, sizeof datagram, 0,
-                   reinterpret_cast<const sockaddr*>(&relayAt), sizeof relayAt);
-        }
-        close(forger);
-    }
+    SendUnconfirmedConnects(server.Address().port, 40, 32);
     Bot late(server.Address());
     EXPECT_FALSE(late.GoOnline().empty());
 }

@@ -21,6 +21,7 @@ protected:
         service.sleep = [this](int64_t ms) {
             held += ms;
             now += (ms + 999) / 1000;
+            return true;
         };
     }
 

@@ -74,6 +74,20 @@ Service::Answer Service::Serve(const Request& request) {
     }
 }
 
+bool Service::Hold(int64_t ms) {
+    std::unique_lock lock(holdMutex);
+    return !holdsEnded.wait_for(lock, std::chrono::milliseconds(ms),
+                                [this] { return areHoldsEnded; });
+}
+
+void Service::EndHolds() {
+    {
+        const std::scoped_lock lock(holdMutex);
+        areHoldsEnded = true;
+    }
+    holdsEnded.notify_all();
+}
+
 std::string Service::Authenticate(std::string_view token) {
     Transaction db(database);
     const std::optional<std::string> player = kSignInToken.PlayerOf(db, token, now());

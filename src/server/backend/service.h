@@ -4,14 +4,15 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "protocol/backend_messages.h"
 #include "protocol/server_address.h"
@@ -44,10 +45,8 @@ public:
                    std::chrono::steady_clock::now().time_since_epoch())
             .count();
     };
-    /// Holds the calling request for so many milliseconds.
-    std::function<void(int64_t)> sleep = [](int64_t ms) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    };
+    /// Holds the calling request for so many milliseconds; false when the server stops meanwhile.
+    std::function<bool(int64_t)> sleep = [this](int64_t ms) { return Hold(ms); };
 
     Service(Database& database, const OperatorFiles& files);
 
@@ -58,6 +57,8 @@ public:
     std::optional<std::string> AdmitToRelay(std::string_view playerId, std::string_view token);
     /// The players whom a player has on his friend list and who have him on theirs.
     std::set<std::string> FriendsOf(std::string_view playerId);
+    /// Ends every hold at once and refuses what was held, for the server is stopping.
+    void EndHolds();
 
 private:
     static constexpr int64_t kLongestWaitMs = backend::LoginWithEmail::kMaxSeconds * 1000;
@@ -74,6 +75,7 @@ private:
 
     template <class... Requests>
     void Offer(bool needsToken);
+    bool Hold(int64_t ms);
     std::string Authenticate(std::string_view token);
 
     // service_accounts.cpp
@@ -115,6 +117,9 @@ private:
 
     Database& database;
     const OperatorFiles& files;
+    std::mutex holdMutex;
+    std::condition_variable holdsEnded;
+    bool areHoldsEnded = false;
     std::map<std::string, Operation, std::less<>> operations;
     // By sender, for what no token covers, so that a stranger's attempts cost nobody else
     // anything. They are sized so that a household behind one address never meets them.

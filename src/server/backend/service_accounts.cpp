@@ -151,7 +151,10 @@ Login Service::Handle(const Caller& caller, const LoginWithEmail& request) {
     const std::string triesKey = caller.peer + " " + AccountKey(request.email);
     const int64_t wait = std::max(attemptsByPeer.Fail(caller.peer, nowMs()),
                                   passwordsByPeerAndAccount.Fail(triesKey, nowMs()));
-    if (wait > 0) sleep(wait);
+    if (wait > 0 && !sleep(wait)) {
+        throw Refusal(ErrorCode::TooManyAttempts,
+                      "The server is stopping. Please try again later.");
+    }
 
     const std::string hash =
         Transaction(database)

@@ -1,5 +1,6 @@
 #include "server/relay/relay.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <fmt/core.h>
@@ -89,19 +90,20 @@ int ENET_CALLBACK Relay::Intercept(ENetHost* host, ENetEvent*) {
 }
 
 void Relay::MakeRoomForConnect() {
+    const auto isFree = [](const ENetPeer& peer) {
+        return peer.state == ENET_PEER_STATE_DISCONNECTED;
+    };
+    if (std::any_of(host->peers, host->peers + host->peerCount, isFree)) return;
     ReviewHalfOpen();
-    ENetPeer* oldest = nullptr;
-    for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
-        if (peer->state == ENET_PEER_STATE_DISCONNECTED) return;
-        // Relay milliseconds wrap round, so the older is the one that the other is ahead of.
-        if (IsHalfOpen(*peer) &&
-            (!oldest || halfOpen.at(peer).since - halfOpen.at(oldest).since > (1u << 31))) {
-            oldest = peer;
-        }
-    }
-    if (!oldest) return;
+    // Relay milliseconds wrap round, so the older is the one that the other is ahead of.
+    const auto oldest = std::ranges::min_element(halfOpen, [](const auto& one, const auto& other) {
+        return other.second.since - one.second.since < (1u << 31) &&
+               one.second.since != other.second.since;
+    });
+    if (oldest == halfOpen.end()) return;
+    ENetPeer* const peer = oldest->first;
     halfOpen.erase(oldest);
-    enet_peer_reset(oldest);
+    enet_peer_reset(peer);
 }
 
 void Relay::ReviewHalfOpen() {
