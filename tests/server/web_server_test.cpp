@@ -1,5 +1,6 @@
 #include <future>
 #include <list>
+#include <mutex>
 #include <ranges>
 #include <regex>
 #include <thread>
@@ -101,10 +102,11 @@ int PostFrom(const char* from, int port, const char* operation, const std::strin
     return answer.size() >= 12 ? std::stoi(answer.substr(9, 3)) : 0;
 }
 
-/// Plays an SMTP server for as long as it lives, and counts the mails.
+/// Plays an SMTP server for as long as it lives, and keeps the mails.
 struct MailCounter {
     Socket listener;
-    std::atomic<int> mails = 0;
+    std::mutex mutex;
+    std::vector<std::string> mails;
     std::jthread thread;
 
     MailCounter() {
@@ -113,12 +115,23 @@ struct MailCounter {
         thread = std::jthread([this](const std::stop_token& stop) {
             while (!stop.stop_requested()) {
                 pollfd waiting{listener.id, POLLIN, 0};
-                if (poll(&waiting, 1, 100) == 1) {
-                    ReceiveMail(listener);
-                    ++mails;
-                }
+                if (poll(&waiting, 1, 100) != 1) continue;
+                std::string mail = ReceiveMail(listener);
+                const std::scoped_lock lock(mutex);
+                mails.push_back(std::move(mail));
             }
         });
+    }
+    /// Waits a little for the last to arrive, which it does just after the server hears it has.
+    std::vector<std::string> Mails(size_t expected) {
+        for (int wait = 0; wait < 50 && Mails().size() < expected; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return Mails();
+    }
+    std::vector<std::string> Mails() {
+        const std::scoped_lock lock(mutex);
+        return mails;
     }
 };
 
@@ -258,7 +271,17 @@ TEST(WebServer, AStrangersRecoveryRequestsNeitherBlockTheOwnerNorFloodHisMailbox
         }
     }
     owner.Ask(SendRecoveryEmail{"ann@example.org"});
-    EXPECT_EQ(smtp.mails, 1) << "the link in it is good for an hour";
+    ASSERT_EQ(smtp.Mails(1).size(), 1) << "the link in it is good for an hour";
+
+    std::smatch link;
+    const std::string mail = smtp.Mails().front();
+    ASSERT_TRUE(std::regex_search(mail, link, std::regex("https://\\S+")));
+    HttpConnection browser;
+    EXPECT_EQ(
+        browser.Perform({link.str() + "&password=remembered", server.Address().pin, ""}).status,
+        200);
+    owner.Ask(SendRecoveryEmail{"ann@example.org"});
+    EXPECT_EQ(smtp.Mails(2).size(), 2) << "once that link is spent";
 }
 
 TEST(WebServer, SixteenGamesBehindOneAddressSignUpAndPlayARoom) {

@@ -319,6 +319,8 @@ void Service::ResetPassword(std::string_view token, std::string_view password) {
         purpose.RevokeAll(db, *player);
     }
     db.Commit();
+    // The link in the last mail is spent, so the next request gets a mail of its own.
+    mailsByAccount.Forgive(*player);
 }
 
 }  // namespace quib::server
