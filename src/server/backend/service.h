@@ -123,7 +123,7 @@ private:
     std::map<std::string, Operation, std::less<>> operations;
     // By sender, for what no token covers, so that a stranger's attempts cost nobody else
     // anything. They are sized so that a household behind one address never meets them.
-    Backoff attemptsByPeer{30, kLongestWaitMs};  ///< Wrong passwords over all accounts.
+    Backoff attemptsByPeer{100, kLongestWaitMs};  ///< Wrong passwords over all accounts.
     Backoff passwordsByPeerAndAccount{5, kLongestWaitMs};
     Throttle accountsByPeerHourly;
     Throttle accountsByPeerDaily;
