@@ -18,9 +18,10 @@ struct MailSettings {
     bool requireTls = true;
 };
 
-/// What one network address may do where no token says who asks. Friends behind one router share
-/// an address, so these leave room for sixteen games at a party, each with its three queues of
-/// requests; a load test on one machine needs them raised.
+/// What one sender (an IPv4 address, or the network of 64 bits of an IPv6 one) may do where no
+/// token says who asks. Friends behind one router share an address, so these leave room for sixteen
+/// games at a party, each with its three queues of requests; a load test on one machine needs them
+/// raised.
 struct AddressLimits {
     int64_t newAccountsPerHour = 50;
     int64_t newAccountsPerDay = 150;

@@ -119,7 +119,7 @@ private:
     const OperatorFiles& files;
     std::mutex holdMutex;
     std::condition_variable holdsEnded;
-    bool areHoldsEnded = false;
+    bool areHoldsEnded = false;  ///< The server is stopping, and holds no log-in any longer.
     std::map<std::string, Operation, std::less<>> operations;
     // By sender, for what no token covers, so that a stranger's attempts cost nobody else
     // anything. They are sized so that a household behind one address never meets them.
