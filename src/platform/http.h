@@ -18,6 +18,7 @@ struct HttpRequest {
     std::string pin;
     std::optional<std::string> json;  ///< The body of a POST; none for a GET.
     std::string bearerToken;
+    long seconds = 12;  ///< How long the whole request may take.
 };
 
 struct HttpResponse {

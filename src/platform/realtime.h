@@ -53,7 +53,8 @@ public:
     struct Room {
         std::string name;
         int maxPlayers = 0;
-        std::vector<RoomPlayer> players;  ///< By rising actor number. The first is the master.
+        std::vector<RoomPlayer>
+            players;  ///< In the order in which they came. The first is the master.
         RoomProperties properties;
     };
 

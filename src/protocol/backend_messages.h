@@ -87,8 +87,11 @@ struct LoginWithDevice {
     bool createAccount = false;
 };
 
+/// The server holds each attempt for the wait that its sender owes after earlier wrong passwords,
+/// up to `kMaxSeconds`, and then checks it; so a client waits that long for the answer.
 struct LoginWithEmail {
     static constexpr const char* kName = "LoginWithEmail";
+    static constexpr int kMaxSeconds = 300;
     using Result = Login;
     std::string email;
     std::string password;

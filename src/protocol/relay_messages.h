@@ -31,7 +31,7 @@ enum class DropReason : uint32_t {
 using Properties = std::map<std::string, std::string>;
 
 struct Player {
-    int32_t actor = 0;  ///< Counts up from 1 in each room, and is never used twice.
+    int32_t actor = 0;  ///< From 1 in each room; a leaver's number goes to a later newcomer.
     std::string playerId;
     std::string nickname;  ///< The account's user name.
     auto Fields() { return std::tie(actor, playerId, nickname); }
@@ -76,7 +76,7 @@ struct Joined {
     std::string room;
     uint8_t maxPlayers = 0;
     int32_t actor = 0;
-    std::vector<Player> players;  ///< By rising actor number. The first is the master.
+    std::vector<Player> players;  ///< In the order in which they came. The first is the master.
     Properties properties;
     auto Fields() { return std::tie(room, maxPlayers, actor, players, properties); }
 };

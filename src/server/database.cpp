@@ -25,6 +25,7 @@ CREATE TABLE IF NOT EXISTS devices (
     digest TEXT PRIMARY KEY,
     player TEXT NOT NULL REFERENCES players
 );
+CREATE INDEX IF NOT EXISTS devices_by_player ON devices (player);
 CREATE TABLE IF NOT EXISTS tokens (
     digest TEXT PRIMARY KEY,
     purpose TEXT NOT NULL,
@@ -68,6 +69,7 @@ CREATE INDEX IF NOT EXISTS title_events_by_player ON title_events (player, id);
 /// Columns that files made by earlier versions lack: table, column, and its declaration.
 constexpr const char* kAddedColumns[][3] = {
     {"currency_changes", "currency", "ALTER TABLE currency_changes ADD COLUMN currency TEXT"},
+    {"currency_changes", "number", "ALTER TABLE currency_changes ADD COLUMN number INTEGER"},
 };
 
 void Bind(sqlite3_stmt& statement, int index, const Transaction::Value& value) {

@@ -10,7 +10,8 @@ namespace quib::server {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MailSettings, url, from, user, password, requireTls)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AddressLimits, newAccountsPerHour,
                                                 newAccountsPerDay, newPasswordsPerHour,
-                                                webConnections, relayConnections)
+                                                emailChecksPerHour, webConnections,
+                                                webConnectionsWhenBusy, relayConnections)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerSettings, startingMoney, startingMultiplier,
                                                 accountReward, mail, limitsPerAddress)
 

@@ -18,14 +18,19 @@ struct MailSettings {
     bool requireTls = true;
 };
 
-/// What one network address may have or do. Friends behind one router share an address, so these
-/// leave room for a household; a load test on one machine needs them raised.
+/// What one sender (an IPv4 address, or the network of 64 bits of an IPv6 one) may do where no
+/// token says who asks. Friends behind one router share an address, so these leave room for sixteen
+/// games at a party, each with its three queues of requests; a load test on one machine needs them
+/// raised.
 struct AddressLimits {
-    int64_t newAccountsPerHour = 10;
-    int64_t newAccountsPerDay = 30;
-    int64_t newPasswordsPerHour = 20;  ///< Accounts registered or given a password.
-    int64_t webConnections = 32;       ///< Open at once.
-    int64_t relayConnections = 32;     ///< Open at once.
+    int64_t newAccountsPerHour = 50;
+    int64_t newAccountsPerDay = 150;
+    int64_t newPasswordsPerHour = 50;  ///< Accounts registered with a password.
+    int64_t emailChecksPerHour = 100;  ///< Registrations and recovery requests, which tell whether
+                                       ///< an e-mail address has an account.
+    int64_t webConnections = 64;       ///< Open at once.
+    int64_t webConnectionsWhenBusy = 8;  ///< Open at once while the server holds 1,000 in all.
+    int64_t relayConnections = 32;       ///< Open or being opened at once.
 };
 
 /// server.json, read at the start.

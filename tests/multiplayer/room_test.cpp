@@ -1,5 +1,6 @@
 // The host plays in this process, and each guest in a game of his own, all by the wall clock.
 #include <future>
+#include <set>
 #include <thread>
 
 #include "bots/child_process.h"
@@ -14,6 +15,8 @@
 #include "objectives/on_screen_message_manager.h"
 #include "online/online_test.h"
 #include "persistence/save_manager.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
 #include "platform/physics.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -60,8 +63,10 @@ std::vector<std::string> GuestArguments(const std::string& name, const ServerAdd
 class Guest {
 public:
     /// Begins to sign up and to go online.
+    const std::string name;
+
     Guest(const std::string& name, const ServerAddress& server)
-        : game("quib-playtest", GuestArguments(name, server)) {
+        : name(name), game("quib-playtest", GuestArguments(name, server)) {
         const std::string steps = Files::Resource("../tests/journeys/steps");
         Begin(fmt::format(R"(include {2}/reach_garage.play
             include {2}/buy_first_truck.play
@@ -107,6 +112,25 @@ protected:
         wait Players says Ada
         wait 3
         tap Bar/Drive)";
+
+    /// Only friends on both sides see and join each other, so Ada adds the guest too, as soon as
+    /// he has signed up, while he adds her and joins her room.
+    void JoinAda(Guest& guest, const std::string& afterwards) {
+        friendsToAdd.insert(guest.name);
+        Play(guest, kJoinAda + ("\n" + afterwards));
+    }
+    void AddFriendsAsAda() {
+        if (friendsToAdd.empty() || Time::RealNow() < nextFriendRequestAt) return;
+        nextFriendRequestAt = Time::RealNow() + 0.5f;
+        for (const std::string& name : friendsToAdd) {
+            const auto added = [this, name] { friendsToAdd.erase(name); };
+            Backend::Send(
+                nullptr, backend::AddFriend{name}, [=](const backend::Done&) { added(); },
+                [=](const backend::Error& error) {
+                    if (error.code == backend::ErrorCode::AlreadyFriends) added();
+                });
+        }
+    }
 
     void OpenFriendsAsAda() {
         SignUpOn("phone");
@@ -156,6 +180,7 @@ protected:
         auto outcome = guest.Outcome();
         while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             RunFrames();
+            AddFriendsAsAda();
             eachFrame();
         }
         if (std::optional<std::string> printed = outcome.get()) return *printed;
@@ -189,9 +214,15 @@ protected:
                           std::back_inserter(arguments));
         ChildProcess player("quib-playtest", arguments);
         auto outcome = std::async(std::launch::async, [&] { return player.Finish(); });
-        while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) RunFrames();
+        while (outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            RunFrames();
+            AddFriendsAsAda();
+        }
         return outcome.get();
     }
+
+    std::set<std::string> friendsToAdd;  ///< Whom Ada adds as soon as they exist.
+    float nextFriendRequestAt = 0;       ///< Real seconds.
 
     static TruckMainSlave& Own() { return *TruckMainMaster::SelectedTruck(); }
     static TruckMainSlave& CopyOf(const std::string& name) {
@@ -206,8 +237,7 @@ TEST_F(RoomTest, FriendsSeeEachOtherWinchAndPushTheBall) {
     Guest bob("Bob", server.Address());
     bob.Begin("tap Tabs/Suspension\ntap Lift/Next\ntap Checkout\nwait 3\ntap Tabs/Multiplayer");
     HostAsAda();
-    Play(bob,
-         kJoinAda + std::string("\nwait NameTag says Ada\nwait 2\npress w 2\nhold space\nwait 3"));
+    JoinAda(bob, "wait NameTag says Ada\nwait 2\npress w 2\nhold space\nwait 3");
 
     TruckMainSlave& copy = CopyOf("Bob");
     EXPECT_EQ(TruckMainMaster::GetSuspensionOption(copy), "0,0,1,0,0,0");
@@ -245,7 +275,7 @@ TEST_F(RoomTest, FriendsSeeEachOtherWinchAndPushTheBall) {
 TEST_F(RoomTest, AWinchOnAFriendsTruckKeepsItsLength) {
     Guest bob("Bob", server.Address());
     HostAsAda();
-    Play(bob, kJoinAda + std::string("\nwait NameTag says Ada\nwait 2"));
+    JoinAda(bob, "wait NameTag says Ada\nwait 2");
     TruckMainSlave& copy = CopyOf("Bob");
     PutTruck(copy.body->Position() + 14.0f * copy.GetNode().Forward(), copy.body->Rotation());
     const Vector3 parked = Own().body->Position();
@@ -273,7 +303,7 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
     Guest bob("Bob", server.Address());
     Guest cyd("Cyd", server.Address());
     HostAsAda();
-    Play(bob, kJoinAda + std::string("\nwait NameTag says Ada"));
+    JoinAda(bob, "wait NameTag says Ada");
 
     const Node& gate = ObjectiveManager::TimedGates.at(0).at(0)->GetNode();
     PutTruck(gate.Position() - 7.0f * gate.Forward(), gate.Rotation());
@@ -284,7 +314,7 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
     EXPECT_NEAR(Distance(CopyOf("Bob").body->Position(), Own().body->Position()), 3.4f, 1);
 
     // A latecomer finds those who are already driving.
-    Play(cyd, kJoinAda + std::string("\nwait NameTags says Ada\nwait NameTags says Bob"));
+    JoinAda(cyd, "wait NameTags says Ada\nwait NameTags says Bob");
 
     OnScreenMessageManager::Instance()->StopRace();
     TapOn("Hud/Garage");
@@ -308,6 +338,7 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
 // plays it with the mouse alone in a game of his own; set JOURNEY_PICTURES to a folder to see it.
 TEST_F(RoomTest, ANewPlayerWorksUpToAFriendsRoomAndComesBack) {
     HostAsAda();
+    friendsToAdd.insert("Bob");
     EXPECT_EQ(PlayScript("new_player.play"), 0);
     EXPECT_EQ(TruckCount(), 1u) << "Bob's copy leaves with him";
 }
@@ -338,7 +369,7 @@ TEST_F(RoomTest, AddingNobodyFlashesTheField) {
 TEST_F(RoomTest, AFriendWhoJoinsLateRacesAndIsInvitedToEveryStart) {
     Guest bob("Bob", server.Address());
     HostAsAda();
-    Play(bob, kJoinAda + std::string("\nwait NameTag says Ada"));
+    JoinAda(bob, "wait NameTag says Ada");
     const Node& gate = ObjectiveManager::TimedGates.at(0).at(0)->GetNode();
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
@@ -366,8 +397,8 @@ TEST_F(RoomTest, TheNamesOfFriendsSideBySideStayApart) {
     Guest bob("Bob", server.Address());
     Guest cyd("Cyd", server.Address());
     HostAsAda();
-    Play(cyd, kJoinAda + std::string("\nwait NameTags says Ada"));
-    Play(bob, kJoinAda + std::string("\nwait NameTags says Ada\nwait NameTags says Cyd"));
+    JoinAda(cyd, "wait NameTags says Ada");
+    JoinAda(bob, "wait NameTags says Ada\nwait NameTags says Cyd");
     // Behind both of them, so that both are in view wherever the grid put them.
     const Vector3 between =
         (CopyOf("Bob").body->Position() + CopyOf("Cyd").body->Position()) / 2.0f;
@@ -406,7 +437,7 @@ TEST_F(RoomTest, TheNamesOfFriendsSideBySideStayApart) {
 TEST_F(RoomTest, AFriendsNameStaysOutFromUnderHisInvitation) {
     Guest bob("Bob", server.Address());
     HostAsAda();
-    Play(bob, kJoinAda + std::string(R"(
+    JoinAda(bob, std::string(R"(
         wait NameTag says Ada
         drive "Race 1/Gate 1" 3
         tap StartRace)"));
@@ -569,7 +600,8 @@ TEST_F(RoomTest, ALostServerIsToldOnceAndBothPlayersSwitchBackOnlineWhenItReturn
         wait 2
         tap Bar/Drive
         wait 2)";
-    Play(bob, host);
+    Play(cyd, "wait 1");
+    Play(bob, "type FriendId Cyd\ntap AddFriend/Add\nwait 1\n" + host);
     Play(cyd, ReplaceAll(kJoinAda, "Ada", "Bob") + "\nwait NameTag says Bob");
 
     server.Stop();

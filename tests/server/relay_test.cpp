@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 
 #include "bots/bot.h"
+#include "bots/forgery.h"
 #include "platform/random.h"
 #include "protocol/enet_packets.h"
 #include "support/local_server.h"
@@ -13,6 +14,7 @@ using namespace relay;
 class Relay : public testing::Test {
 protected:
     Relay() {
+        host.Befriend(guest);
         room = host.GoOnline();
         host.Join(room, 3);
         guest.GoOnline();
@@ -63,6 +65,8 @@ TEST_F(Relay, AWrongOrReusedTokenIsRefused) {
 
 TEST_F(Relay, AFullMissingOrForeignRoomIsRefused) {
     Bot third(server.Address()), fourth(server.Address());
+    third.Befriend(guest);
+    fourth.Befriend(host);
     third.GoOnline();
     third.Join(room);
     fourth.GoOnline();
@@ -75,21 +79,30 @@ TEST_F(Relay, AFullMissingOrForeignRoomIsRefused) {
     }
 }
 
-TEST_F(Relay, OnlyFriendsAreToldWhereSomeoneIs) {
+// Adding a friend needs no consent, so only one who is added back sees where his friend is and
+// may join him; those in one room see each other whatever their lists say.
+TEST_F(Relay, OnlyFriendsOnBothSidesSeeAndJoinEachOther) {
     Bot stranger(server.Address());
-    stranger.GoOnline();
-    const auto ask = [&] {
-        stranger.relay->Send(FindFriends{{guest.login.playerId, "away"}});
-        return stranger.Await<FriendsFound>().value().friends;
+    const auto ask = [&](Bot& asker) {
+        asker.relay->Send(FindFriends{{host.login.playerId, "away"}});
+        return asker.Await<FriendsFound>().value().friends;
     };
-    EXPECT_FALSE(ask().at(0).isOnline);
-    EXPECT_EQ(ask().at(0).room, "");
+    stranger.Ask(backend::AddFriend{host.Name()});
+    stranger.GoOnline();
+    EXPECT_FALSE(ask(stranger).at(0).isOnline);
+    EXPECT_EQ(ask(stranger).at(0).room, "");
+    stranger.relay->Send(Join{room});
+    EXPECT_EQ(stranger.Await<JoinRefused>().value().reason, JoinRefused::Reason::NotAllowed);
 
-    guest.Ask(backend::AddUsernamePassword{"Guest", "guest@example.org", "secret"});
-    stranger.Ask(backend::AddFriend{"Guest"});
-    const std::vector<Presence> friends = ask();
+    host.Ask(backend::AddFriend{stranger.Name()});
+    const std::vector<Presence> friends = ask(stranger);
     EXPECT_EQ(friends.at(0).room, room);
     EXPECT_FALSE(friends.at(1).isOnline);
+    EXPECT_EQ(stranger.Join(room).players.size(), 3);
+
+    host.Ask(backend::RemoveFriend{stranger.login.playerId});
+    guest.relay->Send(FindFriends{{stranger.login.playerId}});
+    EXPECT_EQ(guest.Await<FriendsFound>().value().friends.at(0).room, room) << "in the one room";
 }
 
 TEST_F(Relay, ConnectionsThatNeverSayHelloFromOneAddressKeepNobodyOut) {
@@ -117,6 +130,37 @@ TEST_F(Relay, ConnectionsThatNeverSayHelloFromOneAddressKeepNobodyOut) {
 
     Bot late(server.Address());
     EXPECT_FALSE(late.GoOnline().empty());
+}
+
+// Sent from many addresses, as a forger would, and never confirmed.
+TEST_F(Relay, RequestsToConnectThatAreNeverConfirmedKeepNobodyOut) {
+    SendUnconfirmedConnects(server.Address().port, 40, 32);
+    Bot late(server.Address());
+    EXPECT_FALSE(late.GoOnline().empty());
+}
+
+TEST_F(Relay, ANumberIsGivenBackWhenItsPlayerLeavesAndTheLongestThereIsMaster) {
+    for (int round = 0; round < 3; ++round) {
+        guest.relay->Send(Leave{});
+        ASSERT_TRUE(guest.Await<Leave>());
+        EXPECT_EQ(guest.Join(room).actor, 2);
+    }
+    Bot third(server.Address()), fourth(server.Address());
+    for (Bot* bot : {&third, &fourth}) {
+        bot->Befriend(host);
+        bot->GoOnline();
+    }
+    EXPECT_EQ(third.Join(room).actor, 3);
+    guest.relay.reset();
+    ASSERT_TRUE(third.Await<PlayerLeft>());
+    const Joined joined = fourth.Join(room);
+    EXPECT_EQ(joined.actor, 2);
+    EXPECT_EQ(joined.players.back().actor, 2) << "listed as the last to come";
+
+    host.relay.reset();
+    ASSERT_TRUE(third.Await<PlayerLeft>());
+    EXPECT_EQ(Heard(third, fourth, {SetProperties{{{"l", "4"}}}}).size(), 0);
+    EXPECT_EQ(Heard(fourth, third, {SetProperties{{{"l", "5"}}}}).size(), 1);
 }
 
 TEST_F(Relay, AGuestCanSpeakOnlyForHisOwnTruck) {
@@ -150,9 +194,11 @@ TEST_F(Relay, TheRoomGoesOnWithoutItsHostAndShowsALatecomerWhatIsThere) {
     EXPECT_TRUE(guest.Await<SetProperties>());
 
     Bot late(server.Address());
+    late.Befriend(guest);
     late.GoOnline();
     const Joined joined = late.Join(room);
     EXPECT_EQ(joined.players.front().actor, 2);
+    EXPECT_EQ(joined.actor, 3) << "the ball's views still bear the host's number";
     EXPECT_EQ(joined.properties.at("l"), "3");
     const std::vector<Message> objects = Drain(late);
     ASSERT_EQ(objects.size(), 1);

@@ -17,6 +17,12 @@ class BackendService : public testing::Test {
 protected:
     BackendService() {
         service.now = [this] { return now; };
+        service.nowMs = [this] { return now * 1000; };
+        service.sleep = [this](int64_t ms) {
+            held += ms;
+            now += (ms + 999) / 1000;
+            return true;
+        };
     }
 
     template <class Request>
@@ -48,6 +54,7 @@ protected:
     Database database{folder.Path() / "server.db"};
     Service service{database, files};
     int64_t now = 1'000'000;
+    int64_t held = 0;                ///< How long requests have been held, ms.
     std::string peer = "192.0.2.1";  ///< Where the requests come from.
 };
 
@@ -93,24 +100,29 @@ TEST_F(BackendService, SigningUpSaysWhatIsWrong) {
 TEST_F(BackendService, AStrangersGuessesSlowTheStrangerAloneAndNeverLockAnyoneOut) {
     Ann();
     const LoginWithEmail guess{"ann@example.org", "guess"}, right{"Ann@example.org", "hunter22"};
+    const auto heldFor = [&](const LoginWithEmail& attempt, int code) {
+        held = 0;
+        EXPECT_EQ(CodeOf({}, attempt), code);
+        return held;
+    };
     peer = "203.0.113.9";
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(CodeOf({}, guess), ErrorCode::InvalidEmailOrPassword);
-    EXPECT_EQ(CodeOf({}, guess), ErrorCode::InvalidEmailOrPassword);
-    EXPECT_EQ(CodeOf({}, right), ErrorCode::TooManyAttempts);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(heldFor(guess, ErrorCode::InvalidEmailOrPassword), 0);
 
-    // He keeps at it for a day, as soon as he may each time.
-    int64_t wait = 0, longestWait = 0;
-    for (int guesses = 0; guesses < 60; ++guesses, wait = 0) {
-        while (CodeOf({}, guess) == ErrorCode::TooManyAttempts) now += 10, wait += 10;
-        longestWait = std::max(longestWait, wait);
+    // He keeps at it, as fast as he is answered; his waits double up to five minutes.
+    std::vector<int64_t> waits;
+    for (int guesses = 0; guesses < 16; ++guesses) {
+        waits.push_back(heldFor(guess, ErrorCode::InvalidEmailOrPassword));
         peer = "192.0.2.1";
-        ASSERT_EQ(CodeOf({}, right), 0) << "the owner, elsewhere";
+        ASSERT_EQ(heldFor(right, 0), 0) << "the owner, elsewhere";
         peer = "203.0.113.9";
     }
-    EXPECT_GE(longestWait, 120);
-    EXPECT_LE(longestWait, 300);
-    now += 300;
-    EXPECT_EQ(CodeOf({}, right), 0) << "the owner, on the stranger's network";
+    EXPECT_EQ(std::vector(waits.begin(), waits.begin() + 4),
+              (std::vector<int64_t>{1000, 2000, 4000, 8000}));
+    EXPECT_EQ(waits.back(), 300'000);
+    // On the stranger's network, right after a guess of his, the owner is held as long as he is
+    // and then let in.
+    EXPECT_EQ(heldFor(guess, ErrorCode::InvalidEmailOrPassword), 300'000);
+    EXPECT_EQ(heldFor(right, 0), 300'000);
 }
 
 TEST_F(BackendService, TokensExpireAndServeOnlyTheirPurposeAndPlayer) {
@@ -184,41 +196,51 @@ TEST_F(BackendService, MoneyMovesOncePerRequestAndStaysInRange) {
     EXPECT_EQ(Ask(player, GetInventory{}).balances, (Balances{{"GC", 1'000}, {"MX", 100}}));
 }
 
-TEST_F(BackendService, EachSenderMakesFewAccountsAndPasswordsAndATakenNameIsRefusedFirst) {
+TEST_F(BackendService, EachSenderMakesFewAccountsAndATakenNameIsRefusedFirst) {
     const Login ann = Ann();
     int made = 1;
-    for (char letter = 'a'; CodeOf({}, LoginWithDevice{Device(letter), true}) == 0; ++letter) {
-        ++made;
-    }
-    EXPECT_EQ(made, 10);
+    for (int i = 0; CodeOf({}, LoginWithDevice{fmt::format("{:032}", i), true}) == 0; ++i) ++made;
+    EXPECT_EQ(made, 50);
     EXPECT_EQ(CodeOf({}, Register{"Bob", "bob@example.org", "secret"}), ErrorCode::TooManyAttempts);
     EXPECT_EQ(CodeOf({}, Register{"ann", "bob@example.org", "secret"}),
               ErrorCode::UsernameNotAvailable);
 
-    peer = "198.51.100.3";
-    EXPECT_EQ(CodeOf({}, Register{"Bob", "bob@example.org", "secret"}), 0);
+    // A signed-in player's requests count against his account, not against his address.
     for (int i = 0; i < 40; ++i) {
         EXPECT_EQ(CodeOf(ann, AddUsernamePassword{"Eve", "eve@example.org", "secret"}),
-                  ErrorCode::AccountAlreadyLinked);
+                  i < 10 ? ErrorCode::AccountAlreadyLinked : ErrorCode::TooManyAttempts);
     }
-    int named = 0;
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        peer = std::string("10.0.0.") + letter;
-        const Login player = Ask({}, LoginWithDevice{std::string(31, '-') + letter, true});
-        peer = "198.51.100.3";
-        const std::string name = std::string("Player") + letter;
-        named += CodeOf(player, AddUsernamePassword{name, name + "@example.org", "secret"}) == 0;
-    }
-    EXPECT_EQ(named, 19) << "with Bob's, twenty passwords an hour";
+    peer = "198.51.100.3";
+    EXPECT_EQ(CodeOf({}, Register{"Bob", "bob@example.org", "secret"}), 0);
 
     peer = "192.0.2.1";
     now += 3600;
-    int madeInADay = 10;
-    for (char letter = 'A'; letter <= 'Z' && CodeOf({}, LoginWithDevice{Device(letter), true}) == 0;
-         ++letter, now += 3600 / 4) {
-        ++madeInADay;
+    for (int i = 50; i < 200 && CodeOf({}, LoginWithDevice{fmt::format("{:032}", i), true}) == 0;
+         ++i, now += 3600 / 40) {
+        ++made;
     }
-    EXPECT_EQ(madeInADay, 30);
+    EXPECT_EQ(made, 150) << "in a day";
+}
+
+TEST_F(BackendService, ARegistrationRefusedForTheAccountsSpendsNoPassword) {
+    ASSERT_TRUE(Files::Write(folder.Path() / "server.json",
+                             R"({"limitsPerAddress": {"newAccountsPerHour": 1,
+                                 "newPasswordsPerHour": 1}})"));
+    const OperatorFiles tight(folder.Path());
+    Service strict(database, tight);
+    strict.now = [this] { return now; };
+    const auto code = [&](const Register& request) {
+        const Service::Answer answer = strict.Serve({Register::kName, ToJson(request), "", peer});
+        return answer.httpStatus == 200 ? 0 : FromJson<Error>(answer.body).value().code;
+    };
+    EXPECT_EQ(
+        strict.Serve({LoginWithDevice::kName, ToJson(LoginWithDevice{Device('a'), true}), "", peer})
+            .httpStatus,
+        200);
+    now += 1800;
+    EXPECT_EQ(code({"Bob", "bob@example.org", "secret"}), ErrorCode::TooManyAttempts);
+    now += 1800;
+    EXPECT_EQ(code({"Bob", "bob@example.org", "secret"}), 0);
 }
 
 TEST_F(BackendService, OthersReadOnlyPublicDataAndAnOldUploadChangesNothing) {

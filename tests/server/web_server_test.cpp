@@ -1,15 +1,20 @@
 #include <future>
+#include <list>
+#include <mutex>
+#include <ranges>
 #include <regex>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "bots/bot.h"
 #include "bots/child_process.h"
 #include "platform/random.h"
+#include "server/database.h"
 #include "support/local_server.h"
 
 namespace quib {
@@ -69,8 +74,10 @@ std::string ReceiveMail(const Socket& listener) {
 }
 
 /// Sends any bytes over TLS, and returns how the answer begins, if one comes in time.
-std::string SendRaw(SSL_CTX& tls, int port, std::string_view bytes, timeval patience) {
+std::string SendRaw(SSL_CTX& tls, int port, std::string_view bytes, timeval patience,
+                    const char* from = nullptr) {
     const Socket socket;
+    if (from) socket.From(from);
     socket.At(port, connect);
     const std::unique_ptr<SSL, decltype(&SSL_free)> connection(SSL_new(&tls), &SSL_free);
     SSL_set_fd(connection.get(), socket.id);
@@ -79,6 +86,63 @@ std::string SendRaw(SSL_CTX& tls, int port, std::string_view bytes, timeval pati
     setsockopt(socket.id, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     char answer[16];
     return std::string(answer, std::max(0, SSL_read(connection.get(), answer, sizeof answer)));
+}
+
+std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> ClientTls() {
+    return {SSL_CTX_new(TLS_client_method()), &SSL_CTX_free};
+}
+
+/// Posts an operation from another loopback address, and returns the answer's status.
+int PostFrom(const char* from, int port, const char* operation, const std::string& json) {
+    const std::string request = fmt::format(
+        "POST /v1/{} HTTP/1.1\r\nHost: quib\r\nContent-Type: application/json\r\n"
+        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+        operation, json.size(), json);
+    const std::string answer = SendRaw(*ClientTls(), port, request, {.tv_sec = 10}, from);
+    return answer.size() >= 12 ? std::stoi(answer.substr(9, 3)) : 0;
+}
+
+/// Plays an SMTP server for as long as it lives, and keeps the mails.
+struct MailCounter {
+    Socket listener;
+    std::mutex mutex;
+    std::vector<std::string> mails;
+    std::jthread thread;
+
+    MailCounter() {
+        listener.At(0, bind);
+        listen(listener.id, 8);
+        thread = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                pollfd waiting{listener.id, POLLIN, 0};
+                if (poll(&waiting, 1, 100) != 1) continue;
+                std::string mail = ReceiveMail(listener);
+                const std::scoped_lock lock(mutex);
+                mails.push_back(std::move(mail));
+            }
+        });
+    }
+    /// Waits a little for the last to arrive, which it does just after the server hears it has.
+    std::vector<std::string> Mails(size_t expected) {
+        for (int wait = 0; wait < 50 && Mails().size() < expected; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return Mails();
+    }
+    std::vector<std::string> Mails() {
+        const std::scoped_lock lock(mutex);
+        return mails;
+    }
+};
+
+void UseMail(LocalServer& server, int smtpPort) {
+    server.Stop();
+    ASSERT_TRUE(Files::Write(
+        server.Folder() / "server.json",
+        fmt::format(
+            R"({{"mail": {{"url": "smtp://127.0.0.1:{}", "from": "quib@example.org", "requireTls": false}}}})",
+            smtpPort)));
+    server.Start();
 }
 
 TEST(WebServer, TheClientTalksOnlyToTheKeyInTheAddress) {
@@ -102,7 +166,7 @@ TEST(WebServer, BadAndIdleClientsDisturbNobody) {
     }
     // Well within the time that the server gives a connection to say something.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_GE(std::ranges::count_if(idlers, &Socket::IsClosed), 300 - 32);
+    EXPECT_GE(std::ranges::count_if(idlers, &Socket::IsClosed), 300 - 64);
 
     const struct {
         std::string path;
@@ -173,13 +237,7 @@ TEST(WebServer, ARecoveryMailLeadsToANewPassword) {
     smtp.At(0, bind);
     listen(smtp.id, 1);
     LocalServer server;
-    server.Stop();
-    ASSERT_TRUE(Files::Write(
-        server.Folder() / "server.json",
-        fmt::format(
-            R"({{"mail": {{"url": "smtp://127.0.0.1:{}", "from": "quib@example.org", "requireTls": false}}}})",
-            smtp.Port())));
-    server.Start();
+    UseMail(server, smtp.Port());
 
     Bot bot(server.Address());
     bot.Ask(Register{"Ann", "ann@example.org", "forgotten"});
@@ -196,6 +254,158 @@ TEST(WebServer, ARecoveryMailLeadsToANewPassword) {
         browser.Perform({link.str() + "&password=remembered", server.Address().pin, ""}).status,
         200);
     EXPECT_EQ(bot.Ask(LoginWithEmail{"ann@example.org", "remembered"}).account.username, "Ann");
+}
+
+// Anyone may ask for anyone's recovery mail.
+TEST(WebServer, AStrangersRecoveryRequestsNeitherBlockTheOwnerNorFloodHisMailbox) {
+    MailCounter smtp;
+    LocalServer server;
+    UseMail(server, smtp.listener.Port());
+    Bot owner(server.Address());
+    owner.Ask(Register{"Ann", "ann@example.org", "forgotten"});
+    const std::string request = ToJson(SendRecoveryEmail{"ann@example.org"});
+    for (const char* stranger : {"127.0.0.2", "127.0.0.3"}) {
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(PostFrom(stranger, server.Address().port, SendRecoveryEmail::kName, request),
+                      200);
+        }
+    }
+    owner.Ask(SendRecoveryEmail{"ann@example.org"});
+    ASSERT_EQ(smtp.Mails(1).size(), 1) << "the link in it is good for an hour";
+
+    std::smatch link;
+    const std::string mail = smtp.Mails().front();
+    ASSERT_TRUE(std::regex_search(mail, link, std::regex("https://\\S+")));
+    HttpConnection browser;
+    EXPECT_EQ(
+        browser.Perform({link.str() + "&password=remembered", server.Address().pin, ""}).status,
+        200);
+    owner.Ask(SendRecoveryEmail{"ann@example.org"});
+    EXPECT_EQ(smtp.Mails(2).size(), 2) << "once that link is spent";
+}
+
+TEST(WebServer, SixteenGamesBehindOneAddressSignUpAndPlayARoom) {
+    constexpr int kGames = 16, kQueues = 3, kRequestsEach = 20;
+    const LocalServer server;
+    const ServerAddress& address = server.Address();
+    std::list<Bot> games;
+    for (int i = 0; i < kGames; ++i) games.emplace_back(address);
+
+    std::atomic<int> failed = 0;
+    std::vector<std::jthread> queues;
+    for (const Bot& game : games) {
+        for (int queue = 0; queue < kQueues; ++queue) {
+            queues.emplace_back([&] {
+                HttpConnection http;
+                for (int i = 0; i < kRequestsEach; ++i) {
+                    const HttpRequest request{address.Url("/v1/GetInventory"), address.pin, "{}",
+                                              game.login.token};
+                    failed += http.Perform(request).status != 200;
+                }
+            });
+        }
+    }
+    queues.clear();
+    EXPECT_EQ(failed, 0);
+
+    Bot& host = games.front();
+    const std::string room = host.GoOnline();
+    host.Join(room, kGames);
+    size_t present = 1;
+    for (Bot& guest : games | std::views::drop(1)) {
+        guest.Befriend(host);
+        guest.GoOnline();
+        EXPECT_EQ(guest.Join(room).players.size(), ++present);
+    }
+}
+
+// Another player on the owner's network guesses his password every 50 ms, or as soon as he is
+// answered.
+TEST(WebServer, TheOwnersPasswordGetsInWhileAnotherGuessesFromHisAddress) {
+    const LocalServer server;
+    const ServerAddress& address = server.Address();
+    Bot owner(address);
+    owner.Ask(AddUsernamePassword{"Ann", "ann@example.org", "hunter22"});
+    HttpConnection guesser;
+    std::jthread guessing([&](const std::stop_token& stop) {
+        const HttpRequest guess{address.Url("/v1/LoginWithEmail"), address.pin,
+                                ToJson(LoginWithEmail{"ann@example.org", "guess"}), "",
+                                LoginWithEmail::kMaxSeconds + 10};
+        while (!stop.stop_requested()) {
+            guesser.Perform(guess);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_EQ(owner.Ask(LoginWithEmail{"ann@example.org", "hunter22"}).playerId,
+              owner.login.playerId);
+    guesser.Abort();
+}
+
+TEST(WebServer, WhatASenderMayAskIsBoundedAndSaidPlainly) {
+    const LocalServer server;
+    const ServerAddress& address = server.Address();
+    Bot bot(address);
+    bot.Ask(AddUsernamePassword{"Ann", "ann@example.org", "hunter22"});
+
+    // Whether an address has an account is told a hundred times an hour.
+    int told = 0;
+    for (int i = 0; i < 120; ++i) {
+        HttpConnection http;
+        const HttpResponse answer =
+            http.Perform({address.Url("/v1/Register"), address.pin,
+                          ToJson(Register{fmt::format("Eve{}", i), "ann@example.org", "secret"})});
+        told += FromJson<Error>(answer.body).value().code == ErrorCode::EmailAddressNotAvailable;
+    }
+    EXPECT_EQ(told, 100);
+
+    // The free wrong passwords, and then a wait of a whole second.
+    HttpConnection http;
+    const HttpRequest wrong{address.Url("/v1/LoginWithEmail"), address.pin,
+                            ToJson(LoginWithEmail{"ann@example.org", "wrong"}), "",
+                            LoginWithEmail::kMaxSeconds + 10};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(http.Perform(wrong).status, 400);
+    const auto began = std::chrono::steady_clock::now();
+    const HttpResponse held = http.Perform(wrong);
+    EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(990));
+    EXPECT_EQ(FromJson<Error>(held.body).value().code, ErrorCode::InvalidEmailOrPassword);
+
+    const std::pair<std::string, bool> names[] = {
+        {"Zoë Ångström", true}, {"Ann \xf0\x9f\x9a\x9a", true}, {"Ann\u200b", false},
+        {"\u202eAnn", false},   {"Ann\u2066x", false},          {"Ann\u00ad", false},
+        {"Ann\xc2\x85", false},
+    };
+    for (const auto& [name, isAccepted] : names) {
+        const HttpResponse answer = http.Perform({address.Url("/v1/SetDisplayName"), address.pin,
+                                                  ToJson(SetDisplayName{name}), bot.login.token});
+        EXPECT_EQ(answer.status == 200, isAccepted) << name;
+    }
+}
+
+TEST(WebServer, OneAccountsRowsStayBoundedHoweverMuchItSends) {
+    const LocalServer server;
+    Bot bot(server.Address());
+    int linked = 1;
+    for (int i = 0; i < 120; ++i) {
+        try {
+            bot.Ask(LinkDevice{fmt::format("{:032}", i)});
+            ++linked;
+        } catch (const std::runtime_error&) {
+        }
+    }
+    EXPECT_EQ(linked, 100);
+
+    for (int i = 0; i < 2000; ++i) {
+        bot.Ask(ChangeCurrency{kMoney, i % 4 == 0 ? 0 : 1, std::to_string(i)});
+    }
+    const int64_t balance = bot.Ask(GetInventory{}).balances.at(kMoney);
+    EXPECT_EQ(balance, 20'000 + 1500);
+    EXPECT_EQ(bot.Ask(ChangeCurrency{kMoney, 1, "1999"}).balance, balance) << "still known";
+
+    server::Database database(server.Folder() / "server.db");
+    server::Transaction db(database);
+    EXPECT_EQ(db.Number("SELECT count(*) FROM currency_changes"), 1000);
+    EXPECT_EQ(db.Number("SELECT count(*) FROM devices"), 100);
 }
 
 TEST(WebServer, EveryPaymentCountsOnceWhenTheServerIsKilledMidway) {

@@ -8,6 +8,7 @@
 #include "bots/game_session.h"
 #include "content/worlds/world_plan.h"
 #include "multiplayer/multiplayer_matchmaker.h"
+#include "online/backend_authentication.h"
 #include "online/messaging_auth.h"
 #include "platform/client_settings.h"
 #include "platform/clock.h"
@@ -71,9 +72,13 @@ void Drain(std::list<Bot>& bots) {
 /// Joins a room of bots, each of which brings a truck that is then made like the player's own.
 std::vector<Handle<TruckMainSlave>> FillRoom(GameSession& game, std::list<Bot>& bots,
                                              const ServerAddress& server) {
+    // The game's own account, which must be the friend of the host to join his room.
+    Bot player(server, AndroidIdRetriever::Retrieve());
     std::string room;
     while (bots.size() < kCopies) {
         Bot& bot = bots.emplace_back(server);
+        if (bots.size() == 1) bot.Befriend(player);
+        if (bots.size() > 1) bot.Befriend(bots.front());
         const std::string name = bot.GoOnline();
         if (room.empty()) room = name;
         const int actor = bot.Join(room, room == name ? relay::kMaxPlayers : 0).actor;
@@ -179,7 +184,9 @@ void MeasureCapacity(const ServerAddress& server) {
         while (bots.size() < count) {
             const bool isHost = bots.size() % kSeats == 0;
             if (isHost) Drain(bots);
+            Bot* host = isHost ? nullptr : &*std::prev(bots.end(), bots.size() % kSeats);
             Bot& bot = bots.emplace_back(server);
+            if (host) bot.Befriend(*host);
             const std::string name = bot.GoOnline();
             if (isHost) room = name;
             views.push_back(bot.Join(room, isHost ? kSeats : 0).actor * relay::kViewsPerActor + 1);

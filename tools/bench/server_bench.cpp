@@ -1,10 +1,14 @@
 #include <atomic>
 #include <list>
+#include <ranges>
 #include <thread>
+
+#include <fmt/core.h>
 
 #include "bench/bench.h"
 #include "bots/bot.h"
 #include "bots/child_process.h"
+#include "bots/forgery.h"
 #include "platform/files.h"
 
 namespace quib {
@@ -27,7 +31,8 @@ int PlayRound(Bot& bot, int round) {
     return 4;
 }
 
-void MeasureServer() {
+/// Throughput, with the limits raised for a crowd from this one machine.
+void MeasureLoad() {
     const TemporaryFolder data;
     ServerProcess::AllowCrowdFromOneAddress(data.Path());
     const ServerProcess server(data.Path());
@@ -48,6 +53,146 @@ void MeasureServer() {
 
     Report("server.requests_per_s", requests / watch.Seconds());
     Report("server.idle_rss_mib", idleMib);
+}
+
+/// Sixteen new games behind one address, as at a party: each signs up, plays rounds on its three
+/// queues of requests at once, and joins the first one's room. The rest run on the usual limits.
+void MeasureHousehold(const ServerAddress& address) {
+    constexpr int kGames = 16, kQueues = 3, kRounds = 5;
+    std::atomic<int> asked = 0, failed = 0;
+    const auto attempt = [&](const std::function<void()>& request) {
+        ++asked;
+        try {
+            request();
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    };
+    const Stopwatch watch;
+    std::list<std::optional<Bot>> games(kGames);
+    for (std::optional<Bot>& game : games) attempt([&] { game.emplace(address); });
+    std::vector<std::jthread> queues;
+    for (std::optional<Bot>& game : games) {
+        if (!game) continue;
+        attempt([&] { game->Name(); });
+        for (int queue = 0; queue < kQueues; ++queue) {
+            queues.emplace_back([&, queue] {
+                HttpConnection http;
+                const auto ask = [&](const auto& request) {
+                    attempt([&] {
+                        const HttpResponse answer = http.Perform(
+                            {address.Url(std::string("/v1/") + request.kName), address.pin,
+                             backend::ToJson(request), game->login.token});
+                        if (answer.status != 200) throw std::runtime_error(answer.body);
+                    });
+                };
+                for (int round = 0; round < kRounds; ++round) {
+                    ask(backend::ChangeCurrency{backend::kMoney, 10,
+                                                fmt::format("{}-{}", queue, round)});
+                    ask(backend::GetUserData{.keys = {"MainSaves", "transactionIndex"}});
+                    ask(backend::GetInventory{});
+                }
+            });
+        }
+    }
+    queues.clear();
+    std::string room;
+    int inRoom = 0;
+    for (std::optional<Bot>& game : games) {
+        if (!game) continue;
+        attempt([&] {
+            if (!room.empty()) game->Befriend(*games.front());
+            const std::string name = game->GoOnline();
+            if (room.empty()) room = name;
+            inRoom = std::ssize(game->Join(room, room == name ? kGames : 0).players);
+        });
+    }
+    Report("server.household_failures", failed);
+    Report("server.household_requests", asked);
+    Report("server.household_in_room", inRoom);
+    Report("server.household_s", watch.Seconds());
+}
+
+/// Another player on the owner's network guesses the owner's password every 50 ms for half a
+/// minute before the owner tries his own.
+void MeasureOwnerUnderFlood(const ServerAddress& address) {
+    Bot owner(address);
+    const std::string email = owner.Name() + "@example.org";
+    HttpConnection guesser;
+    std::jthread guessing([&](const std::stop_token& stop) {
+        const HttpRequest guess{address.Url("/v1/LoginWithEmail"), address.pin,
+                                backend::ToJson(backend::LoginWithEmail{email, "guess"}), "",
+                                backend::LoginWithEmail::kMaxSeconds + 10};
+        while (!stop.stop_requested()) {
+            guesser.Perform(guess);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(30));
+    const Stopwatch watch;
+    bool isIn = false;
+    try {
+        isIn = owner.Ask(backend::LoginWithEmail{email, owner.Name()}).playerId ==
+               owner.login.playerId;
+    } catch (const std::exception&) {
+    }
+    Report("server.owner_login_s", isIn ? watch.Seconds() : -1);
+    guesser.Abort();
+}
+
+/// Honest players connecting to the relay while forged requests to connect from 40 addresses,
+/// more than it has slots, are never confirmed.
+void MeasureHalfOpenFlood(const ServerAddress& address) {
+    constexpr int kHonest = 17;
+    std::list<Bot> honest;
+    for (int i = 0; i < kHonest; ++i) honest.emplace_back(address);
+    const int port = honest.front().Ask(backend::GetRoomToken{}).relayPort;
+    int connected = 0;
+    for (Bot& bot : honest) {
+        SendUnconfirmedConnects(port, 40, 32);
+        try {
+            connected += !bot.GoOnline().empty();
+        } catch (const std::exception&) {
+        }
+    }
+    Report("server.half_open_flood_honest_share", static_cast<double>(connected) / kHonest);
+}
+
+/// One account asks for all that it can for ten seconds: devices linked, and changes of money
+/// that each carry a request id of their own. The request ids that are remembered are counted by
+/// repeating them from the newest, until one is applied as new.
+void MeasureRowsPerAccount(const ServerAddress& address) {
+    Bot bot(address);
+    int devices = 1, changes = 0;
+    const Stopwatch watch;
+    for (int i = 0; watch.Seconds() < 10; ++i) {
+        try {
+            bot.Ask(backend::LinkDevice{fmt::format("{:032}", i)});
+            ++devices;
+        } catch (const std::exception&) {
+        }
+        bot.Ask(backend::ChangeCurrency{backend::kMoney, 0, fmt::format("zero{}", i)});
+        bot.Ask(backend::ChangeCurrency{backend::kMoney, 1, std::to_string(changes++)});
+    }
+    int remembered = 0;
+    for (int change = changes - 1; change >= 0; --change, ++remembered) {
+        const auto answer =
+            bot.Ask(backend::ChangeCurrency{backend::kMoney, 1, std::to_string(change)});
+        if (answer.balance != 20'000 + changes) break;
+    }
+    Report("server.device_rows_per_account", devices);
+    Report("server.currency_rows_per_account", remembered);
+    Report("server.currency_changes_sent", changes);
+}
+
+void MeasureServer() {
+    MeasureLoad();
+    const TemporaryFolder data;
+    const ServerProcess server(data.Path());
+    MeasureHousehold(server.address);
+    MeasureOwnerUnderFlood(server.address);
+    MeasureHalfOpenFlood(server.address);
+    MeasureRowsPerAccount(server.address);
 }
 
 const BenchGroup kGroup("server", MeasureServer);

@@ -16,15 +16,36 @@ constexpr auto kPollInterval = 200us;
 
 }  // namespace
 
-Bot::Bot(ServerAddress address) : address(std::move(address)) {
-    std::random_device random;
-    const std::string deviceId = fmt::format("{:016x}{:016x}", random(), random());
+Bot::Bot(ServerAddress address)
+    : Bot(std::move(address), [] {
+          std::random_device random;
+          return fmt::format("{:016x}{:016x}", random(), random());
+      }()) {}
+
+Bot::Bot(ServerAddress address, const std::string& deviceId) : address(std::move(address)) {
     login = Ask(backend::LoginWithDevice{deviceId, true});
 }
 
 HttpResponse Bot::Post(const std::string& operation, std::string json) {
-    return http.Perform(
-        {address.Url("/v1/" + operation), address.pin, std::move(json), login.token});
+    HttpRequest request{address.Url("/v1/" + operation), address.pin, std::move(json), login.token};
+    if (operation == backend::LoginWithEmail::kName) {
+        request.seconds += backend::LoginWithEmail::kMaxSeconds;
+    }
+    return http.Perform(request);
+}
+
+std::string Bot::Name() {
+    if (login.account.username.empty()) {
+        std::random_device random;
+        const std::string name = fmt::format("bot{:08x}{:08x}", random(), random());
+        login.account = Ask(backend::AddUsernamePassword{name, name + "@example.org", name});
+    }
+    return login.account.username;
+}
+
+void Bot::Befriend(Bot& other) {
+    Ask(backend::AddFriend{other.Name()});
+    other.Ask(backend::AddFriend{Name()});
 }
 
 void Bot::Knock(const backend::RoomToken& token) {

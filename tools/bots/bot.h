@@ -21,6 +21,8 @@ public:
 
     /// Signs in as a new device with a new account.
     explicit Bot(ServerAddress address);
+    /// Signs in as this device, with its account, or a new one when it has none.
+    Bot(ServerAddress address, const std::string& deviceId);
 
     /// Throws when the server refuses.
     template <class Request>
@@ -29,6 +31,11 @@ public:
         if (!response.error.empty()) throw std::runtime_error(response.error + " " + response.body);
         return backend::FromJson<typename Request::Result>(response.body).value();
     }
+
+    /// Gives this bot a user name when it has none yet, and returns it.
+    std::string Name();
+    /// Makes the two friends on both sides, which is what they need to see and join each other.
+    void Befriend(Bot& other);
 
     /// Connects to the relay and says hello with this token, without waiting for the answer.
     void Knock(const backend::RoomToken& token);

@@ -73,8 +73,8 @@ ServerProcess::ServerProcess(const std::string& dataFolder, int port)
 
 void ServerProcess::AllowCrowdFromOneAddress(const std::string& dataFolder) {
     constexpr const char* kSettings = R"({"limitsPerAddress": {"newAccountsPerHour": 100000,
-        "newAccountsPerDay": 100000, "newPasswordsPerHour": 100000, "webConnections": 3000,
-        "relayConnections": 1024}})";
+        "newAccountsPerDay": 100000, "newPasswordsPerHour": 100000, "emailChecksPerHour": 100000,
+        "webConnections": 3000, "webConnectionsWhenBusy": 3000, "relayConnections": 1024}})";
     if (!Files::Write(std::filesystem::path(dataFolder) / "server.json", kSettings)) {
         throw std::runtime_error("cannot write the server's settings");
     }

@@ -72,6 +72,9 @@ void Backend::Post(const Object* owner, const char* operation, std::string json,
                    OnError onError) {
     const std::string token = instance->token;
     HttpRequest request{.json = std::move(json), .bearerToken = token};
+    if (std::string_view(operation) == backend::LoginWithEmail::kName) {
+        request.seconds += backend::LoginWithEmail::kMaxSeconds;
+    }
     if (const std::optional<ServerAddress>& server = Settings().server) {
         request.url = server->Url(std::string("/v1/") + operation);
         request.pin = server->pin;

@@ -8,7 +8,6 @@ namespace quib {
 namespace {
 
 constexpr long kConnectSeconds = 4;
-constexpr long kRequestSeconds = 12;
 constexpr size_t kMaxResponseBytes = 8 << 20;
 
 size_t Append(char* data, size_t, size_t count, std::string* body) {
@@ -34,7 +33,7 @@ HttpResponse HttpConnection::Perform(const HttpRequest& request) {
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    set(CURLOPT_TIMEOUT, kRequestSeconds);
+    set(CURLOPT_TIMEOUT, request.seconds);
     set(CURLOPT_WRITEFUNCTION, &Append);
     set(CURLOPT_WRITEDATA, &response.body);
     set(CURLOPT_NOPROGRESS, 0L);

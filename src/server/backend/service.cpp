@@ -46,7 +46,8 @@ Service::Service(Database& database, const OperatorFiles& files)
       files(files),
       accountsByPeerHourly(LimitOf(files.Settings().limitsPerAddress.newAccountsPerHour), 3600),
       accountsByPeerDaily(LimitOf(files.Settings().limitsPerAddress.newAccountsPerDay), 24 * 3600),
-      passwordsByPeer(LimitOf(files.Settings().limitsPerAddress.newPasswordsPerHour), 3600) {
+      passwordsByPeer(LimitOf(files.Settings().limitsPerAddress.newPasswordsPerHour), 3600),
+      emailChecksByPeer(LimitOf(files.Settings().limitsPerAddress.emailChecksPerHour), 3600) {
     Offer<LoginWithDevice, LoginWithEmail, LoginWithFacebook, LoginWithGoogle, Register,
           SendRecoveryEmail>(/*needsToken=*/false);
     Offer<RenewToken, LinkDevice, LinkFacebook, UnlinkFacebook, LinkGoogle, AddUsernamePassword,
@@ -73,6 +74,20 @@ Service::Answer Service::Serve(const Request& request) {
     }
 }
 
+bool Service::Hold(int64_t ms) {
+    std::unique_lock lock(holdMutex);
+    return !holdsEnded.wait_for(lock, std::chrono::milliseconds(ms),
+                                [this] { return areHoldsEnded; });
+}
+
+void Service::EndHolds() {
+    {
+        const std::scoped_lock lock(holdMutex);
+        areHoldsEnded = true;
+    }
+    holdsEnded.notify_all();
+}
+
 std::string Service::Authenticate(std::string_view token) {
     Transaction db(database);
     const std::optional<std::string> player = kSignInToken.PlayerOf(db, token, now());
@@ -92,8 +107,11 @@ std::optional<std::string> Service::AdmitToRelay(std::string_view playerId,
 
 std::set<std::string> Service::FriendsOf(std::string_view playerId) {
     std::set<std::string> friends;
-    for (Transaction::Row& row :
-         Transaction(database).Rows("SELECT friend FROM friends WHERE player = ?", {playerId})) {
+    // Adding someone needs no consent, so a list of one's own says nothing about the others.
+    for (Transaction::Row& row : Transaction(database).Rows(
+             "SELECT mine.friend FROM friends mine JOIN friends theirs ON theirs.player = "
+             "mine.friend AND theirs.friend = mine.player WHERE mine.player = ?",
+             {playerId})) {
         friends.insert(std::move(row[0]));
     }
     return friends;

@@ -3,9 +3,12 @@
 /// transaction, and are on the disk before it answers.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,7 +28,7 @@ public:
         std::string_view operation;
         std::string_view body;
         std::string_view token;
-        std::string peer;  ///< The network address that it came from.
+        std::string peer;  ///< Who sent it: its network address, or that of its IPv6 network.
     };
     struct Answer {
         int httpStatus;
@@ -36,6 +39,14 @@ public:
     int relayPort = 0;
     /// Seconds since 1970.
     std::function<int64_t()> now = [] { return std::time(nullptr); };
+    /// Milliseconds on a clock that never goes back, for the waits between password attempts.
+    std::function<int64_t()> nowMs = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    /// Holds the calling request for so many milliseconds; false when the server stops meanwhile.
+    std::function<bool(int64_t)> sleep = [this](int64_t ms) { return Hold(ms); };
 
     Service(Database& database, const OperatorFiles& files);
 
@@ -44,10 +55,14 @@ public:
     void ResetPassword(std::string_view token, std::string_view password);
     /// Uses up a room token, and gives the name under which its player appears in rooms.
     std::optional<std::string> AdmitToRelay(std::string_view playerId, std::string_view token);
-    /// The ids on a player's friend list.
+    /// The players whom a player has on his friend list and who have him on theirs.
     std::set<std::string> FriendsOf(std::string_view playerId);
+    /// Ends every hold at once and refuses what was held, for the server is stopping.
+    void EndHolds();
 
 private:
+    static constexpr int64_t kLongestWaitMs = backend::LoginWithEmail::kMaxSeconds * 1000;
+
     struct Caller {
         std::string player;  ///< Empty in the operations that are open to all.
         std::string peer;
@@ -60,6 +75,7 @@ private:
 
     template <class... Requests>
     void Offer(bool needsToken);
+    bool Hold(int64_t ms);
     std::string Authenticate(std::string_view token);
 
     // service_accounts.cpp
@@ -78,9 +94,11 @@ private:
     backend::Done Handle(const Caller&, const backend::SetContactEmail&);
     backend::Done Handle(const Caller&, const backend::SendRecoveryEmail&);
     std::string CreatePlayer(Transaction& db);
-    /// Refuses when the sender has made too many accounts of late.
-    void CountNewAccount(const Caller& caller);
-    void CountNewPassword(const Caller& caller);
+    /// Refuses when the sender has made too many accounts of late, and then spends none of the
+    /// allowance of new passwords either.
+    void CountNewAccount(const Caller& caller, bool withPassword);
+    /// Each answer about an e-mail address says whether it has an account.
+    void CountEmailCheck(const Caller& caller);
     backend::Login SignInAndCommit(Transaction& db, const std::string& player);
 
     // service_data.cpp
@@ -99,14 +117,23 @@ private:
 
     Database& database;
     const OperatorFiles& files;
+    std::mutex holdMutex;
+    std::condition_variable holdsEnded;
+    bool areHoldsEnded = false;  ///< The server is stopping, and holds no log-in any longer.
     std::map<std::string, Operation, std::less<>> operations;
-    // By sender, so that a stranger's attempts cost nobody else anything.
-    Backoff attemptsByPeer{30, 300};  ///< Wrong passwords and recovery mails.
-    Backoff passwordsByPeerAndAccount{5, 300};
+    // By sender, for what no token covers, so that a stranger's attempts cost nobody else
+    // anything. They are sized so that a household behind one address never meets them.
+    Backoff attemptsByPeer{100, kLongestWaitMs};  ///< Wrong passwords over all accounts.
+    Backoff passwordsByPeerAndAccount{5, kLongestWaitMs};
     Throttle accountsByPeerHourly;
     Throttle accountsByPeerDaily;
-    Throttle passwordsByPeer;  ///< New passwords, each of which costs a hash.
-    Throttle mailsByAccount{3, 3600};
+    Throttle passwordsByPeer;  ///< Registrations, each of which costs a hash.
+    Throttle emailChecksByPeer;
+    // By account, for what a signed-in player does.
+    Throttle namesByAccount{10, 3600};  ///< Requests for a user name and password.
+    /// Recovery mails, whoever asks. The link in the last one stays good for an hour, so a request
+    /// within this time is answered without another mail.
+    Throttle mailsByAccount{1, 15 * 60};
 };
 
 }  // namespace quib::server

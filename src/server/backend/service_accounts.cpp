@@ -17,6 +17,8 @@ namespace {
 
 /// A device id is as good as a password, so it must be too long to guess.
 constexpr size_t kMinDeviceIdLength = 32;
+/// Far more than anyone installs the game on, but a bound on what one account can store.
+constexpr int64_t kMaxDevicesPerAccount = 100;
 
 struct Credentials {
     std::string_view username;
@@ -98,13 +100,18 @@ void RefuseUnless(bool isWithinLimit) {
 
 }  // namespace
 
-void Service::CountNewAccount(const Caller& caller) {
-    RefuseUnless(accountsByPeerHourly.Try(caller.peer, now()) &&
-                 accountsByPeerDaily.Try(caller.peer, now()));
+void Service::CountNewAccount(const Caller& caller, bool withPassword) {
+    if (withPassword) {
+        RefuseUnless(TryAll({&accountsByPeerHourly, &accountsByPeerDaily, &passwordsByPeer},
+                            caller.peer, now()));
+    } else {
+        RefuseUnless(TryAll({&accountsByPeerHourly, &accountsByPeerDaily}, caller.peer, now()));
+    }
 }
 
-void Service::CountNewPassword(const Caller& caller) {
-    RefuseUnless(passwordsByPeer.Try(caller.peer, now()));
+void Service::CountEmailCheck(const Caller& caller) {
+    RefuseUnless(caller.player.empty() ? emailChecksByPeer.Try(caller.peer, now())
+                                       : namesByAccount.Try(caller.player, now()));
 }
 
 std::string Service::CreatePlayer(Transaction& db) {
@@ -130,20 +137,24 @@ Login Service::Handle(const Caller& caller, const LoginWithDevice& request) {
         if (!request.createAccount) {
             throw Refusal(ErrorCode::AccountNotFound, "This device has no account.");
         }
-        CountNewAccount(caller);
+        CountNewAccount(caller, /*withPassword=*/false);
         player = CreatePlayer(db);
         StoreDevice(db, request.deviceId, *player);
     }
     return SignInAndCommit(db, *player);
 }
 
+/// Each attempt counts as a failure at once and waits out what its sender owes, and only then is
+/// its password checked. So however fast others fail on the same sender and account, the right
+/// password gets in after the longest wait, while guesses come no faster than the waits allow.
 Login Service::Handle(const Caller& caller, const LoginWithEmail& request) {
     const std::string triesKey = caller.peer + " " + AccountKey(request.email);
-    // Neither counts the attempt unless both let it, or one would stretch the other's wait.
-    RefuseUnless(attemptsByPeer.MayTry(caller.peer, now()) &&
-                 passwordsByPeerAndAccount.MayTry(triesKey, now()));
-    RefuseUnless(attemptsByPeer.Try(caller.peer, now()) &&
-                 passwordsByPeerAndAccount.Try(triesKey, now()));
+    const int64_t wait = std::max(attemptsByPeer.Fail(caller.peer, nowMs()),
+                                  passwordsByPeerAndAccount.Fail(triesKey, nowMs()));
+    if (wait > 0 && !sleep(wait)) {
+        throw Refusal(ErrorCode::TooManyAttempts,
+                      "The server is stopping. Please try again later.");
+    }
 
     const std::string hash =
         Transaction(database)
@@ -186,12 +197,12 @@ Done Service::Handle(const Caller&, const LinkGoogle&) {
 Login Service::Handle(const Caller& caller, const Register& request) {
     CheckCredentials(request);
     if (!request.displayName.empty()) CheckDisplayName(request.displayName);
+    CountEmailCheck(caller);
     {
         Transaction db(database);
         CheckAvailable(db, "", request.username, request.email);
     }
-    CountNewPassword(caller);
-    CountNewAccount(caller);
+    CountNewAccount(caller, /*withPassword=*/true);
     const Credentials credentials{request.username, request.email, HashPassword(request.password)};
 
     Transaction db(database);
@@ -217,18 +228,23 @@ Done Service::Handle(const Caller& caller, const LinkDevice& request) {
     if (owner && owner != caller.player) {
         throw Refusal(ErrorCode::DeviceAlreadyClaimed, "This device belongs to another account.");
     }
-    if (!owner) StoreDevice(db, request.deviceId, caller.player);
+    if (owner) return {};
+    if (db.Number("SELECT count(*) FROM devices WHERE player = ?", {caller.player}) >=
+        kMaxDevicesPerAccount) {
+        throw Refusal(ErrorCode::LimitExceeded, "This account has too many devices.");
+    }
+    StoreDevice(db, request.deviceId, caller.player);
     db.Commit();
     return {};
 }
 
 Account Service::Handle(const Caller& caller, const AddUsernamePassword& request) {
     CheckCredentials(request);
+    CountEmailCheck(caller);
     {
         Transaction db(database);
         CheckAvailable(db, caller.player, request.username, request.email);
     }
-    CountNewPassword(caller);
     const Credentials credentials{request.username, request.email, HashPassword(request.password)};
 
     Transaction db(database);
@@ -252,14 +268,16 @@ Done Service::Handle(const Caller& caller, const SetContactEmail& request) {
     return {};
 }
 
+/// Anyone may ask for anyone's mail, so what one asker does must neither flood the owner with mail
+/// nor use up his own requests: a mail goes at most every quarter of an hour, and a request in
+/// between is answered as sent, because the link in the last mail still works.
 Done Service::Handle(const Caller& caller, const SendRecoveryEmail& request) {
     const MailSettings& mail = files.Settings().mail;
     if (mail.url.empty()) throw Refusal(ErrorCode::MailNotSetUp, "This server sends no mail.");
     CheckEmail(request.email);
-    RefuseUnless(attemptsByPeer.Try(caller.peer, now()) &&
-                 mailsByAccount.Try(AccountKey(request.email), now()));
+    CountEmailCheck(caller);
 
-    std::string recipient, token;
+    std::string player, recipient, token;
     {
         Transaction db(database);
         const std::vector<Transaction::Row> rows = db.Rows(
@@ -268,14 +286,22 @@ Done Service::Handle(const Caller& caller, const SendRecoveryEmail& request) {
         if (rows.empty()) {
             throw Refusal(ErrorCode::NoContactEmailAddress, "No account can be reached there.");
         }
-        token = kResetToken.Issue(db, rows[0][0], now());
+        player = rows[0][0];
+        if (!mailsByAccount.Try(player, now())) return {};
+        token = kResetToken.Issue(db, player, now());
         recipient = rows[0][1];
         db.Commit();
     }
-    SendMail(mail, recipient, "Your Quib password",
-             fmt::format("Open this link within an hour to choose a new password:\n\n{}\n\n"
-                         "If you did not ask for this, there is nothing to do.",
-                         address.Url("/reset?token=" + token)));
+    try {
+        SendMail(mail, recipient, "Your Quib password",
+                 fmt::format("Open this link within an hour to choose a new password:\n\n{}\n\n"
+                             "If you did not ask for this, there is nothing to do.",
+                             address.Url("/reset?token=" + token)));
+    } catch (...) {
+        // No mail went, so the next request must not be answered as if one had.
+        mailsByAccount.Forgive(player);
+        throw;
+    }
     return {};
 }
 
@@ -293,6 +319,8 @@ void Service::ResetPassword(std::string_view token, std::string_view password) {
         purpose.RevokeAll(db, *player);
     }
     db.Commit();
+    // The link in the last mail is spent, so the next request gets a mail of its own.
+    mailsByAccount.Forgive(*player);
 }
 
 }  // namespace quib::server

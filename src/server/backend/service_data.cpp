@@ -17,8 +17,13 @@ constexpr int64_t kMaxDataBytes = 1 << 20;
 constexpr int64_t kMaxFriends = 100;
 constexpr size_t kMaxEventBytes = 4 << 10;
 constexpr int64_t kEventsPerPlayer = 100;  ///< The newest; so nobody can push out another's.
+/// Changes of money whose request ids are remembered, the newest. A game repeats only the one
+/// change that it has not had answered yet.
+constexpr int64_t kChangesPerPlayer = 1000;
 
-CurrencyChange ApplyOnce(Transaction& db, std::string_view player, const ChangeCurrency& change) {
+/// A change that must never be applied again, such as a reward paid once, is remembered for ever.
+CurrencyChange ApplyOnce(Transaction& db, std::string_view player, const ChangeCurrency& change,
+                         bool isForever = false) {
     const std::optional<int64_t> balance = db.Number(
         "SELECT amount FROM balances WHERE player = ? AND currency = ?", {player, change.currency});
     if (!balance) throw Refusal(ErrorCode::InvalidRequest, "There is no such currency.");
@@ -39,10 +44,20 @@ CurrencyChange ApplyOnce(Transaction& db, std::string_view player, const ChangeC
     if (change.amount > kMaxBalance - *balance) {
         throw Refusal(ErrorCode::BalanceTooHigh, "The balance cannot hold that much.");
     }
+    // Nothing to apply twice, so nothing to remember.
+    if (change.amount == 0) return {*balance, 0};
     db.Run("UPDATE balances SET amount = amount + ? WHERE player = ? AND currency = ?",
            {change.amount, player, change.currency});
-    db.Run("INSERT INTO currency_changes VALUES (?, ?, ?, ?)",
-           {player, change.requestId, change.amount, change.currency});
+    db.Run(
+        "INSERT INTO currency_changes (player, request_id, amount, currency, number) VALUES "
+        "(?1, ?2, ?3, ?4, CASE WHEN ?5 THEN NULL ELSE (SELECT coalesce(max(number), 0) + 1 "
+        "FROM currency_changes WHERE player = ?1) END)",
+        {player, change.requestId, change.amount, change.currency, int64_t{isForever}});
+    // Those kept for ever have no number, and so are never among the oldest.
+    db.Run(
+        "DELETE FROM currency_changes WHERE player = ?1 AND number <= "
+        "(SELECT max(number) FROM currency_changes WHERE player = ?1) - ?2",
+        {player, kChangesPerPlayer});
     return {*balance + change.amount, change.amount};
 }
 
@@ -75,7 +90,8 @@ Inventory Service::Handle(const Caller& caller, const RunScript& request) {
         throw Refusal(ErrorCode::InvalidRequest, "There is no such script.");
     }
     Transaction db(database);
-    ApplyOnce(db, caller.player, {kMoney, files.Settings().accountReward, request.function});
+    ApplyOnce(db, caller.player, {kMoney, files.Settings().accountReward, request.function},
+              /*isForever=*/true);
     db.Commit();
     return {BalancesOf(db, caller.player)};
 }

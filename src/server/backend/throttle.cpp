@@ -1,6 +1,7 @@
 #include "server/backend/throttle.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quib::server {
 
@@ -19,27 +20,34 @@ void Throttle::Forgive(const std::string& key) {
     if (found != windows.end() && --found->second.attempts <= 0) windows.erase(found);
 }
 
-bool Backoff::Try(const std::string& key, int64_t now) {
-    const std::scoped_lock lock(mutex);
-    // A key that has been quiet for twice the longest wait has given up, or forgotten.
-    std::erase_if(records, [&](const auto& entry) {
-        return entry.second.lastAt + 2 * maxWaitSeconds <= now && entry.second.nextAt <= now;
-    });
-    Record& record = records[key];
-    if (now < record.nextAt) return false;
-    record.lastAt = now;
-    const int beyond = ++record.failures - freeAttempts;
-    if (beyond > 0) {
-        const int doublings = std::min(beyond - 1, 30);
-        record.nextAt = now + std::min(maxWaitSeconds, int64_t{1} << doublings);
+bool TryAll(std::initializer_list<Throttle*> throttles, const std::string& key, int64_t now) {
+    std::vector<Throttle*> taken;
+    for (Throttle* throttle : throttles) {
+        if (!throttle->Try(key, now)) {
+            for (Throttle* given : taken) given->Forgive(key);
+            return false;
+        }
+        taken.push_back(throttle);
     }
     return true;
 }
 
-bool Backoff::MayTry(const std::string& key, int64_t now) {
+int64_t Backoff::Fail(const std::string& key, int64_t nowMs) {
     const std::scoped_lock lock(mutex);
-    const auto found = records.find(key);
-    return found == records.end() || found->second.nextAt <= now;
+    // A key that has been quiet for twice the longest wait has given up, or forgotten.
+    std::erase_if(records, [&](const auto& entry) {
+        return entry.second.lastAt + 2 * maxWaitMs <= nowMs && entry.second.nextAt <= nowMs;
+    });
+    Record& record = records[key];
+    record.lastAt = nowMs;
+    // Each attempt is tried at the key's next turn, which comes a wait after the one before;
+    // but never later than the longest wait from now, where those that come meanwhile share it.
+    const int64_t turn = std::min(std::max(record.nextAt, nowMs), nowMs + maxWaitMs);
+    const int beyond = ++record.failures - freeFailures;
+    const int64_t wait =
+        beyond > 0 ? std::min(maxWaitMs, int64_t{1000} << std::min(beyond - 1, 30)) : 0;
+    record.nextAt = std::max(record.nextAt, turn + wait);
+    return turn - nowMs;
 }
 
 void Backoff::Forgive(const std::string& key) {

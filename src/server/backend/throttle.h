@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,18 +34,21 @@ private:
     std::map<std::string, Window> windows;
 };
 
-/// A few free attempts, and after them a wait before each further one that doubles each time,
-/// up to `maxWaitSeconds`. However long it goes on, the key may try again after that wait.
+/// Takes an attempt from each throttle for the key, or, when one of them refuses, from none.
+[[nodiscard]] bool TryAll(std::initializer_list<Throttle*> throttles, const std::string& key,
+                          int64_t now);
+
+/// A few free failures, and after them a wait between tries that doubles with each further one,
+/// from 1 s up to `maxWaitMs`. An attempt is never refused: it waits for its turn and is then
+/// tried, and however many others fail on the same key, its turn comes within the longest wait.
 class Backoff {
 public:
-    Backoff(int freeAttempts, int64_t maxWaitSeconds)
-        : freeAttempts(freeAttempts), maxWaitSeconds(maxWaitSeconds) {}
+    Backoff(int freeFailures, int64_t maxWaitMs)
+        : freeFailures(freeFailures), maxWaitMs(maxWaitMs) {}
 
-    /// Counts the attempt as a failure until it is forgiven, so that many at once wait too.
-    /// False while the key has to wait.
-    [[nodiscard]] bool Try(const std::string& key, int64_t now);
-    /// Whether Try would let it, without counting. For a check against several.
-    bool MayTry(const std::string& key, int64_t now);
+    /// Counts the attempt as a failure until it is forgiven, so that many at once wait too, and
+    /// returns how long it has to wait for its turn, in milliseconds.
+    [[nodiscard]] int64_t Fail(const std::string& key, int64_t nowMs);
     /// The attempt succeeded, and the key starts afresh.
     void Forgive(const std::string& key);
     /// The attempt was honest, but does not clear the key's record.
@@ -53,12 +57,12 @@ public:
 private:
     struct Record {
         int failures = 0;
-        int64_t nextAt = 0;  ///< When the key may try again.
+        int64_t nextAt = 0;  ///< The key's next turn, ms.
         int64_t lastAt = 0;
     };
 
-    int freeAttempts;
-    int64_t maxWaitSeconds;
+    int freeFailures;
+    int64_t maxWaitMs;
     std::mutex mutex;
     std::map<std::string, Record> records;
 };

@@ -1,5 +1,8 @@
 #include "server/relay/relay.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <fmt/core.h>
 
 #include "protocol/enet_packets.h"
@@ -14,7 +17,27 @@ constexpr size_t kMaxClients = 1024;
 /// An honest client says Hello as soon as it is connected; a slot held without one is held against
 /// the others.
 constexpr uint32_t kHelloTimeoutMs = 2000;
+/// An honest client confirms a connection within a round trip.
+constexpr uint32_t kConfirmTimeoutMs = 2000;
 constexpr size_t kMaxFriendsAsked = 100;
+
+/// The relay whose thread this is, for ENet's callback, which carries no context of its own.
+thread_local Relay* servedRelay = nullptr;
+
+bool IsHalfOpen(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+           peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
+}
+
+/// A request to connect is addressed to no peer yet.
+bool IsConnectRequest(const ENetHost& host) {
+    if (host.receivedDataLength < sizeof(ENetProtocolHeader)) return false;
+    uint16_t peerId = 0;
+    std::memcpy(&peerId, host.receivedData, sizeof peerId);
+    peerId = ENET_NET_TO_HOST_16(peerId) &
+             ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    return peerId == ENET_PROTOCOL_MAXIMUM_PEER_ID;
+}
 
 // An honest player's load is about 10,000 a second; the rest is room for bursts after a stall.
 constexpr size_t kLoadPerPacket = 150;
@@ -37,6 +60,7 @@ Relay::Relay(const std::string& bindAddress, int port, Admission admit, FriendsO
     // requests beyond it, so they take no slot even while they are being set up.
     host->duplicatePeers = connectionsPerAddress;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
+    host->intercept = &Relay::Intercept;
     thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
 }
 
@@ -48,6 +72,7 @@ Relay::~Relay() {
 }
 
 void Relay::Run(const std::stop_token& stop) {
+    servedRelay = this;
     uint32_t secondBegan = ClockMilliseconds();
     while (!stop.stop_requested()) {
         ENetEvent event;
@@ -56,6 +81,38 @@ void Relay::Run(const std::stop_token& stop) {
             secondBegan += 1000;
             OnSecondPassed();
         }
+    }
+}
+
+int ENET_CALLBACK Relay::Intercept(ENetHost* host, ENetEvent*) {
+    if (servedRelay && IsConnectRequest(*host)) servedRelay->MakeRoomForConnect();
+    return 0;
+}
+
+void Relay::MakeRoomForConnect() {
+    const auto isFree = [](const ENetPeer& peer) {
+        return peer.state == ENET_PEER_STATE_DISCONNECTED;
+    };
+    if (std::any_of(host->peers, host->peers + host->peerCount, isFree)) return;
+    ReviewHalfOpen();
+    // Relay milliseconds wrap round, so the older is the one that the other is ahead of.
+    const auto oldest = std::ranges::min_element(halfOpen, [](const auto& one, const auto& other) {
+        return other.second.since - one.second.since < (1u << 31) &&
+               one.second.since != other.second.since;
+    });
+    if (oldest == halfOpen.end()) return;
+    ENetPeer* const peer = oldest->first;
+    halfOpen.erase(oldest);
+    enet_peer_reset(peer);
+}
+
+void Relay::ReviewHalfOpen() {
+    const uint32_t now = ClockMilliseconds();
+    std::erase_if(halfOpen, [](const auto& entry) {
+        return !IsHalfOpen(*entry.first) || entry.first->connectID != entry.second.connectId;
+    });
+    for (ENetPeer* peer = host->peers; peer < host->peers + host->peerCount; ++peer) {
+        if (IsHalfOpen(*peer)) halfOpen.try_emplace(peer, peer->connectID, now);
     }
 }
 
@@ -87,6 +144,14 @@ void Relay::OnPacket(Client& client, std::span<const uint8_t> packet) {
 }
 
 void Relay::OnSecondPassed() {
+    ReviewHalfOpen();
+    for (auto next = halfOpen.begin(); next != halfOpen.end();) {
+        const auto [peer, since] = *next++;
+        if (ClockMilliseconds() - since.since > kConfirmTimeoutMs) {
+            halfOpen.erase(peer);
+            enet_peer_reset(peer);
+        }
+    }
     for (auto next = clients.begin(); next != clients.end();) {
         Client& client = next++->second;
         client.load -= std::min(client.load, kLoadDrainedPerSecond);
@@ -121,6 +186,10 @@ void Relay::Handle(Client& client, const Join& join) {
         rooms.try_emplace(join.room, join.room, join.maxPlayers, join.properties);
     }
     Room& room = rooms.at(join.room);
+    // A room is open to the friends of those in it, whom they have on their lists too.
+    if (join.room != client.nickname && !room.HasAnyOf(friendsOf(client.playerId))) {
+        return refuse(NotAllowed);
+    }
     if (room.IsFull()) return refuse(RoomFull);
     client.room = &room;
     client.actor =
@@ -135,11 +204,15 @@ void Relay::Handle(Client& client, const Leave& leave) {
 
 void Relay::Handle(Client& client, const FindFriends& query) {
     if (query.playerIds.size() > kMaxFriendsAsked) return Drop(client, DropReason::Misbehaved);
-    // Whoever is not on the list is told nothing, which reads as someone offline.
+    // Only a friend who has the asker on his list too, or who shares his room, may be seen; the
+    // others are told nothing, which reads as someone offline.
     const std::set<std::string> friends = friendsOf(client.playerId);
+    const auto maySee = [&](const std::string& playerId) {
+        return friends.contains(playerId) || (client.room && client.room->HasAnyOf({playerId}));
+    };
     FriendsFound answer;
     for (const std::string& playerId : query.playerIds) {
-        const auto found = friends.contains(playerId) ? online.find(playerId) : online.end();
+        const auto found = maySee(playerId) ? online.find(playerId) : online.end();
         const Room* room = found == online.end() ? nullptr : found->second->room;
         answer.friends.push_back({playerId, found != online.end(), room ? room->Name() : ""});
     }

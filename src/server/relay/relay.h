@@ -27,7 +27,7 @@ public:
     using Admission = std::function<std::optional<std::string>(std::string_view playerId,
                                                                std::string_view token)>;
 
-    /// The ids on the friend list of a player.
+    /// The players who have a player on their friend list and whom he has on his.
     using FriendsOf = std::function<std::set<std::string>(std::string_view playerId)>;
 
     /// Takes the UDP port, or any free one for 0, and throws RelayPortTaken when it cannot.
@@ -49,7 +49,22 @@ private:
         size_t load = 0;  ///< What he has sent lately, in bytes with a charge per packet.
     };
 
+    /// A peer that has asked to connect and not yet confirmed it. Its address may be forged, so it
+    /// must never keep a slot from anyone who answers.
+    struct HalfOpen {
+        uint32_t connectId = 0;
+        uint32_t since = 0;  ///< Relay milliseconds.
+    };
+
     void Run(const std::stop_token& stop);
+    /// Sees every datagram before ENet does.
+    static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* event);
+    /// Makes room for a request to connect when no slot is free, at the cost of the oldest peer
+    /// that has not finished connecting. Those from one address beyond its share are refused by
+    /// ENet, and the rest give up their slots soon.
+    void MakeRoomForConnect();
+    /// Notes when each peer began to connect, and forgets those that have finished.
+    void ReviewHalfOpen();
     void OnEvent(const ENetEvent& event);
     void OnPacket(Client& client, std::span<const uint8_t> packet);
     void OnSecondPassed();
@@ -70,6 +85,7 @@ private:
     std::map<ENetPeer*, Client> clients;
     std::map<std::string, Client*> online;  ///< By player id.
     std::map<std::string, Room> rooms;
+    std::map<ENetPeer*, HalfOpen> halfOpen;
     std::jthread thread;
 };
 

@@ -13,7 +13,6 @@ namespace {
 constexpr int kMaxObjectsPerPlayer = 4;
 constexpr size_t kMaxProperties = 8;
 constexpr size_t kMaxPropertyBytes = 64;
-constexpr int32_t kLastActor = std::numeric_limits<int32_t>::max() / kViewsPerActor - 1;
 constexpr std::string_view kBallPath = "BallNetwork";
 
 bool IsTravelCall(std::string_view name) {
@@ -34,17 +33,22 @@ Room::Room(std::string name, int maxPlayers, const Properties& firstProperties)
     Store(firstProperties);
 }
 
-bool Room::IsFull() const {
-    return std::ssize(members) >= maxPlayers || nextActor > kLastActor;
+bool Room::HasAnyOf(const std::set<std::string>& playerIds) const {
+    return std::ranges::any_of(members, [&](const auto& entry) {
+        return playerIds.contains(entry.second.player.playerId);
+    });
 }
 
 int32_t Room::Enter(std::string playerId, std::string nickname, Outbox outbox) {
-    const Player player{nextActor++, std::move(playerId), std::move(nickname)};
+    const Player player{FreeActor(), std::move(playerId), std::move(nickname)};
     TellAll(PlayerEntered{player});
-    const Member& newcomer = members[player.actor] = {player, std::move(outbox)};
+    const Member& newcomer = members[player.actor] = {player, std::move(outbox), arrivals++};
 
+    std::vector<const Member*> byArrival;
+    for (const auto& [actor, member] : members) byArrival.push_back(&member);
+    std::ranges::sort(byArrival, {}, &Member::arrival);
     Joined joined{name, static_cast<uint8_t>(maxPlayers), player.actor, {}, properties};
-    for (const auto& [actor, member] : members) joined.players.push_back(member.player);
+    for (const Member* member : byArrival) joined.players.push_back(member->player);
     newcomer.outbox(joined);
     for (const auto& [view, spawn] : objects) newcomer.outbox(spawn);
     return player.actor;
@@ -105,6 +109,22 @@ void Room::Handle(int32_t sender, Call call) {
 
 void Room::Handle(int32_t sender, const State& state) {
     if (Owns(sender, state.view)) TellAll(state, sender);
+}
+
+int32_t Room::Master() const {
+    return std::ranges::min_element(members, {},
+                                    [](const auto& entry) { return entry.second.arrival; })
+        ->first;
+}
+
+int32_t Room::FreeActor() const {
+    for (int32_t actor = 1;; ++actor) {
+        const bool isTaken =
+            members.contains(actor) || std::ranges::any_of(objects, [&](const auto& object) {
+                return object.first / kViewsPerActor == actor;
+            });
+        if (!isTaken) return actor;
+    }
 }
 
 bool Room::Owns(int32_t actor, int32_t view) const {

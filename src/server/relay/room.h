@@ -1,5 +1,7 @@
 /// One room: its members, its properties and its network objects, and the rules of who may do what.
-/// The member who has been there longest is the master.
+/// The member who has been there longest is the master, and the members are listed to newcomers in
+/// the order in which they came. An actor number is given back when its member leaves, so a room
+/// that people come and go from for ever never runs out of them.
 ///
 /// A message that breaks a rule is ignored rather than punished, because an honest one may cross a
 /// change of master or owner on its way.
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "protocol/relay_messages.h"
@@ -21,7 +24,9 @@ public:
 
     const std::string& Name() const { return name; }
     bool IsEmpty() const { return members.empty(); }
-    bool IsFull() const;
+    bool IsFull() const { return std::ssize(members) >= maxPlayers; }
+    /// Whether any of these players is in the room.
+    bool HasAnyOf(const std::set<std::string>& playerIds) const;
 
     /// Shows the newcomer the room with its objects, and returns his actor number.
     int32_t Enter(std::string playerId, std::string nickname, Outbox outbox);
@@ -38,9 +43,12 @@ private:
     struct Member {
         relay::Player player;
         Outbox outbox;
+        uint64_t arrival = 0;  ///< How many came before him.
     };
 
-    int32_t Master() const { return members.begin()->first; }
+    int32_t Master() const;
+    /// The lowest number that neither a member nor the views of a remaining object use.
+    int32_t FreeActor() const;
     bool Owns(int32_t actor, int32_t view) const;
     bool MaySpawn(int32_t sender, const relay::Spawn& spawn) const;
     bool Store(const relay::Properties& changes);
@@ -51,7 +59,7 @@ private:
     relay::Properties properties;
     std::map<int32_t, Member> members;        ///< By actor number.
     std::map<int32_t, relay::Spawn> objects;  ///< By view.
-    int32_t nextActor = 1;
+    uint64_t arrivals = 0;                    ///< Members who have entered so far.
 };
 
 }  // namespace quib::server

@@ -1,5 +1,6 @@
 #include "server/web/request_budget.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -24,32 +25,40 @@ constexpr auto kMaxTime = std::chrono::seconds(15);
 thread_local size_t bytesRead = 0;
 thread_local std::optional<Clock::time_point> firstRead;
 
-/// The connections open from each address.
+/// Beyond this many connections in all, a sender that holds its share already gets no more. A
+/// quarter of what the server serves at once, so that senders without number still leave room.
+constexpr size_t kBusyConnections = 1000;
+
+/// The connections open from each sender.
 class Seats {
 public:
-    /// False when the address has all that it may have.
-    bool Take(const std::string& address, size_t limit) {
+    /// False when the sender has all that it may have.
+    bool Take(const std::string& sender, size_t limit, size_t whenBusy) {
         const std::scoped_lock lock(mutex);
-        size_t& taken = byAddress[address];
-        if (taken >= limit) {
-            if (taken == 0) byAddress.erase(address);
+        size_t& taken = bySender[sender];
+        if (taken >= limit || (total >= kBusyConnections && taken >= whenBusy)) {
+            if (taken == 0) bySender.erase(sender);
             return false;
         }
         ++taken;
+        ++total;
         return true;
     }
-    void Give(const std::string& address) {
+    void Give(const std::string& sender) {
         const std::scoped_lock lock(mutex);
-        if (--byAddress[address] == 0) byAddress.erase(address);
+        --total;
+        if (--bySender[sender] == 0) bySender.erase(sender);
     }
 
 private:
     std::mutex mutex;
-    std::map<std::string, size_t> byAddress;
+    std::map<std::string, size_t> bySender;
+    size_t total = 0;
 };
 
 Seats seats;
-size_t seatsPerAddress = 0;
+size_t seatsPerSender = 0;
+size_t seatsWhenBusy = 0;
 
 /// The calling thread's connection's seat, which it gives back when the thread ends.
 struct Seat {
@@ -71,13 +80,13 @@ std::string AddressOf(int socket) {
             ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6&>(peer).sin6_addr)
             : &reinterpret_cast<sockaddr_in&>(peer).sin_addr;
     inet_ntop(peer.ss_family, host, text, sizeof text);
-    return text;
+    return SenderOf(text);
 }
 
 void TakeSeat(const SSL& connection) {
     if (seat.address) return;
     std::string address = AddressOf(SSL_get_fd(&connection));
-    if (seats.Take(address, seatsPerAddress)) {
+    if (seats.Take(address, seatsPerSender, seatsWhenBusy)) {
         seat.address = std::move(address);
     } else {
         RequestBudget::Exhaust();
@@ -96,8 +105,19 @@ long WatchReads(BIO*, int operation, const char*, size_t, int, long, int result,
 
 }  // namespace
 
-void RequestBudget::Enforce(SSL_CTX& context, size_t connectionsPerAddress) {
-    seatsPerAddress = connectionsPerAddress;
+std::string SenderOf(const std::string& address) {
+    in6_addr bytes{};
+    if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1) return address;
+    if (IN6_IS_ADDR_V4MAPPED(&bytes)) return address.substr(address.rfind(':') + 1);
+    std::fill(bytes.s6_addr + 8, bytes.s6_addr + 16, 0);
+    char text[INET6_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET6, &bytes, text, sizeof text);
+    return std::string(text) + "/64";
+}
+
+void RequestBudget::Enforce(SSL_CTX& context, size_t connectionsPerSender, size_t whenBusy) {
+    seatsPerSender = connectionsPerSender;
+    seatsWhenBusy = whenBusy;
     SSL_CTX_set_info_callback(&context, [](const SSL* connection, int event, int) {
         if (event & SSL_CB_HANDSHAKE_START) {
             BIO_set_callback_ex(SSL_get_rbio(connection), WatchReads);

@@ -48,7 +48,7 @@ void ServeOperation(Service& service, const Request& request, Response& response
     const std::string token =
         authorization.starts_with(kScheme) ? authorization.substr(kScheme.size()) : "";
     const Service::Answer answer =
-        service.Serve({request.matches.str(1), request.body, token, request.remote_addr});
+        service.Serve({request.matches.str(1), request.body, token, SenderOf(request.remote_addr)});
     response.status = answer.httpStatus;
     response.set_content(answer.body, kJson);
 }
@@ -135,9 +135,10 @@ WebServer::WebServer(Service& service, const OperatorFiles& files, const Certifi
                                              certificate.keyFile.string()));
     }
     SSL_CTX_set_min_proto_version(http.ssl_context(), TLS1_2_VERSION);
-    RequestBudget::Enforce(*http.ssl_context(),
-                           static_cast<size_t>(std::max<int64_t>(
-                               files.Settings().limitsPerAddress.webConnections, 0)));
+    const AddressLimits& limits = files.Settings().limitsPerAddress;
+    RequestBudget::Enforce(
+        *http.ssl_context(), static_cast<size_t>(std::max<int64_t>(limits.webConnections, 0)),
+        static_cast<size_t>(std::max<int64_t>(limits.webConnectionsWhenBusy, 0)));
     http.new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
     http.set_payload_max_length(backend::kMaxBodyBytes);
     http.set_keep_alive_max_count(10'000);

@@ -89,6 +89,8 @@ TEST_F(Clients, AnotherPlayersObjectLivesHereUntilTheServerStops) {
     say(relay::Spawn{1002, 0, false, "Cart/Cart"});
 
     LogIn();
+    Bot me(server.Address(), std::string(32, 'a'));
+    host.Befriend(me);
     Realtime::Connect();
     ASSERT_TRUE(Eventually(Realtime::IsConnected));
     Realtime::JoinRoom(room);
