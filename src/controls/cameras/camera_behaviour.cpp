@@ -11,6 +11,14 @@ namespace {
 constexpr float kProbeHeight = 10;  ///< m.
 constexpr float kSurfaceClearance = 1;
 constexpr float kLensRadius = 0.4f;  ///< Holds the near clip plane, m.
+constexpr float kTouching = 0.01f;   ///< m.
+/// Nearer the truck than this, a camera that was pulled in goes up over what pushed it, m.
+constexpr float kNearest = 4;
+constexpr float kMostRise = 8;    ///< Over where it was going, m.
+constexpr int kRiseHalvings = 7;  ///< Of the rise, to some 6 cm.
+constexpr LayerMask kLeaves = MaskOf(Layer::Treetop);
+/// What the lens feels at its sides besides the camera's own layers; crowns count only ahead of it.
+constexpr LayerMask kWalls = MaskOf(Layer::Scenery, Layer::Hoop);
 /// A truck that is further off than this has been put somewhere else, m.
 constexpr float kLostDistance = 40;
 
@@ -53,18 +61,14 @@ void ChaseCamera::LateUpdate() {
 }
 
 ChaseCamera::Shot ChaseCamera::KeptInSight(Shot shot) const {
-    const Vector3 sight = shot.position - shot.lookPoint;
-    const auto hit = Physics::SphereCast(shot.lookPoint, kLensRadius, Normalize(sight),
-                                         Length(sight), layerMask, Triggers::Ignore);
-    if (hit && hit->distance > 0) shot.position = shot.lookPoint + Normalize(sight) * hit->distance;
-    // A thin line past the trees and buildings: it seldom meets a trunk, which would make the
-    // camera jump, but never misses a wall, which would hide the truck.
-    const Vector3 kept = shot.position - shot.lookPoint;
-    const auto wall = Physics::Raycast(shot.lookPoint, Normalize(kept), Length(kept) + kLensRadius,
-                                       MaskOf(Layer::Scenery), Triggers::Ignore);
-    if (wall) {
-        shot.position =
-            shot.lookPoint + Normalize(kept) * std::max(wall->distance - kLensRadius, 0.0f);
+    const Vector3 wanted = shot.position;
+    const Vector3 sight = Normalize(wanted - shot.lookPoint);
+    shot.position = shot.lookPoint + sight * FreeSight(shot.lookPoint, wanted);
+    // Wedged between walls, a camera pulled in would see little but the truck's own roof, and one
+    // left where it was would look from inside a wall: it looks down from over them instead.
+    if (Distance(shot.position, shot.lookPoint) < kNearest || LensTouches(shot.position, sight)) {
+        if (const std::optional<Vector3> raised = RaisedIntoSight(shot.lookPoint, wanted))
+            shot.position = *raised;
     }
     // A camera that swings round the truck, as when it backs up fast, goes over the bodywork and
     // not through it.
@@ -74,6 +78,55 @@ ChaseCamera::Shot ChaseCamera::KeptInSight(Shot shot) const {
         if (room.Contains(shot.position)) shot.position.y = room.max.y;
     }
     return shot;
+}
+
+float ChaseCamera::FreeSight(Vector3 look, Vector3 eye) const {
+    const float length = Distance(look, eye);
+    const Vector3 sight = Normalize(eye - look);
+    if (sight == kZero) return 0;
+    float free = length;
+    // A truck parked under a low crown, or against a rock, is inside what the first sphere touches,
+    // and that must not pull the camera into its cab.
+    for (const LayerMask felt : {layerMask | MaskOf(Layer::Hoop), kLeaves}) {
+        const auto hit =
+            Physics::SphereCast(look, kLensRadius, sight, free, felt, Triggers::Ignore);
+        if (hit && hit->distance > 0) free = hit->distance;
+    }
+    // A thin line past the trees and buildings: it seldom meets a trunk, which would make the
+    // camera jump, but never misses a wall, which would hide the truck.
+    const auto wall =
+        Physics::Raycast(look, sight, free + kLensRadius, MaskOf(Layer::Scenery), Triggers::Ignore);
+    if (wall) free = std::max(wall->distance - kLensRadius, 0.0f);
+    return free;
+}
+
+bool ChaseCamera::LensTouches(Vector3 eye, Vector3 sight) const {
+    // The near plane reaches out to the sides as far as it lies ahead.
+    Vector3 across = Normalize(Cross(kUp, sight));
+    if (across == kZero) across = kRight;
+    const Vector3 over = Normalize(Cross(sight, across));
+    for (const Vector3 side : {across, -across, over, -over}) {
+        if (Physics::SphereCast(eye, kLensRadius, side, kTouching, layerMask | kWalls,
+                                Triggers::Ignore))
+            return true;
+    }
+    return false;
+}
+
+bool ChaseCamera::IsInSight(Vector3 look, Vector3 eye) const {
+    return FreeSight(look, eye) >= Distance(look, eye) - kTouching &&
+           !LensTouches(eye, Normalize(eye - look));
+}
+
+std::optional<Vector3> ChaseCamera::RaisedIntoSight(Vector3 look, Vector3 eye) const {
+    if (!IsInSight(look, eye + kUp * kMostRise)) return std::nullopt;
+    // Higher is clearer over walls and trucks, so the lowest clear height is found by halving.
+    float blocked = 0, clear = kMostRise;
+    for (int halving = 0; halving < kRiseHalvings; ++halving) {
+        const float middle = (blocked + clear) / 2;
+        (IsInSight(look, eye + kUp * middle) ? clear : blocked) = middle;
+    }
+    return eye + kUp * clear;
 }
 
 Bounds ChaseCamera::BodyBounds() const {

@@ -4,6 +4,7 @@
 
 #include "controls/hud/nav_marker.h"
 #include "objectives/objective_manager.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui.h"
 #include "shell/main_menu_buttons.h"
@@ -34,18 +35,45 @@ void ObjectiveArrow::FireAnimation() const {
 void ObjectiveArrow::Update() {
     const Handle<TruckMainSlave> truck = TruckMainMaster::SelectedTruck();
     const Handle<Node> target = truck ? Target() : nullptr;
-    Renderer& arrow = *GetComponent<Renderer>();
+    Renderer& arrow = *GetNode().GetComponentInChildren<Renderer>();
     arrow.SetEnabled(!!target);
     distancePlate->SetActive(!!target);
     if (!target) return;
 
     const Node& body = truck->GetNode();
     Node& node = GetNode();
-    node.SetPosition(body.Position() + kUp * height);
+    node.SetPosition(PlaceBy(body));
     node.SetRotation(LookRotation(target->Position() - node.Position()));
+    FaceTheCamera(target->Position());
     distanceToNextObjective->text =
         fmt::format("{}m", static_cast<int>(Distance(body.Position(), target->Position())));
     arrow.GetMaterial().Set("_Color", ColorFor(-Dot(body.Forward(), node.Forward())));
+}
+
+Vector3 ObjectiveArrow::PlaceBy(const Node& truck) const {
+    const Vector3 heading = Normalize(Vector3(truck.Forward().x, 0, truck.Forward().z));
+    Vector3 place = truck.Position() + heading * ahead + kUp * height;
+    if (const Handle<Camera> camera = Camera::Main()) {
+        const Vector3 eye = camera->GetNode().Position();
+        const float away = Length(Vector3(place.x - eye.x, 0, place.z - eye.z));
+        place.y = std::min(place.y, eye.y + away * mostOverEye);
+    }
+    return place;
+}
+
+void ObjectiveArrow::FaceTheCamera(Vector3 target) const {
+    const Handle<Camera> camera = Camera::Main();
+    if (!shape || !camera) return;
+    const Vector3 place = GetNode().Position();
+    const Vector3 toEye = camera->GetNode().Position() - place;
+    const Vector3 way = Vector3(target.x - place.x, 0, target.z - place.z);
+    const Vector3 level = Vector3(toEye.x, 0, toEye.z);
+    Quaternion turn = way == kZero ? kIdentity : LookRotation(way);
+    // Leant about the level line across the view, so that its far end rises.
+    const float lean = std::max(seenFrom - std::asin(Normalize(toEye).y) * kRadToDeg, 0.0f);
+    if (level != kZero) turn = AngleAxis(lean, Cross(kUp, Normalize(level))) * turn;
+    shape->SetRotation(turn);
+    shape->SetLocalScale(Vector3(std::max(Length(toEye), 1.0f) / sizeDistance));
 }
 
 }  // namespace quib
