@@ -14,6 +14,10 @@
 namespace quib {
 namespace {
 
+/// Of the view's height, kept clear over the arrow's middle: the HUD's top row and the arrow's own
+/// half.
+constexpr float kTopMargin = 0.3f;
+
 Handle<Node> Target() {
     if (MainMenuButtons::IsGarageOpen()) return {};
     if (ObjectiveManager::isGateObjectiveActive) return ObjectiveManager::nextGate;
@@ -51,12 +55,22 @@ void ObjectiveArrow::Update() {
 }
 
 Vector3 ObjectiveArrow::PlaceBy(const Node& truck) const {
-    const Vector3 heading = Normalize(Vector3(truck.Forward().x, 0, truck.Forward().z));
-    Vector3 place = truck.Position() + heading * ahead + kUp * height;
-    if (const Handle<Camera> camera = Camera::Main()) {
-        const Vector3 eye = camera->GetNode().Position();
-        const float away = Length(Vector3(place.x - eye.x, 0, place.z - eye.z));
-        place.y = std::min(place.y, eye.y + away * mostOverEye);
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return truck.Position() + truck.Forward() * ahead + kUp * height;
+    // Beyond the truck as the camera sees it, so that from the cab it shows through the windscreen
+    // and from in front of the truck it is not behind the camera; but no higher than a windscreen
+    // shows, and down towards the truck where the camera looks down on it steeply.
+    const Node& eye = camera->GetNode();
+    const Vector3 beyond = Normalize(Vector3(eye.Forward().x, 0, eye.Forward().z));
+    const Rect view = camera->PixelRect();
+    Vector3 place;
+    for (const float share : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f}) {
+        place = truck.Position() + (beyond * ahead + kUp * height) * share;
+        const float away =
+            Length(Vector3(place.x - eye.Position().x, 0, place.z - eye.Position().z));
+        place.y = std::min(place.y, eye.Position().y + away * mostOverEye);
+        const Vector3 seen = camera->WorldToScreenPoint(place);
+        if (seen.z > 0 && seen.y < view.Max().y - view.Size().y * kTopMargin) break;
     }
     return place;
 }

@@ -1,5 +1,5 @@
 /// The arrow that points to the next gate, or else to the player's marker on the map. It hovers
-/// ahead of the truck, turns from where it hovers towards the target, and its colour says how
+/// just beyond the truck, turns from where it hovers towards the target, and its colour says how
 /// nearly the truck is heading there. The distance, in whole metres, is on the HUD.
 ///
 /// Its model is flat, on a child node that takes the heading alone and leans it back towards the
@@ -21,7 +21,7 @@ public:
     Handle<Node> distancePlate;        ///< Holds that label.
     Handle<Node> shape;                ///< Carries the model, if it is not on the arrow's node.
     float height = 2.1f;               ///< Over the truck's origin, m.
-    float ahead = 4.6f;                ///< Of the truck's origin, in view from the cab, m.
+    float ahead = 4.6f;                ///< Beyond the truck's origin, away from the camera, m.
     float mostOverEye = 0.08f;         ///< Rise over the camera, per metre away: under a roof.
     float seenFrom = 50;               ///< Least angle between the model and the view, degrees.
     float sizeDistance = 9;            ///< From the camera, at which the model has its own size, m.
