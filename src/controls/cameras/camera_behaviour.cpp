@@ -15,7 +15,9 @@ constexpr float kTouching = 0.01f;   ///< m.
 /// Nearer the truck than this, a camera that was pulled in goes up over what pushed it, m.
 constexpr float kNearest = 4;
 constexpr float kMostRise = 8;    ///< Over where it was going, m.
-constexpr int kRiseHalvings = 7;  ///< Of the rise, to some 6 cm.
+constexpr float kSwingStep = 15;  ///< Round the truck, degrees.
+constexpr float kMostSwing = 75;
+constexpr int kHalvings = 6;  ///< Of a rise or a swing: to some 12 cm or a quarter of a degree.
 constexpr LayerMask kLeaves = MaskOf(Layer::Treetop);
 /// What the lens feels at its sides besides the camera's own layers; crowns count only ahead of it.
 constexpr LayerMask kWalls = MaskOf(Layer::Scenery, Layer::Hoop);
@@ -61,14 +63,20 @@ void ChaseCamera::LateUpdate() {
 }
 
 ChaseCamera::Shot ChaseCamera::KeptInSight(Shot shot) const {
-    const Vector3 wanted = shot.position;
-    const Vector3 sight = Normalize(wanted - shot.lookPoint);
-    shot.position = shot.lookPoint + sight * FreeSight(shot.lookPoint, wanted);
-    // Wedged between walls, a camera pulled in would see little but the truck's own roof, and one
-    // left where it was would look from inside a wall: it looks down from over them instead.
-    if (Distance(shot.position, shot.lookPoint) < kNearest || LensTouches(shot.position, sight)) {
-        if (const std::optional<Vector3> raised = RaisedIntoSight(shot.lookPoint, wanted))
-            shot.position = *raised;
+    const Vector3 look = shot.lookPoint, wanted = shot.position;
+    const Vector3 sight = Normalize(wanted - look);
+    shot.position = look + sight * FreeSight(look, wanted, kLeaves);
+    // Pulled in close, the camera would see little but the truck's roof, and with the lens against
+    // a wall, the inside of the wall. It swings round the truck instead, or failing that looks down
+    // from over what is in the way, and only failing both goes through leaves.
+    if (Distance(shot.position, look) < kNearest || LensTouches(shot.position, sight)) {
+        if (const auto clear = SwungIntoSight(look, wanted)) {
+            shot.position = *clear;
+        } else if (const auto over = RaisedIntoSight(look, wanted)) {
+            shot.position = *over;
+        } else {
+            shot.position = look + sight * FreeSight(look, wanted, 0);
+        }
     }
     // A camera that swings round the truck, as when it backs up fast, goes over the bodywork and
     // not through it.
@@ -80,16 +88,17 @@ ChaseCamera::Shot ChaseCamera::KeptInSight(Shot shot) const {
     return shot;
 }
 
-float ChaseCamera::FreeSight(Vector3 look, Vector3 eye) const {
+float ChaseCamera::FreeSight(Vector3 look, Vector3 eye, LayerMask leaves) const {
     const float length = Distance(look, eye);
     const Vector3 sight = Normalize(eye - look);
     if (sight == kZero) return 0;
     float free = length;
-    // A truck parked under a low crown, or against a rock, is inside what the first sphere touches,
-    // and that must not pull the camera into its cab.
-    for (const LayerMask felt : {layerMask | MaskOf(Layer::Hoop), kLeaves}) {
+    // A truck parked under a low crown, or against a rock, is inside what the sphere touches at
+    // once, and that must not pull the camera into its cab.
+    for (const LayerMask felt : {layerMask | MaskOf(Layer::Hoop), leaves}) {
         const auto hit =
-            Physics::SphereCast(look, kLensRadius, sight, free, felt, Triggers::Ignore);
+            felt ? Physics::SphereCast(look, kLensRadius, sight, free, felt, Triggers::Ignore)
+                 : std::nullopt;
         if (hit && hit->distance > 0) free = hit->distance;
     }
     // A thin line past the trees and buildings: it seldom meets a trunk, which would make the
@@ -114,15 +123,33 @@ bool ChaseCamera::LensTouches(Vector3 eye, Vector3 sight) const {
 }
 
 bool ChaseCamera::IsInSight(Vector3 look, Vector3 eye) const {
-    return FreeSight(look, eye) >= Distance(look, eye) - kTouching &&
+    return FreeSight(look, eye, kLeaves) >= Distance(look, eye) - kTouching &&
            !LensTouches(eye, Normalize(eye - look));
+}
+
+std::optional<Vector3> ChaseCamera::SwungIntoSight(Vector3 look, Vector3 eye) const {
+    const auto swung = [&](float degrees) { return look + AngleAxis(degrees, kUp) * (eye - look); };
+    for (float turn = kSwingStep; turn <= kMostSwing; turn += kSwingStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            if (!IsInSight(look, swung(side * turn))) continue;
+            // The least turn that clears, so that the camera settles on the edge of what was in
+            // the way and does not rock between two steps.
+            float blocked = turn - kSwingStep, clear = turn;
+            for (int halving = 0; halving < kHalvings; ++halving) {
+                const float middle = (blocked + clear) / 2;
+                (IsInSight(look, swung(side * middle)) ? clear : blocked) = middle;
+            }
+            return swung(side * clear);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Vector3> ChaseCamera::RaisedIntoSight(Vector3 look, Vector3 eye) const {
     if (!IsInSight(look, eye + kUp * kMostRise)) return std::nullopt;
     // Higher is clearer over walls and trucks, so the lowest clear height is found by halving.
     float blocked = 0, clear = kMostRise;
-    for (int halving = 0; halving < kRiseHalvings; ++halving) {
+    for (int halving = 0; halving < kHalvings; ++halving) {
         const float middle = (blocked + clear) / 2;
         (IsInSight(look, eye + kUp * middle) ? clear : blocked) = middle;
     }
