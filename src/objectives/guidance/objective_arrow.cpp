@@ -60,15 +60,14 @@ Vector3 ObjectiveArrow::PlaceBy(const Node& truck) const {
     // Beyond the truck as the camera sees it, so that from the cab it shows through the windscreen
     // and from in front of the truck it is not behind the camera; but no higher than a windscreen
     // shows, and down towards the truck where the camera looks down on it steeply.
-    const Node& eye = camera->GetNode();
-    const Vector3 beyond = Normalize(Vector3(eye.Forward().x, 0, eye.Forward().z));
+    const Vector3 eye = camera->GetNode().Position(), look = camera->GetNode().Forward();
+    const Vector3 beyond = Normalize(Vector3(look.x, 0, look.z));
     const Rect view = camera->PixelRect();
     Vector3 place;
     for (const float share : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f}) {
         place = truck.Position() + (beyond * ahead + kUp * height) * share;
-        const float away =
-            Length(Vector3(place.x - eye.Position().x, 0, place.z - eye.Position().z));
-        place.y = std::min(place.y, eye.Position().y + away * mostOverEye);
+        const float away = Length(Vector3(place.x - eye.x, 0, place.z - eye.z));
+        place.y = std::min(place.y, eye.y + away * mostOverEye);
         const Vector3 seen = camera->WorldToScreenPoint(place);
         if (seen.z > 0 && seen.y < view.Max().y - view.Size().y * kTopMargin) break;
     }
