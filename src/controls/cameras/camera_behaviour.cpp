@@ -12,12 +12,13 @@ constexpr float kProbeHeight = 10;  ///< m.
 constexpr float kSurfaceClearance = 1;
 constexpr float kLensRadius = 0.4f;  ///< Holds the near clip plane, m.
 constexpr float kTouching = 0.01f;   ///< m.
-/// Nearer the truck than this, a camera that was pulled in goes up over what pushed it, m.
+/// Nearer the truck than this, a camera that was pulled in goes round or over what pushed it, m.
 constexpr float kNearest = 4;
 constexpr float kMostRise = 8;    ///< Over where it was going, m.
 constexpr float kSwingStep = 15;  ///< Round the truck, degrees.
 constexpr float kMostSwing = 75;
 constexpr int kHalvings = 6;  ///< Of a rise or a swing: to some 12 cm or a quarter of a degree.
+/// Crowns have no solid collider, but hide the truck as well as a wall does.
 constexpr LayerMask kLeaves = MaskOf(Layer::Treetop);
 /// What the lens feels at its sides besides the camera's own layers; crowns count only ahead of it.
 constexpr LayerMask kWalls = MaskOf(Layer::Scenery, Layer::Hoop);

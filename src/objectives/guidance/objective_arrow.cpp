@@ -46,7 +46,7 @@ void ObjectiveArrow::Update() {
 
     const Node& body = truck->GetNode();
     Node& node = GetNode();
-    node.SetPosition(PlaceBy(body));
+    node.SetPosition(PlaceBy(body, target->Position()));
     node.SetRotation(LookRotation(target->Position() - node.Position()));
     FaceTheCamera(target->Position());
     distanceToNextObjective->text =
@@ -54,9 +54,12 @@ void ObjectiveArrow::Update() {
     arrow.GetMaterial().Set("_Color", ColorFor(-Dot(body.Forward(), node.Forward())));
 }
 
-Vector3 ObjectiveArrow::PlaceBy(const Node& truck) const {
+Vector3 ObjectiveArrow::PlaceBy(const Node& truck, Vector3 target) const {
+    // Never as far out as the target, or it would turn round and point back at the truck.
+    const Vector3 toTarget = target - truck.Position();
+    const float reach = std::min(ahead, Length(Vector3(toTarget.x, 0, toTarget.z)) / 2);
     const Handle<Camera> camera = Camera::Main();
-    if (!camera) return truck.Position() + truck.Forward() * ahead + kUp * height;
+    if (!camera) return truck.Position() + truck.Forward() * reach + kUp * height;
     // Beyond the truck as the camera sees it, so that from the cab it shows through the windscreen
     // and from in front of the truck it is not behind the camera; but no higher than a windscreen
     // shows, and down towards the truck where the camera looks down on it steeply.
@@ -65,7 +68,7 @@ Vector3 ObjectiveArrow::PlaceBy(const Node& truck) const {
     const Rect view = camera->PixelRect();
     Vector3 place;
     for (const float share : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f}) {
-        place = truck.Position() + (beyond * ahead + kUp * height) * share;
+        place = truck.Position() + (beyond * reach + kUp * height) * share;
         const float away = Length(Vector3(place.x - eye.x, 0, place.z - eye.z));
         place.y = std::min(place.y, eye.y + away * mostOverEye);
         const Vector3 seen = camera->WorldToScreenPoint(place);

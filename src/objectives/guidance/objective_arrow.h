@@ -36,7 +36,7 @@ public:
     void Update() override;
 
 private:
-    Vector3 PlaceBy(const Node& truck) const;
+    Vector3 PlaceBy(const Node& truck, Vector3 target) const;
     /// Turns the model to the target's heading, leant back towards the camera.
     void FaceTheCamera(Vector3 target) const;
 };
