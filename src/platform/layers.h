@@ -31,6 +31,7 @@ struct Layer {
         Treetop = 19,  ///< The crowns of trees, which only the winch's aim sees.
         Goat = 20,
         Gauge = 21,       ///< The models of the HUD's dials, which only their own cameras see.
+        Hoop = 22,        ///< The tubes of the gates' hoops, which only the cameras feel.
         RemoteBody = 23,  ///< Other players' bodies.
         RemoteAxle = 24,  ///< Other players' axles and running gear.
         WheelOnly = 26,   ///< Felt by the wheels' ground probes.

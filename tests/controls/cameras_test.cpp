@@ -95,6 +95,53 @@ TEST_F(Cameras, NoChaseCameraGoesBehindTheWallOfABuilding) {
     }
 }
 
+/// Each lies across where the chase cameras would be, or across their view of the truck.
+struct Obstruction {
+    const char* what;
+    float heading;                                   ///< Of the truck, degrees.
+    std::vector<std::pair<Vector3, Vector3>> boxes;  ///< Centre and size.
+    int layer;
+};
+
+const Obstruction kObstructions[] = {
+    {"a crown behind the truck", 0, {{{0, 3.5f, -7.5f}, {6, 4, 5}}}, Layer::Treetop},
+    {"the tube of a hoop just passed", 0, {{{0, 1.7f, -4}, {20, 0.8f, 0.8f}}}, Layer::Hoop},
+    {"two containers that the truck is wedged between, askew",
+     20,
+     {{{-2.2f, 1, -2}, {2.4f, 3, 12}}, {{2.2f, 1, -2}, {2.4f, 3, 12}}},
+     Layer::Scenery},
+};
+
+TEST_F(Cameras, TheChaseCamerasKeepTheTruckInSightPastLeavesTubesAndWalls) {
+    for (const Obstruction& obstruction : kObstructions) {
+        Restart();
+        Build();
+        truck->SetRotation(Euler(0, obstruction.heading, 0));
+        for (const auto& [center, size] : obstruction.boxes)
+            AddRock(center, size, obstruction.layer);
+        for (const char* name : {"Follow", "Wheel", "Speed"}) {
+            cameras->SetCamera(name);
+            RunSeconds(2);
+            const Vector3 look = truck->Position() + kUp * 1.15f;
+            const Vector3 sight = camera->Position() - look;
+            EXPECT_FALSE(Physics::Raycast(look, Normalize(sight), Length(sight),
+                                          MaskOf(obstruction.layer), Triggers::Ignore))
+                << name << " past " << obstruction.what;
+        }
+        cameras->SetCamera("Follow");
+        RunSeconds(2);
+        EXPECT_GT(Distance(camera->Position(), truck->Position()), 4)
+            << "not jammed against the truck by " << obstruction.what;
+    }
+}
+
+TEST_F(Cameras, ACrownOverTheTruckItselfLeavesTheFollowCameraWhereItWas) {
+    const Vector3 behind = Offset();
+    AddRock({0, 3, 0}, {8, 4, 8}, Layer::Treetop);
+    RunSeconds(2);
+    EXPECT_THAT(Offset(), IsNear(behind, 0.01f));
+}
+
 TEST_F(Cameras, TheSpeedCameraSwingsOverABodyThatBacksUpFast) {
     Node& cab = truck->AddChild("Body", kUp);
     cab.SetLayer(Layer::TruckBody);

@@ -1,3 +1,4 @@
+#include "content/cameras.h"
 #include "content/content.h"
 #include "content/ui/kit.h"
 #include "controls/analog/wheel_steering.h"
@@ -10,6 +11,7 @@
 #include "controls/hud/nav_marker.h"
 #include "controls/hud/ui_fps.h"
 #include "controls/own_truck.h"
+#include "objectives/guidance/objective_arrow.h"
 #include "persistence/save_manager.h"
 #include "platform/render/camera.h"
 #include "platform/screen.h"
@@ -316,6 +318,30 @@ TEST_F(DrivingScreen, TheWaypointStaysUntilTheTruckReachesIt) {
     Hold(At(Widget({"Gas"})));
     ASSERT_TRUE(RunUntil([&] { return !waypoint.isMarkerPlaced; }, 10));
     EXPECT_NEAR(OwnTruck()->Position().z, 23, 3);
+}
+
+TEST_F(DrivingScreen, TheArrowPointsTowardsTheMarkerAndShowsItsFaceToEveryCamera) {
+    const Handle<ObjectiveArrow> arrow = ObjectiveArrow::Instance();
+    ASSERT_TRUE(arrow && arrow->shape);
+    TruckCameras& cameras = *OwnTruck()->GetComponentInChildren<TruckCameras>();
+    const auto level = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+    for (const Vector2 goal : {Vector2(0, 80), Vector2(-70, 5), Vector2(40, -60)}) {
+        NavMarker::Instance()->PutMarker(goal);
+        for (const char* caption : kCameraCaptions) {
+            RunSeconds(0.5f);
+            const Node& shape = *arrow->shape;
+            const Node& eye = Camera::Main()->GetNode();
+            const Vector3 toGoal = level(Vector3(goal.x, 0, goal.y) - shape.Position());
+            // Leant back to the camera, it is foreshortened across the view and not along it.
+            EXPECT_LT(Angle(level(shape.Forward()), toGoal), 20) << caption;
+            EXPECT_NEAR(Dot(shape.Forward(), eye.Right()), Dot(Normalize(toGoal), eye.Right()),
+                        0.05f)
+                << caption;
+            const Vector3 toEye = eye.Position() - shape.Position();
+            EXPECT_LT(Angle(toEye, shape.Up()), 90 - arrow->seenFrom + 1) << caption;
+            cameras.IncrementCamera();
+        }
+    }
 }
 
 TEST_F(DrivingScreen, NothingOverlapsFromFourByThreeToUltraWide) {

@@ -1,6 +1,10 @@
 #include "bots/observations.h"
 
+#include "objectives/guidance/objective_arrow.h"
 #include "platform/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -123,6 +127,43 @@ void PrintScreen() {
     }
 }
 
+namespace {
+
+/// Whether anything solid or leafy, or a hoop, lies between the truck and the camera.
+bool IsTruckHidden(const Node& truck) {
+    constexpr LayerMask kBlinds = MaskOf(Layer::Default, Layer::Ground, Layer::NoWinch,
+                                         Layer::Scenery, Layer::Treetop, Layer::Hoop);
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vector3 look = truck.Position() + kUp * 1.2f;
+    const Vector3 sight = camera->GetNode().Position() - look;
+    return Physics::Raycast(look, Normalize(sight), Length(sight), kBlinds, Triggers::Ignore)
+        .has_value();
+}
+
+/// How long the run's arrow is on the screen from its tail to its tip, in pixels; 0 when it is not
+/// drawn or not wholly in view.
+float ArrowPixels() {
+    const Handle<ObjectiveArrow> arrow = ObjectiveArrow::Instance();
+    const Handle<Camera> camera = Camera::Main();
+    if (!arrow || !camera) return 0;
+    const Handle<MeshRenderer> model = arrow->GetNode().GetComponentInChildren<MeshRenderer>();
+    if (!model || !model->IsActiveAndEnabled() || !model->mesh) return 0;
+    const Bounds bounds = model->mesh->GetBounds();
+    const auto onScreen = [&](float z) {
+        const Vector3 end(bounds.Center().x, bounds.Center().y, z);
+        return camera->WorldToScreenPoint(model->GetNode().TransformPoint(end));
+    };
+    const Vector3 tail = onScreen(bounds.min.z), tip = onScreen(bounds.max.z);
+    const Rect view = camera->PixelRect();
+    for (const Vector3 end : {tail, tip}) {
+        if (end.z <= 0 || !view.Contains(end)) return 0;
+    }
+    return Distance(Vector2(tail), Vector2(tip));
+}
+
+}  // namespace
+
 std::map<std::string, float> TruckFigures(Vector3 mark) {
     const Handle<TruckMainMaster> master = TruckMainMaster::Instance();
     if (!master || !master->selectedTruck) return {};
@@ -137,6 +178,8 @@ std::map<std::string, float> TruckFigures(Vector3 mark) {
         {"tilt", Angle(truck.Up(), kUp)},
         {"speed", Dot(truck.GetComponent<Rigidbody>()->Velocity(), truck.Forward())},
         {"turn", truck.GetComponent<Rigidbody>()->AngularVelocity().y * kRadToDeg},
+        {"hidden", IsTruckHidden(truck) ? 1.0f : 0.0f},
+        {"arrow", ArrowPixels()},
     };
 }
 

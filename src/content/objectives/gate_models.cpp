@@ -66,6 +66,12 @@ Path Arc(float from, float to, int steps) {
     return arc;
 }
 
+/// What the cameras feel of a hoop: a coarse tube a little fatter than the one that is drawn.
+std::shared_ptr<const CollisionMesh> HoopTube() {
+    const Shape tube = Tube(Arc(-105, 105, 14), 0.5f, 0, 6);
+    return std::make_shared<CollisionMesh>(tube.data.Positions(), tube.data.indices);
+}
+
 std::shared_ptr<Mesh> HoopMesh(bool isFinish) {
     Shape trim;
     for (const float angle : {15, 45, 75})
@@ -122,7 +128,8 @@ GateModels::GateModels(SetupLevel& setup)
       hoop(HoopMesh(false)),
       finishHoop(HoopMesh(true)),
       posts(PostsMesh(false)),
-      finishPosts(PostsMesh(true)) {
+      finishPosts(PostsMesh(true)),
+      hoopTube(HoopTube()) {
     setup.whiteGate = white;
     setup.blueGate = Glowing(kBlue);
     setup.greenGate = Glowing(kGreen);
@@ -169,6 +176,9 @@ void GateModels::MakeHoop(GateObjective& gate) const {
     const Vector3 size(2 * kHoopRadius, 2 * kHoopRadius, gate.isStart ? 9 : 1);
     node.AddComponent<BoxCollider>().SetSize(size).SetCenter(kUp * kHoopRadius / 2.0f).SetTrigger();
     node.AddComponent<GateTrigger>();
+    Node& tube = node.AddChild("Tube");
+    tube.SetLayer(Layer::Hoop);
+    tube.AddComponent<MeshCollider>().SetMesh(hoopTube);
 }
 
 void GateModels::MakePosts(GateObjective& gate) const {
@@ -218,6 +228,16 @@ Shape ArrowShape() {
     const Outline outline{{0, 0.5f},      {-0.4f, 0}, {-0.16f, 0}, {-0.16f, -0.5f},
                           {0.16f, -0.5f}, {0.16f, 0}, {0.4f, 0}};
     return Extrude(outline, Axis::Y, -0.08f, 0.08f, 0.03f);
+}
+
+Shape GuideArrowShape() {
+    const Outline outline{{0, 0.75f},      {-0.62f, 0.05f}, {-0.24f, 0.05f}, {-0.24f, -0.75f},
+                          {0.24f, -0.75f}, {0.24f, 0.05f},  {0.62f, 0.05f}};
+    // Keeps the arrow plain against a sky or a field of its own colour. It comes first, so that
+    // the face covers it also where the arrow is drawn over everything.
+    Shape shape = Extrude(Inset(outline, -0.09f), Axis::Y, -0.04f, 0.08f).Paint(kInk);
+    shape += Extrude(outline, Axis::Y, 0, 0.14f, 0.04f).Paint(kPaper);
+    return shape;
 }
 
 Shape RoundArrowShape() {

@@ -12,6 +12,7 @@
 
 namespace quib {
 
+class CollisionMesh;
 class GateObjective;
 class SetupLevel;
 
@@ -35,10 +36,14 @@ private:
     std::shared_ptr<Mesh> finishHoop;
     std::shared_ptr<Mesh> posts;
     std::shared_ptr<Mesh> finishPosts;
+    std::shared_ptr<const CollisionMesh> hoopTube;
 };
 
 /// A metre long, flat, and pointing along Z.
 Shape ArrowShape();
+/// Flat and pointing along Z, 1.5 units long, with a dark rim round a white face that a tint
+/// colours. Seen from above.
+Shape GuideArrowShape();
 /// Points along Z, 2.9 units long, and reads as an arrow from behind too.
 Shape RoundArrowShape();
 /// Both are off until a run starts.

@@ -1,6 +1,8 @@
 /// The bases of the behaviours that move a camera mount after a truck.
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/node.h"
 
 namespace quib {
@@ -25,7 +27,8 @@ protected:
 /// smooth and in the same place at any frame rate.
 class ChaseCamera : public CameraBehaviour {
 public:
-    LayerMask layerMask = MaskOf(Layer::Ground);  ///< What it never goes into or behind.
+    /// What it never goes into or behind. Besides these it keeps out of trees, walls and hoops.
+    LayerMask layerMask = MaskOf(Layer::Ground);
 
     void OnEnable() override;
     void FixedUpdate() override;
@@ -46,7 +49,20 @@ protected:
     static Vector3 KeptAbove(Vector3 point, LayerMask surfaces);
 
 private:
+    /// Pulled in before whatever hides the truck, or moved round or over it when that would
+    /// bring the camera up against the truck.
     Shot KeptInSight(Shot shot) const;
+    /// How far from `look` towards `eye` the lens can go without entering anything, m. `leaves`
+    /// are the crowns that it feels besides the solid things.
+    float FreeSight(Vector3 look, Vector3 eye, LayerMask leaves) const;
+    /// Whether something is within the lens's reach of `eye`, which looks along `sight`.
+    bool LensTouches(Vector3 eye, Vector3 sight) const;
+    bool IsInSight(Vector3 look, Vector3 eye) const;
+    /// The point the least way round the truck from `eye`, at its height and distance, from which
+    /// the truck is in sight, if there is one within reach.
+    std::optional<Vector3> SwungIntoSight(Vector3 look, Vector3 eye) const;
+    /// The lowest point over `eye` from which the truck is in sight, if there is one in reach.
+    std::optional<Vector3> RaisedIntoSight(Vector3 look, Vector3 eye) const;
     /// Around the bodywork of the truck, in the world's axes; empty for a truck without one.
     Bounds BodyBounds() const;
 

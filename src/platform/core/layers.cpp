@@ -22,6 +22,7 @@ constexpr std::pair<std::string_view, int> kNames[] = {
     {"Treetop", Layer::Treetop},
     {"Goat", Layer::Goat},
     {"Gauge", Layer::Gauge},
+    {"Hoop", Layer::Hoop},
     {"RemoteBody", Layer::RemoteBody},
     {"RemoteAxle", Layer::RemoteAxle},
     {"WheelOnly", Layer::WheelOnly},

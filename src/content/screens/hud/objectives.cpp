@@ -95,15 +95,18 @@ void AddRunStats(Node& hud) {
 }
 
 void AddObjectiveArrow(MainScene& main) {
-    constexpr float kScale = 0.3f;  // To a metre or so, about half a cab's width.
     Node& node = main.scene.AddChild("ObjectiveArrow");
-    const auto material = Material::Make("lit", {{"_Emission", 0.2f}, {"_Gloss", 0.3f}});
-    MeshRenderer::Add(node, RoundArrowShape().Scale(Vector3(kScale)).ToMesh(), material)
-        .castsShadows = false;
+    Node& shape = node.AddChild("Shape");
+    const auto material = Material::Make("lit", {{"_Emission", 0.35f}, {"_Gloss", 0.3f}});
+    // A guide that the truck's own cab or a crest ahead hid would fail when it is wanted most.
+    material->queue = RenderQueue::Overlay;
+    material->testsDepth = false;
+    MeshRenderer::Add(shape, GuideArrowShape().ToMesh(), material).castsShadows = false;
     node.AddComponent<TweenScale>().from = Vector3(1.6f);
     node.AddComponent<UIPlayTween>().resetsOnPlay = true;
 
     auto& arrow = node.AddComponent<ObjectiveArrow>();
+    arrow.shape = shape;
     Slot dock =
         kit::Dock(main.hud, "Guidance", kit::kTop, {72, 26}, {0, -Hud::kButtonSize - Hud::kGap});
     const Slot plate = kit::Box(dock, "Distance", GetTheme().glass, UISprite::kRound);
