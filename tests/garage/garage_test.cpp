@@ -259,6 +259,18 @@ TEST_F(GarageTest, TheRampsRestAfterGoingUpAndComeBackAfterADrive) {
     EXPECT_TRUE(flex.ramps->IsActive());
 }
 
+TEST_F(GarageTest, NoPartOnShowTakesTheGaragesShadows) {
+    const PartsCategoryGUI& screen = *PartsCategoryGUI::Instance();
+    Open("Parts");
+    for (size_t category = 0; category < screen.elements.size(); ++category) {
+        for (int part = 0; part < 4; ++part) {
+            Tap(*screen.partArrows.next);
+            ASSERT_EQ(qualitySettings.shadowDistance, 30) << category << " " << part;
+        }
+        Tap(*screen.categoryArrows.next);
+    }
+}
+
 TEST_F(GarageTest, TheTruckKeepsItsShadowAfterADriveInTheCab) {
     MainMenuButtons& modes = *MainMenuButtons::Instance();
     modes.Drive();
