@@ -23,6 +23,7 @@
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/main_menu_items.h"
 #include "shell/menu/ui_on_screen_control_transitions.h"
+#include "shell/menu/ui_on_screen_controls.h"
 #include "shell/screen_fade.h"
 #include "shell/tutorial_gui.h"
 #include "support/fingers.h"
@@ -257,6 +258,19 @@ TEST_F(GarageTest, TheRampsRestAfterGoingUpAndComeBackAfterADrive) {
     MainMenuButtons::Instance()->MainMenu();
     RunSeconds(3);
     EXPECT_TRUE(flex.ramps->IsActive());
+}
+
+TEST_F(GarageTest, EveryGarageEntryPutsAwayTheOtherTabsPanelsThoughHomeIsStillOpen) {
+    const auto panelOf = [](const std::string& tab) -> UIOnScreenControlTransitions& {
+        return *Tab(tab).GetComponent<UIOnScreenControls>()->onScreenControls;
+    };
+    ASSERT_TRUE(Tab("Home").isOpen);
+    panelOf("Paint").Show();
+    RunSeconds(0.5f);
+    MainMenuButtons::Instance()->MainMenu();
+    RunSeconds(1);
+    EXPECT_TRUE(panelOf("Paint").isHidden);
+    EXPECT_FALSE(panelOf("Home").isHidden);
 }
 
 TEST_F(GarageTest, NoPartOnShowTakesTheGaragesShadows) {
