@@ -17,6 +17,7 @@
 #include "objectives/money_manager.h"
 #include "objectives/statistics_manager.h"
 #include "persistence/save_manager.h"
+#include "platform/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/settings.h"
 #include "platform/text.h"
@@ -271,6 +272,22 @@ TEST_F(GarageTest, EveryGarageEntryPutsAwayTheOtherTabsPanelsThoughHomeIsStillOp
     RunSeconds(1);
     EXPECT_TRUE(panelOf("Paint").isHidden);
     EXPECT_FALSE(panelOf("Home").isHidden);
+}
+
+// A lost connection sends the player back at once, however far the drive has come.
+TEST_F(GarageTest, ABackToTheGarageAsTheDriveEndsKeepsTheMenu) {
+    MainMenuButtons& modes = *MainMenuButtons::Instance();
+    for (const int frames : {0, 1, 2}) {
+        modes.Drive();
+        ASSERT_TRUE(RunUntil([&] { return !modes.isInMainMenu; }, 3));
+        RunFrames(frames);
+        modes.MainMenu();
+        RunSeconds(3);
+        EXPECT_TRUE(modes.panel->GetNode().IsActive()) << frames;
+        EXPECT_TRUE(modes.drive->GetNode().IsActive()) << frames;
+        EXPECT_FALSE(modes.gameplayUI->IsActive()) << frames;
+        EXPECT_NE(Truck().body->Constraints(), Freeze::None) << frames << ": held in the garage";
+    }
 }
 
 TEST_F(GarageTest, NoPartOnShowTakesTheGaragesShadows) {
