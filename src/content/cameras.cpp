@@ -146,10 +146,6 @@ void AddMenuCameras(Node& scene) {
     camera.cullingMask = kWorldLayers;
     // Lifted clear of a slope, the camera still looks at the truck.
     rig.cam->AddComponent<MenuSmoothCamera>().target = rig.target;
-    // A point that drifts around the garage, always facing the truck, for views that roam.
-    Node& drifter = rig.GetNode().AddChild("HomeDrift", {9, 2, 9});
-    drifter.AddComponent<MenuHomeCamera>().minHeight = 1;
-    drifter.AddComponent<MenuSmoothCamera>().target = rig.target;
 }
 
 }  // namespace quib

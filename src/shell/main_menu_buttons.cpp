@@ -208,6 +208,9 @@ Routine MainMenuButtons::DriveIE() {
     UIFocus::isEnabled = false;
     Truck().GetComponent<SaveTruckLocation>()->LoadLocation();
     co_await NextFrame();
+    // A return to the garage meanwhile, as on a lost connection, places the truck itself.
+    if (isInMainMenu) co_return;
+    co_await UntilTruckExists();
 
     Body().SetKinematic(true);
     Body().SetConstraints(Freeze::None);
@@ -221,6 +224,8 @@ Routine MainMenuButtons::DriveIE() {
     SaveManager::SaveParts();
     Truck().Combiner().Combine();
     co_await NextFrame();
+    if (isInMainMenu) co_return;
+    co_await UntilTruckExists();
 
     ReleaseTruck();
     StartRoutine(DelayOff(panel->GetNode()));
@@ -263,8 +268,11 @@ void MainMenuButtons::ReleaseTruck() {
 }
 
 Routine MainMenuButtons::DelayOff(Handle<Node> object) {
+    // A switch back meanwhile wants the object shown, as when a lost connection ends a drive at
+    // once.
+    const bool wasInMainMenu = isInMainMenu;
     co_await NextFrame();
-    object->SetActive(false);
+    if (isInMainMenu == wasInMainMenu) object->SetActive(false);
 }
 
 Routine MainMenuButtons::TurnOnDefault() {

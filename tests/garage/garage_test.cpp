@@ -3,6 +3,7 @@
 
 #include "content/content.h"
 #include "controls/cameras/truck_cameras.h"
+#include "controls/menu_cameras/menu_cameras.h"
 #include "garage/cart/purchase_manager.h"
 #include "garage/cart/shopping_cart_gui.h"
 #include "garage/flexy_ramps.h"
@@ -15,7 +16,9 @@
 #include "garage/screens/tire_size_gui.h"
 #include "garage/screens/truck_selection_gui.h"
 #include "objectives/money_manager.h"
+#include "objectives/statistics_manager.h"
 #include "persistence/save_manager.h"
+#include "platform/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/settings.h"
 #include "platform/render/texture.h"
@@ -23,11 +26,14 @@
 #include "shell/main_menu_buttons.h"
 #include "shell/menu/main_menu_items.h"
 #include "shell/menu/ui_on_screen_control_transitions.h"
+#include "shell/menu/ui_on_screen_controls.h"
 #include "shell/screen_fade.h"
+#include "shell/tutorial_gui.h"
 #include "support/fingers.h"
 #include "truck/truck_main_master.h"
 #include "truck/truck_main_slave.h"
 #include "world/levels/truck_and_level_manager.h"
+#include "world/travel/travel_level_selection.h"
 
 namespace quib {
 namespace {
@@ -82,6 +88,25 @@ protected:
     }
     void FinishLoading() {
         ASSERT_TRUE(RunUntil([] { return Trucks().isTruckLoaded; }));
+    }
+
+    /// Each name is looked for anywhere under the one before.
+    static Node& Find(std::initializer_list<const char*> names) {
+        Handle<Node> node = Scenes::FindNode("UI");
+        for (const char* name : names) node = node->FindDeep(name);
+        return *node;
+    }
+    void Step(const char* setting) {
+        Tap(*Find({"ControlsBlock", setting, "Next"}).GetComponent<UIButton>());
+        RunFrames(2);
+    }
+    void GoDriving() {
+        MainMenuButtons::Instance()->Drive();
+        RunSeconds(3);
+    }
+    void GoBack() {
+        MainMenuButtons::Instance()->MainMenu();
+        RunSeconds(3);
     }
 
     ShoppingCart& cart = PurchaseManager::shoppingCart;
@@ -298,6 +323,47 @@ TEST_F(GarageTest, TheRampsRestAfterGoingUpAndComeBackAfterADrive) {
     EXPECT_TRUE(flex.ramps->IsActive());
 }
 
+TEST_F(GarageTest, EveryGarageEntryPutsAwayTheOtherTabsPanelsThoughHomeIsStillOpen) {
+    const auto panelOf = [](const std::string& tab) -> UIOnScreenControlTransitions& {
+        return *Tab(tab).GetComponent<UIOnScreenControls>()->onScreenControls;
+    };
+    ASSERT_TRUE(Tab("Home").isOpen);
+    panelOf("Paint").Show();
+    RunSeconds(0.5f);
+    MainMenuButtons::Instance()->MainMenu();
+    RunSeconds(1);
+    EXPECT_TRUE(panelOf("Paint").isHidden);
+    EXPECT_FALSE(panelOf("Home").isHidden);
+}
+
+// A lost connection sends the player back at once, however far the drive has come.
+TEST_F(GarageTest, ABackToTheGarageAsTheDriveEndsKeepsTheMenu) {
+    MainMenuButtons& modes = *MainMenuButtons::Instance();
+    for (const int frames : {0, 1, 2}) {
+        modes.Drive();
+        ASSERT_TRUE(RunUntil([&] { return !modes.isInMainMenu; }, 3));
+        RunFrames(frames);
+        modes.MainMenu();
+        RunSeconds(3);
+        EXPECT_TRUE(modes.panel->GetNode().IsActive()) << frames;
+        EXPECT_TRUE(modes.drive->GetNode().IsActive()) << frames;
+        EXPECT_FALSE(modes.gameplayUI->IsActive()) << frames;
+        EXPECT_NE(Truck().body->Constraints(), Freeze::None) << frames << ": held in the garage";
+    }
+}
+
+TEST_F(GarageTest, NoPartOnShowTakesTheGaragesShadows) {
+    const PartsCategoryGUI& screen = *PartsCategoryGUI::Instance();
+    Open("Parts");
+    for (size_t category = 0; category < screen.elements.size(); ++category) {
+        for (int part = 0; part < 4; ++part) {
+            Tap(*screen.partArrows.next);
+            ASSERT_EQ(qualitySettings.shadowDistance, 30) << category << " " << part;
+        }
+        Tap(*screen.categoryArrows.next);
+    }
+}
+
 TEST_F(GarageTest, TheTruckKeepsItsShadowAfterADriveInTheCab) {
     MainMenuButtons& modes = *MainMenuButtons::Instance();
     modes.Drive();
@@ -310,6 +376,89 @@ TEST_F(GarageTest, TheTruckKeepsItsShadowAfterADriveInTheCab) {
     modes.Drive();
     RunSeconds(3);
     EXPECT_EQ(qualitySettings.shadowDistance, inCab);
+}
+
+TEST_F(GarageTest, TheWheelAndSliderHintsFollowTheChosenControlsAndGoOnceUsed) {
+    const TutorialGUI& hints = *TutorialGUI::Instance();
+    const Node& wheelHint = *hints.wheelTutorial;
+    const Node& sliderHint = *hints.throttleTutorial;
+    Open("Settings");
+    EXPECT_TRUE(wheelHint.IsActive());
+    EXPECT_FALSE(sliderHint.IsActive());
+    for (const bool isSlider : {true, false}) {
+        Step("Throttle");
+        EXPECT_EQ(sliderHint.IsActive(), isSlider);
+    }
+
+    GoDriving();
+    const Vector2 wheel = ScreenPointOf(Find({"SteeringWheel"}));
+    Hold(wheel);
+    Hold(wheel + Vector2(80, 0));
+    Lift(wheel + Vector2(80, 0));
+    EXPECT_FALSE(wheelHint.IsActive());
+    EXPECT_FALSE(hints.WheelTutorialIsNeeded());
+    // Driving off has followed the drive button's hint, and that is saved with it.
+    EXPECT_EQ(SaveManager::LoadTutorialStates(), "True,False,True,False,True,True,True");
+
+    // Wheel steering brings its hint back however often it was dismissed; the others hide it.
+    GoBack();
+    Open("Settings");
+    for (const bool isWheel : {false, false, true}) {
+        Step("Steering");
+        EXPECT_EQ(wheelHint.IsActive(), isWheel);
+    }
+}
+
+TEST_F(GarageTest, TheHomeAndTrucksTabsDismissTheirHintsAndOnlyTravelKeepsItsCamera) {
+    const MainMenuButtons& modes = *MainMenuButtons::Instance();
+    const MenuCameras& rig = *MenuCameras::Instance();
+    const Node& travelCamera = *TravelLevelSelection::Instance()->travelCamera;
+    Open("Travel");
+    EXPECT_TRUE(travelCamera.IsActive());
+    EXPECT_EQ(rig.currentCameraName, "Travel");
+
+    // A tab that a full cart keeps shut changes nothing but the travel camera.
+    cart.AddItemsToCart({{PartsMirror, 1, 500}});
+    Tap(Tab("Trucks"));
+    RunFrames();
+    EXPECT_FALSE(travelCamera.IsActive());
+    EXPECT_TRUE(modes.truckTutorialIsNeeded);
+    EXPECT_TRUE(modes.truckTutorial->IsActive());
+    EXPECT_EQ(rig.currentCameraName, "Travel");
+    cart.Empty();
+    RunSeconds(0.5f);
+
+    Open("Home");
+    EXPECT_FALSE(modes.homeTutorialIsNeeded);
+    EXPECT_EQ(rig.currentCameraName, "Home");
+    Open("Trucks");
+    EXPECT_FALSE(modes.truckTutorial->IsActive());
+    EXPECT_EQ(SaveManager::LoadTutorialStates(), "True,True,True,True,False,False,True");
+    Open("Travel");
+    EXPECT_TRUE(travelCamera.IsActive());
+}
+
+TEST_F(GarageTest, TheStatisticsShowEachTrucksFiguresAndTheLatestDrive) {
+    const std::string truck = Truck().GetNode().name;
+    StatisticsManager::AddToTruckTimePlayed(truck, 5400);
+    StatisticsManager::AddToTruckMoneySpent(truck, 12345);
+    StatisticsManager::AddToTruckDistanceTraveled(truck, 2414.1f);  // 1.5 miles, the default unit.
+    Open("Settings");
+    Tap(*Find({"Blocks", "Statistics"}).GetComponent<UIButton>());
+    RunSeconds(1.5f);
+
+    const auto figures = [](const std::string& row) {
+        const Node& cells = *Find({"StatisticsBlock"}).Find(row);
+        return std::array{cells.Find("Miles")->GetComponent<UILabel>()->text,
+                          cells.Find("MoneySpent")->GetComponent<UILabel>()->text,
+                          cells.Find("TimePlayed")->GetComponent<UILabel>()->text};
+    };
+    using Figures = std::array<std::string, 3>;
+    EXPECT_EQ(figures(truck), (Figures{"1.5", "12,345", "1.5hrs"}));
+    EXPECT_EQ(figures("Overall"), figures(truck));
+    const std::string& other = TruckAndLevelManager::Instance()->truckList.back();
+    ASSERT_NE(other, truck);
+    EXPECT_EQ(figures(other), (Figures{"0.0", "0", "0.0hrs"}));
 }
 
 /// Taps whatever of the shop can be reached, and keeps the books by what the screen says.

@@ -1,7 +1,14 @@
+#include <fmt/core.h>
+
+#include "controls/hud/minimap.h"
+#include "controls/hud/nav_marker.h"
+#include "objectives/guidance/objective_arrow.h"
 #include "objectives/objectives_test.h"
 #include "persistence/save_manager.h"
 #include "platform/clock.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/ui.h"
 #include "vehicle/control/car_controller.h"
 #include "world/levels/setup_level.h"
 
@@ -39,6 +46,73 @@ protected:
     const Course circuit = ObjectiveManager::TimedGates.at(1);
     const Course challenge = ObjectiveManager::ChallengeGates.at(0);
 };
+
+float Difference(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+TEST_F(GateRun, TheMapColoursEachStartByItsKindAndState) {
+    Minimap& map = *Minimap::Instance();
+    ObjectiveState& states = *ObjectiveManager::objectiveStates;
+    states.timedRaces[0].objectiveState = Completed;
+    states.timedRaces[1].objectiveState = CashedOut;
+    states.challenges[0].objectiveState = CashedOut;
+    map.SetTimedMarkersAndCount();
+    map.SetChallengeMarkersAndCount();
+
+    const auto colorOf = [](const std::vector<MinimapMarker>& markers, size_t i) {
+        return markers.at(i).icon->color;
+    };
+    EXPECT_EQ(colorOf(map.timedGateMarkers, 0), map.timedColors.completed);
+    EXPECT_EQ(colorOf(map.timedGateMarkers, 1), map.timedColors.cashedOut);
+    EXPECT_EQ(colorOf(map.timedGateMarkers, 2), map.timedColors.fresh);
+    EXPECT_EQ(colorOf(map.challengeGateMarkers, 0), map.challengeColors.cashedOut);
+    EXPECT_EQ(colorOf(map.challengeGateMarkers, 1), map.challengeColors.fresh);
+    EXPECT_GT(Difference(map.timedColors.fresh, map.challengeColors.fresh), 0.2f);
+    EXPECT_GT(Difference(map.timedColors.fresh, map.timedColors.completed), 0.2f);
+    EXPECT_GT(Difference(map.challengeColors.fresh, map.challengeColors.completed), 0.2f);
+}
+
+TEST_F(GateRun, TheArrowPointsAtTheNextGateOrElseTheWaypointAndReddensAsTheTruckHeadsThere) {
+    const ObjectiveArrow& arrow = *ObjectiveArrow::Instance();
+    const Renderer& look = *arrow.GetComponent<Renderer>();
+    const Node& truck = game.Truck().GetNode();
+    RunFrames();
+    EXPECT_FALSE(look.IsEnabled()) << "with nothing to point at";
+
+    const Vector2 start(truck.Position().x, truck.Position().z);
+    NavMarker& waypoint = *NavMarker::Instance();
+    waypoint.PutMarker(start + Vector2(0, 120));
+    const Node& marker = *waypoint.markerPhysical;
+    const auto pointsAt = [&](const Node& target) {
+        return Angle(arrow.GetNode().Forward(), target.Position() - arrow.GetNode().Position()) < 1;
+    };
+    struct Heading {
+        float yaw;  ///< From the way to the waypoint.
+        Color color;
+    };
+    for (const Heading& heading :
+         {Heading{0, arrow.red}, {90, arrow.yellow}, {-90, arrow.yellow}, {180, arrow.blue}}) {
+        game.PutTruck(start, heading.yaw);
+        game.Truck().body->SetKinematic(true);
+        RunFrames();
+        EXPECT_TRUE(look.IsEnabled());
+        EXPECT_TRUE(pointsAt(marker)) << heading.yaw;
+        EXPECT_LT(Difference(look.GetMaterial().Get<Color>("_Color"), heading.color), 0.01f)
+            << heading.yaw;
+        EXPECT_EQ(
+            arrow.distanceToNextObjective->text,
+            fmt::format("{}m", static_cast<int>(Distance(truck.Position(), marker.Position()))));
+    }
+    // Between them the colours blend.
+    EXPECT_LT(Difference(arrow.ColorFor(-0.7f), Lerp(arrow.yellow, arrow.red, 0.5f)), 0.01f);
+    EXPECT_LT(Difference(arrow.ColorFor(0.575f), Lerp(arrow.yellow, arrow.blue, 0.5f)), 0.01f);
+
+    game.Truck().body->SetKinematic(false);
+    Start(sprint);
+    EXPECT_TRUE(pointsAt(*ObjectiveManager::nextGate));
+    EXPECT_EQ(ObjectiveManager::nextGate.Get(), &sprint[1]->GetNode());
+}
 
 TEST_F(GateRun, ARacePaysByItsParTimeAndItsStateBeforeTheRun) {
     Rewards().parTimes[0] = 50;

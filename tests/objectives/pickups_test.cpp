@@ -1,8 +1,14 @@
+#include <set>
+
 #include "objectives/objectives_test.h"
 #include "objectives/pickups/collectable.h"
+#include "objectives/pickups/goat.h"
 #include "objectives/pickups/goat_master.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/render/renderer.h"
 #include "platform/ui.h"
+#include "shell/sound/sound_settings_gui.h"
 #include "world/levels/setup_level.h"
 
 namespace quib {
@@ -62,6 +68,45 @@ TEST_F(Pickups, AGoatIsThrownIntoTheAirAndPaysOnce) {
     EXPECT_GT(master.Find("Trunk")->Position().y, master.Position().y + 2);
     RunSeconds(5);
     EXPECT_FALSE(master.IsActive());
+}
+
+TEST_F(Pickups, ANearGoatWatchesTheTruckAndBleatsEveryFewSecondsUntilItIsFarOff) {
+    Node& place = ObjectiveManager::Secrets.at(2)->GetNode();
+    const AudioSource& voice = *place.GetComponent<AudioSource>();
+    const GoatMaster& master = *GoatMaster::Instance();
+    SoundSettingsGUI::Instance()->environmentVolume = 0.4f;
+    PutTruckSouthOf(place, 20);
+    game.Truck().body->SetKinematic(true);
+    RunFrames(2);
+    EXPECT_TRUE(voice.IsPlaying()) << "the first bleat comes as soon as the truck is near";
+    EXPECT_EQ(voice.volume, 0.4f);
+
+    std::vector<double> starts;
+    std::set<const AudioClip*> clips;
+    const double end = Time::Now() + 30;
+    for (bool wasPlaying = true; Time::Now() < end;) {
+        RunFrames();
+        if (voice.IsPlaying() && !wasPlaying) {
+            starts.push_back(Time::Now());
+            clips.insert(voice.clip.get());
+        }
+        wasPlaying = voice.IsPlaying();
+        const Vector3 head = master.head->Position();
+        ASSERT_LT(Angle(master.head->Forward(), game.Truck().GetNode().Position() - head), 2);
+    }
+    ASSERT_GE(starts.size(), 5u);
+    for (size_t i = 1; i < starts.size(); ++i) {
+        EXPECT_GE(starts[i] - starts[i - 1], 3 - 1e-3);
+        EXPECT_LE(starts[i] - starts[i - 1], 6.05);
+    }
+    EXPECT_EQ(clips.size(), master.sounds.size()) << "every bleat of the list is heard";
+
+    // As while the moving goat is busy vanishing somewhere else.
+    ASSERT_TRUE(RunUntil([&] { return voice.IsPlaying(); }, 7));
+    place.GetComponent<Goat>()->hasMaster = false;
+    PutTruckSouthOf(place, 51);
+    RunFrames();
+    EXPECT_FALSE(voice.IsPlaying());
 }
 
 TEST_F(Pickups, TheLastGoatEndsUpInTheJailAndIsStillThereAfterATrip) {

@@ -1,3 +1,4 @@
+#include "online/update_manager.h"
 #include "platform/device.h"
 #include "platform/ui.h"
 #include "shell/links/link_buttons.h"
@@ -43,6 +44,27 @@ TEST_F(ShellUtilitiesTest, OnlyWebLinksAreOpened) {
         button.PressedButton();
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://a.example/?q=$(x);y", "HTTP://b.example"));
+}
+
+TEST_F(ShellUtilitiesTest, TheStoreSaysSoonAndOpensNothingUntilItIsLive) {
+    std::vector<std::string> opened;
+    Device::browser = [&](const std::string& url) { opened.push_back(url); };
+    UpdateManager& settings = Scenes::CreateNode("Settings").AddComponent<UpdateManager>();
+    Node& node = Scenes::CreateNode("Store");
+    node.SetActive(false);
+    auto& store = node.AddComponent<StoreButton>();
+    store.url = "https://store.example/";
+    store.comingSoon = node.AddChild("Soon");
+    store.nowOpen = node.AddChild("Open");
+    for (const bool isLive : {false, true}) {
+        settings.rlPatch.isStoreLive = isLive;
+        node.SetActive(true);
+        EXPECT_EQ(store.nowOpen->IsActive(), isLive);
+        EXPECT_EQ(store.comingSoon->IsActive(), !isLive);
+        store.PressedButton();
+        EXPECT_EQ(opened.size(), isLive ? 1u : 0u);
+        node.SetActive(false);
+    }
 }
 
 TEST_F(ShellUtilitiesTest, ATransitionLoadsItsSceneBehindTheCurtain) {

@@ -92,6 +92,28 @@ TEST_F(Widgets, WhatIsCoveredHiddenOrDisabledTakesNoTouch) {
     }
 }
 
+/// Takes the touches on the right half of its rectangle only.
+class RightHalf final : public Component, public HitFilter {
+public:
+    bool IsRaycastLocationValid(Vector2 point) const override {
+        return point.x > GetComponent<UIRect>()->ScreenRect().Center().x;
+    }
+};
+
+TEST_F(Widgets, AFilteredCoverLetsThroughTheTouchesThatItRefuses) {
+    const Slot place = kit::Dock(screen, "Place", kit::kTop, {200, 60});
+    UIButton& button = Logged(kit::Button(place, "A", "A"));
+    UISprite& cover = kit::Box(kit::Dock(screen, "Over", kit::kTop, {200, 60}), "Cover", kClear);
+    cover.isTouchable = true;
+    cover.GetNode().AddComponent<RightHalf>();
+    RunFrames(2);
+    const Rect area = button.GetComponent<UIRect>()->ScreenRect();
+    EXPECT_EQ(UIPointer::NodeAt(area.Center() - Vector2(40, 0)).Get(), &button.GetNode());
+    EXPECT_EQ(UIPointer::NodeAt(area.Center() + Vector2(40, 0)).Get(), &cover.GetNode());
+    cover.GetComponent<RightHalf>()->SetEnabled(false);
+    EXPECT_EQ(UIPointer::NodeAt(area.Center() - Vector2(40, 0)).Get(), &cover.GetNode());
+}
+
 TEST_F(Widgets, ArrowsAndEnterWorkWhatAFingerCouldReach) {
     UIButton& a = AddButton("A");
     AddButton("B");
