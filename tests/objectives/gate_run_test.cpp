@@ -75,7 +75,7 @@ TEST_F(GateRun, TheMapColoursEachStartByItsKindAndState) {
 
 TEST_F(GateRun, TheArrowPointsAtTheNextGateOrElseTheWaypointAndReddensAsTheTruckHeadsThere) {
     const ObjectiveArrow& arrow = *ObjectiveArrow::Instance();
-    const Renderer& look = *arrow.GetComponent<Renderer>();
+    const Renderer& look = *arrow.GetNode().GetComponentInChildren<Renderer>();
     const Node& truck = game.Truck().GetNode();
     RunFrames();
     EXPECT_FALSE(look.IsEnabled()) << "with nothing to point at";

@@ -121,7 +121,7 @@ void AddSounds(Node& root, const RigDesign& design) {
     sounds.skid = sound("Skid", 0.3f);
     sounds.rollingNoise = sound("Gravel", 0.35f);
     sounds.wading = sound("Slosh", 0.9f);
-    sounds.crashHiSpeed = sound("CrashHigh", 0.75f);
+    sounds.crashHiSpeed = sound("CrashHigh", 0.65f);
     sounds.crashLowSpeed = sound("CrashLow", 0.7f);
     sounds.scrapeNoise = sound("Scrape", 0.5f);
     sounds.ABSTrigger = sound("Abs", 0.12f);

@@ -59,10 +59,12 @@ void Wheel::SetTireStiffness() {
 
 float Wheel::SteerAngle() const {
     const float angle = maxSteeringAngle * steering;
+    if (ackermann <= 0 || angle == 0) return angle;
+    // The lock is the angle of the axle's middle, so the truck turns as tightly as it always did.
     const bool isOutside = steering > 0 ? !IsRight() : IsRight();
-    if (ackermann <= 0 || angle == 0 || !isOutside) return angle;
-    const float inside = std::abs(angle) * kDegToRad;
-    return std::copysign(std::atan(1 / (1 / std::tan(inside) + ackermann)) * kRadToDeg, angle);
+    const float toCentre = 1 / std::tan(std::abs(angle) * kDegToRad);
+    const float own = toCentre + (isOutside ? 0.5f : -0.5f) * ackermann;
+    return std::copysign(std::atan2(1.0f, std::max(own, 0.01f)) * kRadToDeg, angle);
 }
 
 Corner Wheel::GetCorner() const {

@@ -110,7 +110,8 @@ public:
     bool IsRight() const { return static_cast<int>(wheelPos) % 2 == 1; }
     Corner GetCorner() const;
     /// How far it is steered about its up axis, degrees. Both wheels of a steered axle aim at one
-    /// centre of the turn, so the one on the outside of the bend turns less than the lock.
+    /// centre of the turn, so the one on the inside of the bend turns more than the lock and the
+    /// one on the outside less.
     float SteerAngle() const;
     /// What a critically damped stop would push with, N, when passed by this many metres.
     float BumpStopForce(float overtravel) const;
