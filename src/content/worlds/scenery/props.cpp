@@ -97,7 +97,7 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
 /// apart along it. Open differentials spin the hanging wheels there; locked ones, or a slow run
 /// in low range, climb on over the humps.
 void AddTwist(Node& site, const Land& land, const Feature& twist) {
-    constexpr float kHalfWidth = 3.6f, kRise = 0.58f, kSpacing = 0.3f;
+    constexpr float kHalfWidth = 3.6f, kRise = 0.565f, kSpacing = 0.3f;
     constexpr Vector2 kHalfWave{1.9f, 2.9f};
     const float halfLength = twist.radius;
     const auto heightAt = [&](Vector2 local) {
