@@ -6,6 +6,7 @@
 #include "garage/garage_drag_camera.h"
 #include "persistence/save_manager.h"
 #include "platform/clock.h"
+#include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -20,6 +21,14 @@ constexpr float kAtPad = 0.005f;  ///< m.
 /// Outside the bay camera's screen, a parked truck that stands this much nearer to the camera than
 /// what it looks at is hidden, as it would stand in the way of the player's truck.
 constexpr float kClearance = 1;  ///< m.
+
+/// The parked trucks that the view is not on stand only to be looked past, and this many times
+/// coarser than other meshes they still read as they are. Drawn finer, the row would make the
+/// garage the slowest screen of the game.
+constexpr float kAsidesCoarseness = 3;
+/// A parked truck whose bay is this near to the point that the view is on is the one looked at,
+/// and is drawn as finely as the player's.
+constexpr float kInViewReach = 2;  ///< m.
 
 constexpr float kShadowDarkness = 0.55f;
 constexpr float kShadowFade = 0.5f;    ///< Beyond the truck's outline, m.
@@ -105,6 +114,10 @@ Handle<Node> GarageBays::ParkModel(const std::string& truckName, Node& place) {
     if (covered.IsEmpty()) return model;
     model->SetLocalPosition(model->LocalPosition() - kUp * covered.min.y);
     AddShadow(*model, covered);
+    // Their coarser levels are made meanwhile, and not in the first frames of the garage.
+    for (const Handle<MeshRenderer>& renderer : model->GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->mesh) Graphics::Prepare(*renderer->mesh);
+    }
     return model;
 }
 
@@ -142,6 +155,8 @@ void GarageBays::Park() {
         parked[i]->DestroyNow();
         parked[i] = ParkModel(trucks[i], *bays.front());
     }
+    // None, so that the next look at the row sets the models made again as well.
+    drawnCoarseness.assign(trucks.size(), 0);
     parkedFor = master ? master->currentTruckName : "";
     isParked.assign(trucks.size(), false);
     size_t bay = 0;
@@ -161,13 +176,22 @@ void GarageBays::ShowParked() {
     const Vector3 eye = rig ? rig->cam->Position() : kZero;
     const Vector3 sight = rig ? rig->target->Position() - eye : kZero;
     const float targetDepth = glm::length(sight);
+    const Vector3 lookedAt = rig ? eye + rig->cam->Forward() * targetDepth : kZero;
     for (size_t i = 0; i < trucks.size(); ++i) {
         if (!parked[i]) continue;
-        const bool isInTheWay =
-            !isBrowsing && targetDepth > 0 &&
-            glm::dot(parked[i]->Parent()->Position() - eye, sight) / targetDepth <
-                targetDepth - kClearance;
+        const Vector3 bay = parked[i]->Parent()->Position();
+        const bool isInTheWay = !isBrowsing && targetDepth > 0 &&
+                                glm::dot(bay - eye, sight) / targetDepth < targetDepth - kClearance;
         parked[i]->SetActive(isParked[i] && !isInTheWay);
+        Coarsen(i, Distance(bay, lookedAt) < kInViewReach ? 1 : kAsidesCoarseness);
+    }
+}
+
+void GarageBays::Coarsen(size_t truck, float coarseness) {
+    if (std::exchange(drawnCoarseness[truck], coarseness) == coarseness) return;
+    for (const Handle<MeshRenderer>& renderer :
+         parked[truck]->GetComponentsInChildren<MeshRenderer>(Search::All)) {
+        renderer->coarseness = coarseness;
     }
 }
 

@@ -39,11 +39,14 @@ public:
 
 private:
     void Park();
+    /// Hides the parked trucks that stand in the way, and draws all but the one looked at coarser.
     void ShowParked();
+    void Coarsen(size_t truck, float coarseness);
 
-    std::vector<Handle<Node>> parked;  ///< One for each truck.
-    std::vector<bool> isParked;        ///< Each in a bay, rather than driven or left out.
-    std::string parkedFor;             ///< The truck that was driven when they were parked.
+    std::vector<Handle<Node>> parked;    ///< One for each truck.
+    std::vector<bool> isParked;          ///< Each in a bay, rather than driven or left out.
+    std::vector<float> drawnCoarseness;  ///< Of each parked truck's meshes; 0 before it is set.
+    std::string parkedFor;               ///< The truck that was driven when they were parked.
     std::vector<Handle<GarageDragCamera>> cameras;
 };
 

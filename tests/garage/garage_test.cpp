@@ -7,6 +7,8 @@
 #include "garage/cart/purchase_manager.h"
 #include "garage/cart/shopping_cart_gui.h"
 #include "garage/flexy_ramps.h"
+#include "garage/garage_bays.h"
+#include "garage/garage_drag_camera.h"
 #include "garage/paint/color_hsv.h"
 #include "garage/paint/color_picker.h"
 #include "garage/paint/color_selection_gui.h"
@@ -462,6 +464,27 @@ TEST_F(GarageTest, TheStatisticsShowEachTrucksFiguresAndTheLatestDrive) {
 }
 
 /// Taps whatever of the shop can be reached, and keeps the books by what the screen says.
+// The row of parked trucks may be drawn coarser than the rest, so that the garage is no slower than
+// driving; but not the one that the bay camera has been dragged to.
+TEST_F(GarageTest, OnlyTheParkedTruckLookedAtIsDrawnAtItsFinest) {
+    Open("Home");
+    const GarageBays& row = *Scenes::FindAll<GarageBays>().at(0);
+    const auto coarsenessInBay = [&](size_t bay) {
+        const auto renderers = row.bays.at(bay)->GetComponentsInChildren<MeshRenderer>();
+        return renderers.empty() ? 0 : renderers.front()->coarseness;
+    };
+    ASSERT_GT(coarsenessInBay(0), 1) << "from the pad, the view is on the player's truck";
+    EXPECT_GT(coarsenessInBay(1), 1);
+
+    std::vector<Handle<GarageDragCamera>> drags = Scenes::FindAll<GarageDragCamera>();
+    std::erase_if(drags, [](const auto& drag) { return !drag->IsActiveAndEnabled(); });
+    ASSERT_THAT(drags, SizeIs(1));
+    Drag(At(*drags[0]), {450, 0});
+    RunSeconds(1);
+    EXPECT_EQ(coarsenessInBay(0), 1);
+    EXPECT_GT(coarsenessInBay(1), 1);
+}
+
 class RandomShopperTest : public GarageTest {
 protected:
     using Saves = std::map<std::string, std::string>;

@@ -91,6 +91,10 @@ const Graphics::Statistics& Graphics::LastFrame() {
     return statistics;
 }
 
+void Graphics::Prepare(Mesh& mesh) {
+    if (instance && instance->device) instance->device->assets.Bind(mesh);
+}
+
 void Graphics::ToggleFullScreen() {
     if (instance->device) instance->device->window.ToggleFullScreen();
 }

@@ -10,6 +10,7 @@
 namespace quib {
 
 class Camera;
+class Mesh;
 
 class Graphics {
 public:
@@ -36,6 +37,9 @@ public:
     /// The pixels of the 3D view, which the settings may make fewer than the screen's.
     static glm::ivec2 ViewSize();
     static const Statistics& LastFrame();
+    /// Hands the device a mesh before it is first seen, so that its coarser levels are ready when
+    /// it comes into view rather than some frames later. Nothing happens without a device.
+    static void Prepare(Mesh& mesh);
     static void ToggleFullScreen();
 
     /// The finished frame. Call this at the end of one; it is black when nothing is drawn.

@@ -31,6 +31,9 @@ public:
     std::vector<std::shared_ptr<Material>> materials;
     bool castsShadows = true;
     float maxDistance = kInfinity;  ///< Not drawn when all of it is farther away than this, m.
+    /// How many times as far as other meshes its coarser levels may stray from it: more for what
+    /// stands only to be seen past, where nobody looks for its finer edges.
+    float coarseness = 1;
 
     static const std::vector<Renderer*>& All();
 

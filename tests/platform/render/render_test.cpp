@@ -182,6 +182,21 @@ TEST_F(Drawn, EachCopyIsDrawnAsCoarseAsItsOwnDistanceAllows) {
     EXPECT_LT(trianglesOf({near, far}), nearOnly + nearOnly / 4);
 }
 
+TEST_F(Drawn, AMeshAllowedToBeCoarserIsDrawnWithFewerTrianglesAtTheSameDistance) {
+    auto& dome = MeshRenderer::Add(Scenes::CreateNode("dome"), std::make_shared<Mesh>(Dome()),
+                                   Material::Make("unlit", {{"_Color", kRed}}));
+    dome.GetNode().SetPosition({0, 0, 3});
+    const auto trianglesAt = [&](float coarseness) {
+        dome.coarseness = coarseness;
+        RunFrames(2);
+        return Graphics::LastFrame().triangles;
+    };
+    RunFrames(2);  // Its coarser levels are made once it has been drawn.
+    const int64_t usual = trianglesAt(1);
+    EXPECT_LT(trianglesAt(4), usual * 3 / 4);
+    EXPECT_EQ(trianglesAt(1), usual);
+}
+
 TEST_F(Drawn, ASecondCameraFillsATexture) {
     Node& spy = Scenes::CreateNode("spy");
     spy.SetPosition({100, 0, 0});

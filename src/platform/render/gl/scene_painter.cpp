@@ -167,6 +167,7 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
 
         const Drawing drawing = renderer->Draw(view.from);
         const float distance = Distance(bounds.Center(), eye);
+        const float error = unseenError * renderer->coarseness;
         for (size_t part = 0; drawing.mesh && part < renderer->materials.size(); ++part) {
             const Material* material = renderer->materials[part].get();
             if (!material || (isForShadows && material->blend != Blend::Opaque)) continue;
@@ -175,8 +176,8 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
                  material,
                  part,
                  {material->queue, material->queue > RenderQueue::Sky ? -distance : gap},
-                 unseenError * (hasPerspective ? gap : 1),
-                 hasPerspective ? unseenError : 0,
+                 error * (hasPerspective ? gap : 1),
+                 hasPerspective ? error : 0,
                  renderer->maxDistance});
         }
     }
