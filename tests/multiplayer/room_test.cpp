@@ -324,7 +324,8 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
         bob,
         "wait TravelRequestCard says 2\nwait Loading/LoadingWorld\nwait NameTags says Ada\nwait 3");
     EXPECT_EQ(LevelManager::Instance()->currentLevel, "Level2");
-    EXPECT_THAT(PlaceOf(bob), IsNear(Own().body->Position(), 6));
+    // On the start grid: three players take two seats side by side and one behind them.
+    EXPECT_THAT(PlaceOf(bob), IsNear(Own().body->Position(), 8));
 
     MultiplayerMatchmaker::Instance()->LeaveRoom();
     Play(bob,
