@@ -67,7 +67,7 @@ EMPTY_MESSAGE(Done);
 MESSAGE(Account, username, displayName, createdAt, titleCreatedAt);
 MESSAGE(Login, playerId, token, tokenSeconds, account, balances);
 MESSAGE(LoginWithDevice, deviceId, createAccount);
-MESSAGE(LoginWithEmail, email, password);
+MESSAGE(LoginWithEmail, email, password, deviceId);
 MESSAGE(LoginWithFacebook, accessToken, createAccount);
 MESSAGE(LoginWithGoogle, serverAuthCode);
 MESSAGE(Register, username, email, password, displayName);

@@ -95,6 +95,9 @@ struct LoginWithEmail {
     using Result = Login;
     std::string email;
     std::string password;
+    /// The id that this device signs in with, if any. On a device linked to the account, the
+    /// attempt waits only after that device's own wrong passwords, whoever else guesses.
+    std::string deviceId;
 };
 
 struct LoginWithFacebook {

@@ -1,6 +1,7 @@
 #include "server/secrets.h"
 
 #include <array>
+#include <atomic>
 #include <semaphore>
 #include <stdexcept>
 #include <vector>
@@ -22,6 +23,8 @@ public:
 private:
     static inline std::counting_semaphore<> turns{2};
 };
+
+std::atomic<int64_t> passwordsChecked = 0;
 
 }  // namespace
 
@@ -51,12 +54,17 @@ std::string HashPassword(std::string_view password) {
 }
 
 bool IsPassword(std::string_view password, const std::string& hash) {
+    ++passwordsChecked;
     if (hash.empty()) {
         HashPassword(password);
         return false;
     }
     const HashingTurn turn;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+int64_t PasswordsChecked() {
+    return passwordsChecked;
 }
 
 }  // namespace quib::server

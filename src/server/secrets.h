@@ -1,6 +1,7 @@
 /// Random tokens, digests and password hashes, on libsodium.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,7 @@ std::string Digest(std::string_view secret);
 std::string HashPassword(std::string_view password);
 /// Takes as long with an empty hash, so that timing does not tell which accounts exist.
 bool IsPassword(std::string_view password, const std::string& hash);
+/// How many passwords have been checked since the start, right or wrong.
+int64_t PasswordsChecked();
 
 }  // namespace quib::server

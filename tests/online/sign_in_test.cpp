@@ -1,4 +1,6 @@
+#include <list>
 #include <regex>
+#include <thread>
 
 #include "online/dialog/account_checks.h"
 #include "online/online_test.h"
@@ -190,6 +192,32 @@ TEST_F(SignInTest, AReturningPlayerIsToldWhatIsWrongUntilHeGetsIn) {
     for (const LogLevel level : {LogLevel::Info, LogLevel::Error}) {
         EXPECT_THAT(TakeLog(level), testing::Not(testing::Contains(HasSubstr("horse"))));
     }
+}
+
+// Another player on the same network guesses the account's password on a few connections.
+TEST_F(SignInTest, OnAGameAlreadyLinkedAnEmailSignInIsNotHeldBehindAGuesserNearby) {
+    SignUpOn("phone");
+    LogInOn("tablet");
+    std::list<HttpConnection> connections(4);
+    std::vector<std::jthread> guessers;
+    for (HttpConnection& guesser : connections) {
+        guessers.emplace_back([&](const std::stop_token& stop) {
+            const HttpRequest guess{address.Url("/v1/LoginWithEmail"), address.pin,
+                                    ToJson(backend::LoginWithEmail{kEmail, "guess"}), "",
+                                    backend::LoginWithEmail::kMaxSeconds + 10};
+            while (!stop.stop_requested()) guesser.Perform(guess);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+
+    int wrong = 0;
+    MessagingAuth::OnLoginWithEmailAddressErrorInvalidEmailOrPassword.Subscribe([&] { ++wrong; });
+    const auto began = std::chrono::steady_clock::now();
+    LogInOn("tablet");
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(Backend::IsLoggedIn());
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+    for (HttpConnection& guesser : connections) guesser.Abort();
 }
 
 TEST_F(SignInTest, ANameCountsOnlyOnceItIsGranted) {

@@ -1,5 +1,7 @@
 #include "server/backend/service.h"
 
+#include <tuple>
+
 #include <fmt/core.h>
 
 #include "platform/files.h"
@@ -123,6 +125,27 @@ TEST_F(BackendService, AStrangersGuessesSlowTheStrangerAloneAndNeverLockAnyoneOu
     // and then let in.
     EXPECT_EQ(heldFor(guess, ErrorCode::InvalidEmailOrPassword), 300'000);
     EXPECT_EQ(heldFor(right, 0), 300'000);
+}
+
+// Only a device that the account has linked has a lane of its own: the stranger's own device, or
+// an id he makes up, leaves him waiting for his turns.
+TEST_F(BackendService, TheOwnersDeviceWaitsOnlyForItsOwnWrongPasswords) {
+    Ask(NewPlayer('a'), AddUsernamePassword{"Ann", "ann@example.org", "hunter22"});
+    NewPlayer('e');
+    peer = "203.0.113.9";
+    for (int i = 0; i < 16; ++i) CodeOf({}, LoginWithEmail{"ann@example.org", "guess"});
+
+    const std::tuple<LoginWithEmail, int64_t, int64_t> cases[] = {
+        {{"ann@example.org", "guess", Device('e')}, ErrorCode::InvalidEmailOrPassword, 300'000},
+        {{"ann@example.org", "guess", Device('z')}, ErrorCode::InvalidEmailOrPassword, 300'000},
+        {{"ann@example.org", "guess", Device('a')}, ErrorCode::InvalidEmailOrPassword, 0},
+        {{"ann@example.org", "hunter22", Device('a')}, 0, 0},
+    };
+    for (const auto& [attempt, code, wait] : cases) {
+        held = 0;
+        EXPECT_EQ(CodeOf({}, attempt), code) << attempt.password << " " << attempt.deviceId;
+        EXPECT_EQ(held, wait) << attempt.password << " " << attempt.deviceId;
+    }
 }
 
 TEST_F(BackendService, TokensExpireAndServeOnlyTheirPurposeAndPlayer) {

@@ -15,6 +15,7 @@
 #include "bots/child_process.h"
 #include "platform/random.h"
 #include "server/database.h"
+#include "server/secrets.h"
 #include "support/local_server.h"
 
 namespace quib {
@@ -319,27 +320,68 @@ TEST(WebServer, SixteenGamesBehindOneAddressSignUpAndPlayARoom) {
     }
 }
 
-// Another player on the owner's network guesses his password every 50 ms, or as soon as he is
-// answered.
+HttpRequest GuessAt(const ServerAddress& address, const LoginWithEmail& attempt) {
+    return {address.Url("/v1/LoginWithEmail"), address.pin, ToJson(attempt), "",
+            LoginWithEmail::kMaxSeconds + 10};
+}
+
+// A guesser holds as many connections as his address may open, each with a guess waiting.
+TEST(WebServer, AFloodOfGuessesFromOneAddressGetsOnePasswordCheckPerTurn) {
+    const LocalServer server;
+    const ServerAddress& address = server.Address();
+    const LoginWithEmail guess{"ann@example.org", "guess"};
+    ASSERT_EQ(PostFrom("127.0.0.2", address.port, Register::kName,
+                       ToJson(Register{"Ann", "ann@example.org", "hunter22"})),
+              200);
+    // The free guesses, and two waits, so that the next turn is four seconds off.
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_EQ(PostFrom("127.0.0.1", address.port, LoginWithEmail::kName, ToJson(guess)), 400);
+    }
+
+    const int64_t checkedBefore = server::PasswordsChecked();
+    std::atomic<int> wrong = 0;
+    std::vector<std::jthread> guessers;
+    for (int i = 0; i < 64; ++i) {
+        guessers.emplace_back([&] {
+            HttpConnection http;
+            const HttpResponse answer = http.Perform(GuessAt(address, guess));
+            const std::optional<Error> error = FromJson<Error>(answer.body);
+            wrong += error && error->code == ErrorCode::InvalidEmailOrPassword;
+        });
+    }
+    guessers.clear();
+    EXPECT_EQ(wrong, 64);
+    EXPECT_EQ(server::PasswordsChecked() - checkedBefore, 1);
+}
+
+// Another player on the owner's network guesses his password as fast as he is answered, on many
+// connections at once.
 TEST(WebServer, TheOwnersPasswordGetsInWhileAnotherGuessesFromHisAddress) {
     const LocalServer server;
     const ServerAddress& address = server.Address();
-    Bot owner(address);
+    const std::string ownersDevice(32, 'a');
+    Bot owner(address, ownersDevice);
     owner.Ask(AddUsernamePassword{"Ann", "ann@example.org", "hunter22"});
-    HttpConnection guesser;
-    std::jthread guessing([&](const std::stop_token& stop) {
-        const HttpRequest guess{address.Url("/v1/LoginWithEmail"), address.pin,
-                                ToJson(LoginWithEmail{"ann@example.org", "guess"}), "",
-                                LoginWithEmail::kMaxSeconds + 10};
-        while (!stop.stop_requested()) {
-            guesser.Perform(guess);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    });
+    std::list<HttpConnection> connections(32);
+    std::vector<std::jthread> guessers;
+    for (HttpConnection& guesser : connections) {
+        guessers.emplace_back([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                guesser.Perform(GuessAt(address, {"ann@example.org", "guess"}));
+            }
+        });
+    }
     std::this_thread::sleep_for(std::chrono::seconds(4));
-    EXPECT_EQ(owner.Ask(LoginWithEmail{"ann@example.org", "hunter22"}).playerId,
+
+    // On his own device, and from elsewhere, he is not held behind the guesses.
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(owner.Ask(LoginWithEmail{"ann@example.org", "hunter22", ownersDevice}).playerId,
               owner.login.playerId);
-    guesser.Abort();
+    EXPECT_EQ(PostFrom("127.0.0.2", address.port, LoginWithEmail::kName,
+                       ToJson(LoginWithEmail{"ann@example.org", "hunter22"})),
+              200);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2));
+    for (HttpConnection& guesser : connections) guesser.Abort();
 }
 
 TEST(WebServer, WhatASenderMayAskIsBoundedAndSaidPlainly) {

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <list>
+#include <random>
 #include <ranges>
 #include <thread>
 
@@ -114,9 +115,11 @@ void MeasureHousehold(const ServerAddress& address) {
 }
 
 /// Another player on the owner's network guesses the owner's password every 50 ms for half a
-/// minute before the owner tries his own.
+/// minute before the owner tries his own, on his own device as the game does.
 void MeasureOwnerUnderFlood(const ServerAddress& address) {
-    Bot owner(address);
+    std::random_device random;
+    const std::string device = fmt::format("{:016x}{:016x}", random(), random());
+    Bot owner(address, device);
     const std::string email = owner.Name() + "@example.org";
     HttpConnection guesser;
     std::jthread guessing([&](const std::stop_token& stop) {
@@ -132,7 +135,7 @@ void MeasureOwnerUnderFlood(const ServerAddress& address) {
     const Stopwatch watch;
     bool isIn = false;
     try {
-        isIn = owner.Ask(backend::LoginWithEmail{email, owner.Name()}).playerId ==
+        isIn = owner.Ask(backend::LoginWithEmail{email, owner.Name(), device}).playerId ==
                owner.login.playerId;
     } catch (const std::exception&) {
     }

@@ -62,8 +62,8 @@ void BackendAuthentication::AuthenticateEmailAndPassword(const std::string& give
         LinkDeviceID();
         RaiseAuthorized();
     };
-    Backend::Send(this, backend::LoginWithEmail{email, password}, onSuccess,
-                  ReportErrorOf(AccountOperation::EmailLogin));
+    Backend::Send(this, backend::LoginWithEmail{email, password, AndroidIdRetriever::Retrieve()},
+                  onSuccess, ReportErrorOf(AccountOperation::EmailLogin));
 }
 
 void BackendAuthentication::AuthenticateFacebook() {

@@ -99,6 +99,9 @@ private:
     void CountNewAccount(const Caller& caller, bool withPassword);
     /// Each answer about an e-mail address says whether it has an account.
     void CountEmailCheck(const Caller& caller);
+    /// Whether the device id is one that the account with this e-mail address has linked. The id
+    /// is the device's secret, which only the game on that device knows.
+    bool IsLinkedDevice(std::string_view deviceId, std::string_view email);
     backend::Login SignInAndCommit(Transaction& db, const std::string& player);
 
     // service_data.cpp
@@ -125,6 +128,8 @@ private:
     // anything. They are sized so that a household behind one address never meets them.
     Backoff attemptsByPeer{100, kLongestWaitMs};  ///< Wrong passwords over all accounts.
     Backoff passwordsByPeerAndAccount{5, kLongestWaitMs};
+    /// A device's own attempts on an account it is linked to, which no stranger can delay.
+    Backoff passwordsByDeviceAndAccount{5, kLongestWaitMs};
     Throttle accountsByPeerHourly;
     Throttle accountsByPeerDaily;
     Throttle passwordsByPeer;  ///< Registrations, each of which costs a hash.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -80,6 +81,15 @@ void StoreDevice(Transaction& db, std::string_view deviceId, std::string_view pl
     db.Run("INSERT INTO devices VALUES (?, ?)", {Digest(deviceId), player});
 }
 
+/// A backoff that a log-in attempt waits for, and the key it waits under.
+struct LoginLane {
+    Backoff& backoff;
+    std::string key;
+    /// Over all of a sender's accounts, where attempts only wait, so that one guesser does not
+    /// cost the others on his network their checks; and a success forgives only itself.
+    bool isOverAllAccounts = false;
+};
+
 std::string AccountKey(std::string email) {
     std::ranges::transform(email, email.begin(), [](unsigned char c) { return std::tolower(c); });
     return Digest(email);
@@ -144,17 +154,33 @@ Login Service::Handle(const Caller& caller, const LoginWithDevice& request) {
     return SignInAndCommit(db, *player);
 }
 
-/// Each attempt counts as a failure at once and waits out what its sender owes, and only then is
-/// its password checked. So however fast others fail on the same sender and account, the right
-/// password gets in after the longest wait, while guesses come no faster than the waits allow.
+/// Each attempt counts as a failure at once and waits for its turn, and only then is its password
+/// checked. So however fast others fail, the right password gets in after the longest wait, while
+/// guesses come no faster than the turns allow. A game on a device linked to the account waits for
+/// the wrong passwords of that device alone; any other attempt waits for its sender's turns on the
+/// account, of which each checks only the sender's oldest waiting attempt.
 Login Service::Handle(const Caller& caller, const LoginWithEmail& request) {
-    const std::string triesKey = caller.peer + " " + AccountKey(request.email);
-    const int64_t wait = std::max(attemptsByPeer.Fail(caller.peer, nowMs()),
-                                  passwordsByPeerAndAccount.Fail(triesKey, nowMs()));
+    const std::string account = AccountKey(request.email);
+    std::vector<LoginLane> lanes;
+    if (IsLinkedDevice(request.deviceId, request.email)) {
+        lanes.push_back({passwordsByDeviceAndAccount, Digest(request.deviceId) + " " + account});
+    } else {
+        lanes.push_back({attemptsByPeer, caller.peer, /*isOverAllAccounts=*/true});
+        lanes.push_back({passwordsByPeerAndAccount, caller.peer + " " + account});
+    }
+    int64_t wait = 0;
+    bool isTried = true;
+    for (const LoginLane& lane : lanes) {
+        const Backoff::Turn turn = lane.backoff.Fail(lane.key, nowMs());
+        wait = std::max(wait, turn.waitMs);
+        isTried = isTried && (turn.isTried || lane.isOverAllAccounts);
+    }
     if (wait > 0 && !sleep(wait)) {
         throw Refusal(ErrorCode::TooManyAttempts,
                       "The server is stopping. Please try again later.");
     }
+    const Refusal wrong(ErrorCode::InvalidEmailOrPassword, "Wrong e-mail address or password.");
+    if (!isTried) throw wrong;
 
     const std::string hash =
         Transaction(database)
@@ -166,12 +192,22 @@ Login Service::Handle(const Caller& caller, const LoginWithEmail& request) {
     Transaction db(database);
     const std::optional<std::string> player = db.Text(
         "SELECT id FROM players WHERE email = ? AND password_hash = ?", {request.email, hash});
-    if (!isRight || !player) {
-        throw Refusal(ErrorCode::InvalidEmailOrPassword, "Wrong e-mail address or password.");
+    if (!isRight || !player) throw wrong;
+    for (const LoginLane& lane : lanes) {
+        lane.isOverAllAccounts ? lane.backoff.TakeBack(lane.key) : lane.backoff.Forgive(lane.key);
     }
-    attemptsByPeer.TakeBack(caller.peer);
-    passwordsByPeerAndAccount.Forgive(triesKey);
     return SignInAndCommit(db, *player);
+}
+
+bool Service::IsLinkedDevice(std::string_view deviceId, std::string_view email) {
+    if (deviceId.size() < kMinDeviceIdLength) return false;
+    Transaction db(database);
+    return db
+        .Text(
+            "SELECT 1 FROM devices JOIN players ON players.id = devices.player "
+            "WHERE devices.digest = ? AND players.email = ?",
+            {Digest(deviceId), email})
+        .has_value();
 }
 
 Login Service::Handle(const Caller&, const LoginWithFacebook&) {

@@ -32,22 +32,25 @@ bool TryAll(std::initializer_list<Throttle*> throttles, const std::string& key, 
     return true;
 }
 
-int64_t Backoff::Fail(const std::string& key, int64_t nowMs) {
+Backoff::Turn Backoff::Fail(const std::string& key, int64_t nowMs) {
     const std::scoped_lock lock(mutex);
     // A key that has been quiet for twice the longest wait has given up, or forgotten.
     std::erase_if(records, [&](const auto& entry) {
-        return entry.second.lastAt + 2 * maxWaitMs <= nowMs && entry.second.nextAt <= nowMs;
+        return entry.second.lastAt + 2 * maxWaitMs <= nowMs && entry.second.turnAt <= nowMs;
     });
     Record& record = records[key];
     record.lastAt = nowMs;
-    // Each attempt is tried at the key's next turn, which comes a wait after the one before;
-    // but never later than the longest wait from now, where those that come meanwhile share it.
-    const int64_t turn = std::min(std::max(record.nextAt, nowMs), nowMs + maxWaitMs);
-    const int beyond = ++record.failures - freeFailures;
-    const int64_t wait =
-        beyond > 0 ? std::min(maxWaitMs, int64_t{1000} << std::min(beyond - 1, 30)) : 0;
-    record.nextAt = std::max(record.nextAt, turn + wait);
-    return turn - nowMs;
+    const int failuresBefore = record.failures++;
+    if (record.turnAt > nowMs) return {record.turnAt - nowMs, false};
+    // The turn before has passed, so this attempt opens the next, a wait after it; and as that
+    // wait is at most the longest, so is this attempt's.
+    record.turnAt = std::max(nowMs, record.turnAt + WaitAfter(failuresBefore));
+    return {record.turnAt - nowMs, true};
+}
+
+int64_t Backoff::WaitAfter(int failures) const {
+    const int beyond = failures - freeFailures;
+    return beyond > 0 ? std::min(maxWaitMs, int64_t{1000} << std::min(beyond - 1, 30)) : 0;
 }
 
 void Backoff::Forgive(const std::string& key) {

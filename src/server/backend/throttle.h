@@ -38,17 +38,24 @@ private:
 [[nodiscard]] bool TryAll(std::initializer_list<Throttle*> throttles, const std::string& key,
                           int64_t now);
 
-/// A few free failures, and after them a wait between tries that doubles with each further one,
-/// from 1 s up to `maxWaitMs`. An attempt is never refused: it waits for its turn and is then
-/// tried, and however many others fail on the same key, its turn comes within the longest wait.
+/// A few free failures, and after them a wait between turns that doubles with each further one,
+/// from 1 s up to `maxWaitMs`. An attempt is never refused: it waits for the key's next turn, which
+/// comes within the longest wait however many others fail on the same key. Attempts that arrive
+/// while a turn is awaited share it, and only the oldest of them is to be tried then, so holding
+/// many attempts open at once gains no more tries than making them one after another.
 class Backoff {
 public:
+    struct Turn {
+        int64_t waitMs = 0;   ///< How long the attempt has to wait for its turn.
+        bool isTried = true;  ///< False when an older attempt already has this turn.
+    };
+
     Backoff(int freeFailures, int64_t maxWaitMs)
         : freeFailures(freeFailures), maxWaitMs(maxWaitMs) {}
 
     /// Counts the attempt as a failure until it is forgiven, so that many at once wait too, and
-    /// returns how long it has to wait for its turn, in milliseconds.
-    [[nodiscard]] int64_t Fail(const std::string& key, int64_t nowMs);
+    /// gives it its turn.
+    [[nodiscard]] Turn Fail(const std::string& key, int64_t nowMs);
     /// The attempt succeeded, and the key starts afresh.
     void Forgive(const std::string& key);
     /// The attempt was honest, but does not clear the key's record.
@@ -57,9 +64,11 @@ public:
 private:
     struct Record {
         int failures = 0;
-        int64_t nextAt = 0;  ///< The key's next turn, ms.
+        int64_t turnAt = 0;  ///< The key's latest turn, ms; still awaited while in the future.
         int64_t lastAt = 0;
     };
+
+    int64_t WaitAfter(int failures) const;
 
     int freeFailures;
     int64_t maxWaitMs;
