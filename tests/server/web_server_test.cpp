@@ -406,8 +406,10 @@ TEST(WebServer, WhatASenderMayAskIsBoundedAndSaidPlainly) {
     const HttpRequest wrong{address.Url("/v1/LoginWithEmail"), address.pin,
                             ToJson(LoginWithEmail{"ann@example.org", "wrong"}), "",
                             LoginWithEmail::kMaxSeconds + 10};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(http.Perform(wrong).status, 400);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(http.Perform(wrong).status, 400);
+    // The wait runs from the last free failure, which the server notes before it answers.
     const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(http.Perform(wrong).status, 400);
     const HttpResponse held = http.Perform(wrong);
     EXPECT_GE(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(990));
     EXPECT_EQ(FromJson<Error>(held.body).value().code, ErrorCode::InvalidEmailOrPassword);
