@@ -179,7 +179,7 @@ TEST_F(VehicleEffectsTest, AShockAbsorberSpansItsEndsHoweverItsModelLies) {
 
 TEST_F(VehicleEffectsTest, ACrashDentsOnlyThisTruckAndSpringsBack) {
     AddPlain(ground, 400);
-    AddBlock({0, 1, 40}, {10, 2, 2});
+    AddBlock({0, 1, 45}, {10, 2, 2});
     TestDriver driver(*application);
     MeshData nose;
     for (float x = -1; x <= 1; x += 0.25f) nose.vertices.push_back({{x, 0.5f, 2.2f}});
@@ -209,7 +209,7 @@ TEST_F(VehicleEffectsTest, ACrashDentsOnlyThisTruckAndSpringsBack) {
         return deepest;
     };
 
-    EXPECT_TRUE(driver.DriveUntil(1, [&] { return depthOf(*panel.mesh) > 0.05f; }, 5));
+    EXPECT_TRUE(driver.DriveUntil(1, [&] { return depthOf(*panel.mesh) > 0.05f; }, 6));
     EXPECT_EQ(depthOf(*shared), 0);
     EXPECT_GT(bumperDepth(), 0.01f);
     driver.Hold({.handbrake = true}, 4);

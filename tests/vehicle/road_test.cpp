@@ -29,6 +29,29 @@ TEST_F(RoadTest, SettlesFromADropOnEveryKindOfSuspension) {
     }
 }
 
+// Off a ledge at speed with the throttle let go: once down, the tyres roll with the ground rather
+// than being flung past its speed by the blow of the landing.
+TEST_F(RoadTest, LandingOffALedgeTheWheelsTakeUpTheGroundsSpeed) {
+    constexpr float kHeight = 1.5f, kLength = 400, kKmh = 90;
+    AddBlock({0, kHeight / 2, kLength / 2}, {30, kHeight, kLength});
+    for (const char* truck : {"ZEre", "Vesp"}) {
+        SCOPED_TRACE(truck);
+        TestDriver driver(*application, {0, kHeight, 20}, kIdentity, truck);
+        const auto isAnyDown = [&] {
+            return std::ranges::any_of(driver.axles.allWheels, &Wheel::onGroundDown);
+        };
+        driver.Hold({}, 1);
+        ASSERT_TRUE(driver.DriveTowards({0, kLength}, kKmh, [&] { return !isAnyDown(); }, 60));
+        ASSERT_GT(driver.Kmh(), kKmh - 5);
+        ASSERT_TRUE(driver.HoldUntil({}, isAnyDown, 3));
+        driver.Hold({}, 0.3f);
+        const float speed = Length(driver.body.Velocity());
+        for (const Handle<Wheel>& wheel : driver.axles.allWheels) {
+            EXPECT_NEAR(wheel->angularVelocity * wheel->rollingRadius / speed, 1, 0.15f);
+        }
+    }
+}
+
 TEST_F(RoadTest, TracksStraightUpThroughTheGearsThenStopsAndBacksUp) {
     TestDriver driver(*application);
     std::vector<int> gears;

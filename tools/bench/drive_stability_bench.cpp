@@ -221,8 +221,10 @@ Landing LandJump(Application& application, const Build& build, SurfaceType surfa
         }
         if (since >= kSlipSeconds && !std::exchange(hasSlipped, true)) {
             const float bodySpeed = std::max(std::abs(driver.Kmh() / kKmhPerMs), 0.1f);
+            // The tread moves by the tyre's rolling radius; by the free radius, a soft tyre that
+            // rolls steadily would already seem to run a tenth ahead of the ground.
             for (const Handle<Wheel>& wheel : driver.axles.allWheels) {
-                const float tread = wheel->angularVelocity * wheel->radius;
+                const float tread = wheel->angularVelocity * wheel->rollingRadius;
                 landing.wheelSlip = std::max(landing.wheelSlip, std::abs(tread / bodySpeed - 1));
             }
         }

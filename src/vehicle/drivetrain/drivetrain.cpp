@@ -21,6 +21,9 @@ constexpr float kStartPulse = 0.1f;
 constexpr float kStartPause = 0.2f;
 /// Whatever the engine, so that the clutch never limits a truck that the engine could move.
 constexpr float kClutchCapacity = 4000;
+/// m/s. Slower, the road's grip cannot fling the driveline far in a step; a truck that pushes at a
+/// rope or a wall would rock on it.
+constexpr float kFlingSpeed = 8;
 
 }  // namespace
 
@@ -146,16 +149,37 @@ void Drivetrain::LimitEngineSpin() {
     }
 }
 
+// The road's push was worked out from the slip of a step ago. Where it spins the driveshaft up, as
+// on landing or when a brake lets go, it may bring it to the speed at which the wheels on the
+// ground roll, but not past: there the road's grip outruns the clutch, and would otherwise fling
+// the driveline beyond the ground's speed within a step, to run on at that speed when the tyres
+// next leave the ground. What the driveshaft does not take, the tyres did not push either, so the
+// axles have it back.
+float Drivetrain::KeepRoadImpulse(const Driven& driven, float full, float none) {
+    const float from = differentialSpeed, rolling = driven.rolling;
+    const bool isSpinningUp = driven.road > 0 && rolling > from && driven.speed > kFlingSpeed;
+    // Only where the road itself carries it past; the clutch may, as a gear goes in.
+    const auto passes = [&](float to) { return (to - rolling) * (from - rolling) < 0; };
+    if (!isSpinningUp || !passes(full) || passes(none)) return 1;
+    const float kept = Clamp01((rolling - none) / (full - none));
+    for (const Handle<Wheel>& wheel : poweredWheels) wheel->AddTreadForce((kept - 1) * wheel->Fx);
+    return kept;
+}
+
 void Drivetrain::CoupleEngineAndDriveshaft(const Driven& driven) {
     const float inertia = engineInertia * InertiaFactor();
     if (IsConnected()) {
         const float driveInertia = drivetrainInertia * InertiaFactor() + driven.inertia;
-        clutchDragImpulse = clutch.GetDragImpulse(
-            {engineAngularVelo, inertia, netTorqueImpulse},
-            {differentialSpeed * ratio, driveInertia / Square(ratio), driven.impulse / ratio});
-        // A clutch that slips badly bites harder, which gives a launch its kick.
-        clutchDragImpulse *= Clamp(clutch.speedDiff / clutchSpeedDiffMax, 1, 2.5f);
-        differentialSpeed += (driven.impulse + clutchDragImpulse * ratio) / driveInertia;
+        const auto spinAfter = [&](float roadShare) {
+            const float impulse = driven.impulse - (1 - roadShare) * driven.road;
+            clutchDragImpulse = clutch.GetDragImpulse(
+                {engineAngularVelo, inertia, netTorqueImpulse},
+                {differentialSpeed * ratio, driveInertia / Square(ratio), impulse / ratio});
+            // A clutch that slips badly bites harder, which gives a launch its kick.
+            clutchDragImpulse *= Clamp(clutch.speedDiff / clutchSpeedDiffMax, 1, 2.5f);
+            return differentialSpeed + (impulse + clutchDragImpulse * ratio) / driveInertia;
+        };
+        differentialSpeed = spinAfter(KeepRoadImpulse(driven, spinAfter(1), spinAfter(0)));
     } else {
         clutchDragImpulse = 0;
         differentialSpeed = averageWheelsAngularVelo;

@@ -138,8 +138,11 @@ private:
     struct Driven {
         float frontSpin = 0;
         float rearSpin = 0;
-        float impulse = 0;
+        float impulse = 0;  ///< What road, brakes and hubs hand over, N·m·s.
         float inertia = 0;
+        float road = 0;     ///< The road's share of it, N·m·s.
+        float rolling = 0;  ///< The mean spin at which the wheels on the ground roll, rad/s.
+        float speed = 0;    ///< The ground's mean speed under them, m/s.
     };
 
     void CalcIdleThrottle();
@@ -149,6 +152,9 @@ private:
     float RunStarter();
     void LimitEngineSpin();
     void CoupleEngineAndDriveshaft(const Driven& driven);
+    /// The share of the road's last push that the driveshaft takes, given the speeds it would
+    /// reach with all of it and with none; the rest is handed back to the axles.
+    float KeepRoadImpulse(const Driven& driven, float full, float none);
     void TimeFuelCut();
     void BurnFuel();
 

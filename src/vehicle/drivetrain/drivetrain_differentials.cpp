@@ -37,14 +37,21 @@ bool Drivetrain::InMud() const {
 
 Drivetrain::Driven Drivetrain::SumPoweredWheels() {
     Driven driven;
-    int frontCount = 0;
+    int frontCount = 0, grounded = 0;
     for (const Handle<Wheel>& wheel : poweredWheels) {
         const bool isFront = wheel->wheelType == FrontOrRear::Front;
         (isFront ? driven.frontSpin : driven.rearSpin) += wheel->angularVelocity;
         frontCount += isFront;
         driven.impulse += wheel->wheelImpulse;
         driven.inertia += wheel->rotationalInertia;
+        if (!wheel->onGroundDown) continue;
+        driven.road -= wheel->Fx * wheel->rollingRadius * Time::fixedStep;
+        driven.rolling += wheel->RollingSpin();
+        driven.speed += std::abs(wheel->wheelRoadVelo);
+        ++grounded;
     }
+    driven.rolling /= std::max(grounded, 1);
+    driven.speed /= std::max(grounded, 1);
     driven.frontSpin /= std::max(frontCount, 1);
     driven.rearSpin /= std::max(static_cast<int>(poweredWheels.size()) - frontCount, 1);
     wheelTireVelo = MeanOf(poweredWheels, &Wheel::wheelTireVelo);

@@ -37,7 +37,7 @@ void Wheel::FindParts() {
 
 void Wheel::Init() {
     FindParts();
-    radiusLoaded = radius;
+    radiusLoaded = rollingRadius = radius;
     if (rimRadius == 0) rimRadius = 0.735f * radius;
     // A lighter wheel would overshoot the road's speed within one step.
     mass = std::max(mass, 50 * RelativeStep());

@@ -77,6 +77,7 @@ public:
     Vector3 groundNormal;
     SurfaceType surfaceType = SurfaceType::track;
     float radiusLoaded = 0;      ///< From the hub to the ground, m.
+    float rollingRadius = 0;     ///< How far the tread moves for each radian, m.
     float normalForce = 0;       ///< The load, N.
     float Fx = 0;                ///< Along the tread, N.
     float Fy = 0;                ///< Across it, N.
@@ -129,6 +130,11 @@ public:
         float most = 0;
     };
     RoadHold RoadHoldOnSpin() const;
+    /// The spin at which its tread keeps pace with the ground under it, rad/s.
+    float RollingSpin() const;
+    /// Pushes the axle where the tyre touches, along the tread, N; for what the driveline hands
+    /// back of the road's last push.
+    void AddTreadForce(float force);
     /// The share of a step's change of spin by the road that the wheel keeps.
     float KeptSpinChange() const;
     void Update() override;

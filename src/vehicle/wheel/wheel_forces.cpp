@@ -16,6 +16,11 @@ constexpr float kMaxInclination = 15;
 constexpr float kLongitudinalRelaxation = 0.35f;  ///< The distance over which slip builds up, m.
 constexpr float kLateralRelaxation = 0.5f;
 constexpr float kSpinDamping = 0.85f;  ///< The share of a step's change of spin that is dropped.
+// A wheel that lands, or whose brake lets go, at speed lags the ground by far more than a step of
+// grip can make up without running past it.
+constexpr float kFarBehind = 0.1f;      ///< Of the ground's speed.
+constexpr float kPaceSpeed = 8;         ///< m/s.
+constexpr float kRollingSettle = 0.3f;  ///< s.
 
 // Slip needs motion, so a truck that is nearly still is held on a slope by forces of its own.
 constexpr float kLateralHoldSpeed = 2;
@@ -39,7 +44,7 @@ void Wheel::StandOnGround(const Hub& hub, float frictionTorque) {
     const Vector3 across = hub.steeredRight - groundNormal * Dot(hub.steeredRight, groundNormal);
     Vector3 force = RoadForce(hub, across) + normalForce * groundNormal;
 
-    const float roadTorqueImpulse = Fx * radiusLoaded * Time::fixedStep;
+    const float roadTorqueImpulse = Fx * rollingRadius * Time::fixedStep;
     wheelImpulse = CalcWheelImpulse(frictionTorque, roadTorqueImpulse);
     angularVelocity = Lerp(SpinAfter(lockingTorqueImpulse - roadTorqueImpulse, frictionTorque),
                            angularVelocity, kSpinDamping * Clamp01(RelativeStep()));
@@ -57,6 +62,9 @@ void Wheel::StandOnGround(const Hub& hub, float frictionTorque) {
 
 float Wheel::TireForce(const Hub& hub) {
     radiusLoaded = Clamp(Distance(groundPoint, hub.position), rimRadius, radius);
+    // The tread's belt hardly stretches, so how far the tyre rolls for each turn follows how much
+    // it is squashed as it settles, not the blow of a landing or a bump.
+    rollingRadius += (radiusLoaded - rollingRadius) * Clamp01(Time::fixedStep / kRollingSettle);
     const float squash = Square(1 - radiusLoaded / radius);
     const float perKilogram = verticalTireStiffness * squash - tireDampingRate * (1 - squash);
     return std::max(body->Mass() * perKilogram, 0.0f);
@@ -77,6 +85,15 @@ float Wheel::BumpStopForce(float overtravel) const {
            rising * 2 * std::sqrt(share * stiffness) / RelativeStep();
 }
 
+void Wheel::AddTreadForce(float force) {
+    if (!onGroundDown) return;
+    const Hub hub = ReadHub();
+    const Vector3 across = hub.steeredRight - groundNormal * Dot(hub.steeredRight, groundNormal);
+    const Vector3 along = Normalize(Cross(across, groundNormal));
+    body->AddForceAtPosition(along * force * (joint ? joint->massScale : 1),
+                             hub.position - groundNormal * radiusLoaded);
+}
+
 Vector3 Wheel::RoadForce(const Hub& hub, Vector3 across) {
     const Vector3 along = Cross(across, groundNormal);
     const float lean = std::asin(ClampSize(Dot(hub.steeredRight, groundNormal), 1)) * kRadToDeg;
@@ -94,7 +111,7 @@ void Wheel::UpdateSlip(float load) {
     const IdealSlip ideal = LookupIdealSlipRatioIdealSlipAngle(load);
     idealSlipRatio = ideal.ratio;
     idealSlipAngle = ideal.angle;
-    wheelTireVelo = angularVelocity * radiusLoaded;
+    wheelTireVelo = angularVelocity * rollingRadius;
     absRoadVelo = std::abs(wheelRoadVelo);
 
     // The lengths grow with the step and with speed, which keeps the integration stable.
@@ -136,6 +153,10 @@ void Wheel::CalcForces(float inclination) {
     }
 }
 
+float Wheel::RollingSpin() const {
+    return rollingRadius > 0 ? wheelRoadVelo / rollingRadius : 0;
+}
+
 float Wheel::CalcWheelImpulse(float frictionTorque, float roadTorqueImpulse) const {
     if (!drivetrain || !drivetrain->IsConnected()) return 0;
     const float momentum = (rotationalInertia + drivetrainInertia) * angularVelocity;
@@ -149,11 +170,17 @@ Wheel::RoadHold Wheel::RoadHoldOnSpin() const {
     const float perSlip = 100 * (b[3] * load + b[4]) * load * std::exp(-b[5] * load);
     const float peak = forwardGripFactor * grip * overload * (b[1] * load + b[2]) * load;
     const float rolling = std::max(std::abs(wheelRoadVelo), chassis->dampAbsRoadVelo);
-    const float lever = radiusLoaded * Time::fixedStep;
+    const float lever = rollingRadius * Time::fixedStep;
     // Past its peak a tyre pushes no harder for spinning faster.
     const bool isSpinning = std::abs(longitudinalSlip) >= 1;
-    return {Fx * lever, isSpinning ? 0 : perSlip * radiusLoaded / rolling * lever,
-            std::max(peak, std::abs(Fx)) * lever};
+    const float slope = isSpinning ? 0 : perSlip * rollingRadius / rolling * lever;
+    // Yet a tread far behind the ground, which the ground spins up, stops being pushed once it
+    // keeps pace, whatever the slip of a step ago: a landing brings the wheel up to the ground's
+    // speed, not past.
+    const float gap = RollingSpin() - angularVelocity;
+    const bool isFarBehind = gap > kFarBehind * std::abs(RollingSpin()) && absRoadVelo > kPaceSpeed;
+    const float toPace = isSpinning && Fx < 0 && isFarBehind ? -Fx * lever / gap : 0;
+    return {Fx * lever, std::max(slope, toPace), std::max(peak, std::abs(Fx)) * lever};
 }
 
 float Wheel::KeptSpinChange() const {
