@@ -224,6 +224,9 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
         if (gap > renderer->maxDistance) continue;
 
         const Drawing drawing = renderer->Draw(view.from);
+        // Solid things go by their middle too, not by their nearest point: a floor or a stretch of
+        // land that reaches the eye would otherwise come first, and all that stands on it would be
+        // shaded over it again.
         const float distance = Distance(bounds.Center(), eye);
         const float error = unseenError * renderer->coarseness;
         for (size_t part = 0; drawing.mesh && part < renderer->materials.size(); ++part) {
@@ -233,7 +236,7 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
                 {drawing,
                  material,
                  part,
-                 {material->queue, material->queue > RenderQueue::Sky ? -distance : gap},
+                 {material->queue, material->queue > RenderQueue::Sky ? -distance : distance},
                  error * (hasPerspective ? gap : 1),
                  hasPerspective ? error : 0,
                  renderer->maxDistance,

@@ -1,8 +1,8 @@
 /// Draws the scene from one viewpoint: first the sun's shadow map, then the solid things from front
-/// to back so that hidden pixels cost little, the sky, and the see-through things from back to
-/// front. The shadow map is kept from the frame before while neither it nor anything that casts
-/// into it has moved, as in a garage or a menu, where drawing it again would cost as much as a
-/// fifth of the frame.
+/// to back by their middles so that hidden pixels cost little, the sky, and the see-through things
+/// from back to front. The shadow map is kept from the frame before while neither it nor anything
+/// that casts into it has moved, as in a garage or a menu, where drawing it again would cost as
+/// much as a fifth of the frame.
 #pragma once
 
 #include <span>
