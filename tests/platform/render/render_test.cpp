@@ -1,5 +1,6 @@
 #include "platform/render.h"
 
+#include "platform/render/frustum.h"
 #include "platform/screen.h"
 #include "support/runtime_test.h"
 
@@ -99,6 +100,21 @@ TEST_F(Drawn, AShadowFollowsItsCasterAndAStillSceneDrawsNoShadowMap) {
 
     caster.mesh->Edit().indices.clear();
     EXPECT_NEAR(SeenAt(left).r, SeenAt(right).r, 0.02f);
+}
+
+// A long thing that stands askew beside the view has bounds in the world that reach into it.
+TEST_F(Drawn, AMeshStandingAskewBesideTheViewIsNotDrawnThoughItsBoundsReachIntoIt) {
+    MeshRenderer& stick = AddSquare({-9, 0, 8}, kRed);
+    stick.GetNode().SetLocalScale({10, 0.2f, 1});
+    const auto isDrawnAt = [&](float yaw) {
+        stick.GetNode().SetRotation(Euler(0, yaw, 0));
+        RunFrames();
+        return Graphics::LastFrame().sceneDrawCalls > 0;
+    };
+    // Turned so, it runs along the left edge of the view, outside it; turned back, into it.
+    EXPECT_FALSE(isDrawnAt(45));
+    EXPECT_TRUE(Frustum(camera.Projection() * camera.WorldToView()).MaySee(stick.WorldBounds()));
+    EXPECT_TRUE(isDrawnAt(-45));
 }
 
 TEST_F(Drawn, InstancesBonesLinesAndParticlesAreDrawn) {

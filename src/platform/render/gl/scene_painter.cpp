@@ -224,12 +224,13 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
         if (gap > renderer->maxDistance) continue;
 
         const Drawing drawing = renderer->Draw(view.from);
+        if (!drawing.mesh || !MaySee(drawing)) continue;
         // Solid things go by their middle too, not by their nearest point: a floor or a stretch of
         // land that reaches the eye would otherwise come first, and all that stands on it would be
         // shaded over it again.
         const float distance = Distance(bounds.Center(), eye);
         const float error = unseenError * renderer->coarseness;
-        for (size_t part = 0; drawing.mesh && part < renderer->materials.size(); ++part) {
+        for (size_t part = 0; part < renderer->materials.size(); ++part) {
             const Material* material = renderer->materials[part].get();
             if (!material || (isForShadows && material->blend != Blend::Opaque)) continue;
             items.push_back(
@@ -243,6 +244,12 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
                  bounds});
         }
     }
+}
+
+bool ScenePainter::MaySee(const Drawing& drawing) const {
+    // The copies are culled one by one as they are drawn, and bones bend the mesh out of its box.
+    if (!drawing.bones.empty() || !drawing.instances.empty()) return true;
+    return frustum.MaySee(drawing.mesh->GetBounds(), drawing.toWorld);
 }
 
 void ScenePainter::SetFrameUniforms(const SceneView& view, const Matrix4& worldToShadow) {

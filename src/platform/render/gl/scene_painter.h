@@ -64,6 +64,9 @@ private:
     void DrawShadowMap(const SceneView& fromSun, const Bounds& area);
     /// `lines` is the height of the picture in pixels.
     void Collect(const SceneView& view, int lines, bool isForShadows);
+    /// Whether the mesh's own box, which may stand askew, reaches into the view that was collected
+    /// for; its bounds in the world may reach much further.
+    bool MaySee(const Drawing& drawing) const;
     void SetFrameUniforms(const SceneView& view, const Matrix4& worldToShadow);
     void Draw(const Item& item, unsigned features);
     void DrawPart(const DetailLevel& level, size_t part, size_t copies);
