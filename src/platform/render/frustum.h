@@ -18,14 +18,24 @@ public:
     }
 
     bool MaySee(const Bounds& bounds) const {
-        const Vector3 center = bounds.Center(), extents = bounds.Extents();
-        return std::ranges::all_of(planes, [&](const Vector4& plane) {
-            const Vector3 normal(plane);
-            return Dot(normal, center) + plane.w + Dot(glm::abs(normal), extents) >= 0;
-        });
+        return std::ranges::all_of(planes,
+                                   [&](const Vector4& plane) { return Reaches(bounds, plane); });
+    }
+    /// The same for a box in the frame of `toWorld`.
+    bool MaySee(const Bounds& local, const Matrix4& toWorld) const {
+        const Matrix4 toPlanes = glm::transpose(toWorld);
+        return std::ranges::all_of(
+            planes, [&](const Vector4& plane) { return Reaches(local, toPlanes * plane); });
     }
 
 private:
+    /// Whether some of the box lies on the inner side of the plane.
+    static bool Reaches(const Bounds& bounds, const Vector4& plane) {
+        const Vector3 normal(plane);
+        return Dot(normal, bounds.Center()) + plane.w + Dot(glm::abs(normal), bounds.Extents()) >=
+               0;
+    }
+
     std::array<Vector4, 6> planes;
 };
 

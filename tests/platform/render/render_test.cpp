@@ -1,5 +1,6 @@
 #include "platform/render.h"
 
+#include "platform/render/frustum.h"
 #include "platform/screen.h"
 #include "support/runtime_test.h"
 
@@ -70,6 +71,50 @@ TEST_F(Drawn, TheSunCastsAShadowUnlessShadowsAreOff) {
     EXPECT_LT(SeenAt(shaded).r, SeenAt(sunny).r - 0.15f);
     qualitySettings.shadowDistance = 0;
     EXPECT_NEAR(SeenAt(shaded).r, SeenAt(sunny).r, 0.02f);
+}
+
+// The shadow map is kept while nothing that casts into it moves, and drawn again where something
+// does, so that a shadow follows its caster even after the scene has stood still.
+TEST_F(Drawn, AShadowFollowsItsCasterAndAStillSceneDrawsNoShadowMap) {
+    Node& sun = Scenes::CreateNode("sun");
+    sun.LookAt({1, 0, 1});
+    sun.AddComponent<Light>();
+    AddSquare({0, 0, 8}, Color::Hex(0x999999), "lit").GetNode().SetLocalScale(Vector3(12));
+    MeshRenderer& caster = AddSquare({0, 0, 6}, kWhite);
+    const Vector3 left(-2, 0, 8), right(2, 0, 8);
+    const auto shade = [&](Vector3 point, Vector3 sunny) {
+        return SeenAt(sunny).r - SeenAt(point).r;
+    };
+    EXPECT_GT(shade(right, left), 0.15f);
+    // Each square would be drawn twice with the map: once from the sun, once from the camera.
+    const int64_t withMap = 2 * 2 * 2;
+    RunFrames();
+    EXPECT_LT(Graphics::LastFrame().triangles, withMap);
+
+    caster.GetNode().SetPosition({-4, 0, 6});
+    EXPECT_GT(shade(left, right), 0.15f);
+    EXPECT_LT(shade(right, left), 0.02f);
+    caster.GetNode().SetPosition({-4.001f, 0, 6});
+    RunFrames();
+    EXPECT_LT(Graphics::LastFrame().triangles, withMap) << "a hair's move leaves the map";
+
+    caster.mesh->Edit().indices.clear();
+    EXPECT_NEAR(SeenAt(left).r, SeenAt(right).r, 0.02f);
+}
+
+// A long thing that stands askew beside the view has bounds in the world that reach into it.
+TEST_F(Drawn, AMeshStandingAskewBesideTheViewIsNotDrawnThoughItsBoundsReachIntoIt) {
+    MeshRenderer& stick = AddSquare({-9, 0, 8}, kRed);
+    stick.GetNode().SetLocalScale({10, 0.2f, 1});
+    const auto isDrawnAt = [&](float yaw) {
+        stick.GetNode().SetRotation(Euler(0, yaw, 0));
+        RunFrames();
+        return Graphics::LastFrame().sceneDrawCalls > 0;
+    };
+    // Turned so, it runs along the left edge of the view, outside it; turned back, into it.
+    EXPECT_FALSE(isDrawnAt(45));
+    EXPECT_TRUE(Frustum(camera.Projection() * camera.WorldToView()).MaySee(stick.WorldBounds()));
+    EXPECT_TRUE(isDrawnAt(-45));
 }
 
 TEST_F(Drawn, InstancesBonesLinesAndParticlesAreDrawn) {

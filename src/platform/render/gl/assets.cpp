@@ -9,6 +9,8 @@ namespace {
 
 constexpr size_t kMinIndicesToSimplify = 150;
 
+uint64_t meshUploads = 0;
+
 struct GlTexture {
     GlTextureName name;
     std::optional<GlTarget> target;
@@ -55,6 +57,7 @@ void TakeSimplified(GlMesh& objects) {
     Upload(GL_ELEMENT_ARRAY_BUFFER, objects.indices, std::span(result->indices), GL_STATIC_DRAW);
     objects.levels = std::move(result->levels);
     objects.outline = std::move(result->outline);
+    objects.revision = ++meshUploads;
 }
 
 }  // namespace
@@ -99,6 +102,7 @@ const GlMesh& GlAssets::Bind(Mesh& mesh) {
         StartSimplifying(objects, data);
     }
     objects.levels = {DetailLevel::Full(data)};
+    objects.revision = ++meshUploads;
     if (!mesh.keepsData) {
         mesh.GetBounds();
         mesh.data = {};

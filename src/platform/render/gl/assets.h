@@ -20,6 +20,9 @@ struct GlMesh {
     std::optional<DetailLevel> outline;
     Job simplifying;
     std::shared_ptr<DetailLevels> simplified;  ///< What that job fills, until it has been uploaded.
+    /// Unique to each upload of its vertices or of its levels, among all meshes: what was drawn
+    /// from this mesh before looks the same only while it holds.
+    uint64_t revision = 0;
 
     /// The coarsest that strays no further than this.
     const DetailLevel& LevelWithin(float error, bool isForShadows) const;

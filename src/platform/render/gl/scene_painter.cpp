@@ -11,6 +11,10 @@ constexpr int kMinTrianglesPerFlush = 9'000;
 constexpr int kShadowMapSize = 1024;
 constexpr float kShadowDepth = 80;       // To either side of the shaded area, m.
 constexpr float kHazeDensity = 0.0003f;  // Per metre.
+/// A caster that has moved by less than this share of a texel of the shadow map since the map was
+/// drawn would leave the same shadow, as the map's filter spreads each texel over its neighbours.
+constexpr float kStillShift = 0.0625f;
+const Bounds kWholeMap{Vector3(-1), Vector3(1)};
 
 const Material kDepthOnly{.shader = "depth", .isTwoSided = true};
 
@@ -136,17 +140,71 @@ Matrix4 ScenePainter::PaintShadowMap(const SceneView& view, const Light& sun) {
     fromSun.projection =
         glm::orthoLH_NO(-radius, radius, -radius, radius, -kShadowDepth, kShadowDepth);
 
-    SetFrameUniforms(fromSun, Matrix4(1));
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-    ClearBound(kBlack, GL_DEPTH_BUFFER_BIT);
     Collect(fromSun, kShadowMapSize, /*isForShadows=*/true);
-    for (Item& item : items) {
-        item.material = &kDepthOnly;
-        Draw(item, 0);
+    RecordShadowCasters(fromSun);
+    const std::optional<std::vector<size_t>> moved =
+        shadowCasters.MovedSince(shadowMapHolds, kStillShift * texel);
+    if (!moved) {
+        DrawShadowMap(fromSun, kWholeMap);
+        std::swap(shadowCasters, shadowMapHolds);
+    } else if (!moved->empty()) {
+        DrawShadowMap(fromSun, MovedShadows(fromSun, *moved));
+        shadowMapHolds.TakePlacements(shadowCasters, *moved);
     }
     const float bias = sun.shadowBias / (2 * kShadowDepth);
     return Compose({0.5f, 0.5f, 0.5f - bias}, kIdentity, Vector3(0.5f)) * fromSun.WorldToClip();
+}
+
+void ScenePainter::RecordShadowCasters(const SceneView& fromSun) {
+    shadowCasters.Clear();
+    shadowCasters.SetView(fromSun.from, fromSun.projection);
+    for (const Item& item : items) {
+        const Drawing& drawing = item.drawing;
+        shadowCasters.Add({assets.Bind(*drawing.mesh).revision, item.part, item.unseenError,
+                           item.errorPerMetre, item.maxDistance, drawing.mesh->GetBounds()},
+                          drawing.toWorld, drawing.bones, drawing.instances);
+    }
+}
+
+Bounds ScenePainter::MovedShadows(const SceneView& fromSun, std::span<const size_t> moved) const {
+    const Matrix4 toMap = fromSun.WorldToClip();
+    Bounds area;
+    for (const size_t caster : moved) {
+        area.Enclose(shadowMapHolds.BoundsOf(caster).Transformed(toMap));
+        area.Enclose(shadowCasters.BoundsOf(caster).Transformed(toMap));
+    }
+    return area;
+}
+
+void ScenePainter::DrawShadowMap(const SceneView& fromSun, const Bounds& area) {
+    // Whole texels, with one more all round for the edges' rounding.
+    const auto texels = [](Vector3 across, Vector2 rounded) {
+        return glm::ivec2(
+            glm::round((Vector2(across) + 1.0f) / 2.0f * float(kShadowMapSize) + rounded));
+    };
+    const glm::ivec2 min = glm::clamp(texels(area.min, Vector2(-1.5f)), 0, kShadowMapSize);
+    const glm::ivec2 max = glm::clamp(texels(area.max, Vector2(1.5f)), 0, kShadowMapSize);
+    if (glm::any(glm::lessThanEqual(max, min))) return;
+    const Vector2 clearedMin = Vector2(min) / float(kShadowMapSize) * 2.0f - 1.0f;
+    const Vector2 clearedMax = Vector2(max) / float(kShadowMapSize) * 2.0f - 1.0f;
+
+    SetFrameUniforms(fromSun, Matrix4(1));
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    glEnable(GL_SCISSOR_TEST);
+    ClearBound(kBlack, GL_DEPTH_BUFFER_BIT);
+    const Matrix4 toMap = fromSun.WorldToClip();
+    for (Item& item : items) {
+        const Bounds inMap = item.bounds.Transformed(toMap);
+        if (glm::any(glm::lessThan(Vector2(inMap.max), clearedMin)) ||
+            glm::any(glm::greaterThan(Vector2(inMap.min), clearedMax))) {
+            continue;
+        }
+        item.material = &kDepthOnly;
+        Draw(item, 0);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) {
@@ -166,21 +224,32 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
         if (gap > renderer->maxDistance) continue;
 
         const Drawing drawing = renderer->Draw(view.from);
+        if (!drawing.mesh || !MaySee(drawing)) continue;
+        // Solid things go by their middle too, not by their nearest point: a floor or a stretch of
+        // land that reaches the eye would otherwise come first, and all that stands on it would be
+        // shaded over it again.
         const float distance = Distance(bounds.Center(), eye);
         const float error = unseenError * renderer->coarseness;
-        for (size_t part = 0; drawing.mesh && part < renderer->materials.size(); ++part) {
+        for (size_t part = 0; part < renderer->materials.size(); ++part) {
             const Material* material = renderer->materials[part].get();
             if (!material || (isForShadows && material->blend != Blend::Opaque)) continue;
             items.push_back(
                 {drawing,
                  material,
                  part,
-                 {material->queue, material->queue > RenderQueue::Sky ? -distance : gap},
+                 {material->queue, material->queue > RenderQueue::Sky ? -distance : distance},
                  error * (hasPerspective ? gap : 1),
                  hasPerspective ? error : 0,
-                 renderer->maxDistance});
+                 renderer->maxDistance,
+                 bounds});
         }
     }
+}
+
+bool ScenePainter::MaySee(const Drawing& drawing) const {
+    // The copies are culled one by one as they are drawn, and bones bend the mesh out of its box.
+    if (!drawing.bones.empty() || !drawing.instances.empty()) return true;
+    return frustum.MaySee(drawing.mesh->GetBounds(), drawing.toWorld);
 }
 
 void ScenePainter::SetFrameUniforms(const SceneView& view, const Matrix4& worldToShadow) {

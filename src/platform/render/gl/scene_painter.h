@@ -1,13 +1,17 @@
 /// Draws the scene from one viewpoint: first the sun's shadow map, then the solid things from front
-/// to back so that hidden pixels cost little, the sky, and the see-through things from back to
-/// front.
+/// to back by their middles so that hidden pixels cost little, the sky, and the see-through things
+/// from back to front. The shadow map is kept from the frame before while neither it nor anything
+/// that casts into it has moved, as in a garage or a menu, where drawing it again would cost as
+/// much as a fifth of the frame.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/render.h"
 #include "platform/render/frustum.h"
 #include "platform/render/gl/shaders.h"
+#include "platform/render/gl/shadow_casters.h"
 
 namespace quib {
 
@@ -43,6 +47,7 @@ private:
         float unseenError = 0;    ///< How far its surface may stray without that showing, m.
         float errorPerMetre = 0;  ///< The same for each metre away; 0 without perspective.
         float maxDistance = kInfinity;
+        Bounds bounds;  ///< In the world.
     };
     struct InstanceInView {
         const DetailLevel* level;
@@ -51,8 +56,17 @@ private:
 
     /// Returns the matrix from the world into the map.
     Matrix4 PaintShadowMap(const SceneView& view, const Light& sun);
+    /// Notes the casters collected from the sun in `shadowCasters`.
+    void RecordShadowCasters(const SceneView& fromSun);
+    /// Where in the map the casters that have moved were and are, from -1 to 1 across it.
+    Bounds MovedShadows(const SceneView& fromSun, std::span<const size_t> moved) const;
+    /// Draws the casters within `area` of the map again, as MovedShadows gives it.
+    void DrawShadowMap(const SceneView& fromSun, const Bounds& area);
     /// `lines` is the height of the picture in pixels.
     void Collect(const SceneView& view, int lines, bool isForShadows);
+    /// Whether the mesh's own box, which may stand askew, reaches into the view that was collected
+    /// for; its bounds in the world may reach much further.
+    bool MaySee(const Drawing& drawing) const;
     void SetFrameUniforms(const SceneView& view, const Matrix4& worldToShadow);
     void Draw(const Item& item, unsigned features);
     void DrawPart(const DetailLevel& level, size_t part, size_t copies);
@@ -66,6 +80,8 @@ private:
     GlBuffer instanceBuffer;
     GlTextureName shadowMap;
     GlFramebuffer shadowFramebuffer;
+    ShadowCasters shadowMapHolds;  ///< What the shadow map was last drawn from.
+    ShadowCasters shadowCasters;   ///< Scratch: what it would be drawn from now.
     Mesh screenTriangle;
     std::vector<Item> items;
     Frustum frustum;  ///< Of the view that `items` are for.
