@@ -15,20 +15,20 @@ namespace {
 constexpr float kLeastRearSlide = 0.1f;   ///< m/s.
 constexpr float kLeastSlideAngle = 0.1f;  ///< rad.
 /// Of the load moved across to the outer wheels (at 1 the inner wheels bear nothing), the share at
-/// which stability control begins to brake against a roll, and the share to which it must come
-/// back before the control lets go. Let go the moment the inner wheels bear again, the truck
-/// turns as tight as before and its body swings over once more.
+/// which stability control begins to brake against a roll, the share at which it brakes in full,
+/// and the share to which it must come back before the control lets go. Let go the moment the
+/// inner wheels bear again, the truck turns as tight as before and its body swings over once more.
 struct RollLimits {
     float onset;
+    float full;
     float release;
 };
 // A truck that grips its hardest in a bend moves about three quarters across.
-constexpr RollLimits kFastRoll{0.75f, 0.7f};
+constexpr RollLimits kFastRoll{0.75f, 0.9f, 0.7f};
 // Below the speed at which a slide matters, a tall truck at full lock turns close to where it
 // tips, and may hold that turn for as long as the driver likes; there the control waits until the
 // inner wheels are nearly bare, and leaves a hard but steady turn to the driver.
-constexpr RollLimits kSlowRoll{0.9f, 0.8f};
-constexpr float kRollFull = 0.9f;  ///< The share at which it brakes in full.
+constexpr RollLimits kSlowRoll{0.95f, 0.95f, 0.85f};
 // A roll builds up faster than brakes can act, so the control looks this far ahead, s.
 constexpr float kRollLookAhead = 0.3f;
 // In g. No truck tips in a gentler turn, and its lopsided load there comes from the ground.
@@ -166,7 +166,7 @@ float CarController::ResistRoll() {
     isHoldingRoll =
         std::abs(turnG) >= kLeastTurnG && coming >= (isHoldingRoll ? limits.release : limits.onset);
     if (!isHoldingRoll) return 0;
-    return -Sign(turnG) * ESPStrength * InverseLerp(limits.release, kRollFull, coming);
+    return -Sign(turnG) * ESPStrength * InverseLerp(limits.release, limits.full, coming);
 }
 
 void CarController::BrakeWheels() {
