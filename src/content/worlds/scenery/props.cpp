@@ -95,17 +95,23 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
 /// two humps while the other two hang over hollows wherever across the lane it drives: a row climbs
 /// by a hump over about a truck's track across the lane, and the rows come about its wheelbase
 /// apart along it. Open differentials spin the hanging wheels there; locked ones, or a slow run
-/// in low range, climb on over the humps.
+/// in low range, climb on over the humps. The slanting faces push a truck sideways as it climbs
+/// them, a few metres over the lane's length, so the lane is far wider than a truck: one that has
+/// drifted aside still has humps under both sides, where a narrow lane would let one side out onto
+/// level ground to drive on.
 void AddTwist(Node& site, const Land& land, const Feature& twist) {
-    constexpr float kHalfWidth = 3.6f, kRise = 0.565f, kSpacing = 0.3f;
+    constexpr float kHalfWidth = 8, kRise = 0.6f, kSpacing = 0.3f;
     constexpr Vector2 kHalfWave{1.9f, 2.9f};
+    // The humps grow to their full height over this length at either end, m, so that a truck
+    // crawling in eases onto the first row rather than meeting it as a step.
+    constexpr float kLeadIn = 3.5f;
     const float halfLength = twist.radius;
     const auto heightAt = [&](Vector2 local) {
         const auto ramp = [](float from, float to, float value) {
             return SmoothStep(0, 1, InverseLerp(from, to, value));
         };
         const float edges = ramp(kHalfWidth, kHalfWidth - 1, std::abs(local.x)) *
-                            ramp(halfLength, halfLength - 2.5f, std::abs(local.y));
+                            ramp(halfLength, halfLength - kLeadIn, std::abs(local.y));
         const Vector2 phase = local * kPi / kHalfWave;
         return kRise * edges * (1 + std::sin(phase.x + phase.y));
     };
