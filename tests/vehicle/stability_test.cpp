@@ -64,16 +64,6 @@ TEST_F(StabilityTest, ATallTruckThrownIntoATurnIsBrakedBackOntoItsWheels) {
     EXPECT_TRUE(stabilised.isLampLit);
 }
 
-// Below the speed from which the control watches for a slide a tall truck still tips at full lock,
-// as it does in the second turn of a fishhook from 50 km/h.
-TEST_F(StabilityTest, ATallTruckAtFullLockBelowTheSlideSpeedIsKeptOnItsWheels) {
-    const Outcome free = Fishhook(34, 1, false);
-    const Outcome stabilised = Fishhook(34, 1, true);
-    EXPECT_TRUE(free.hasLifted);
-    EXPECT_FALSE(stabilised.hasLifted);
-    EXPECT_TRUE(stabilised.isLampLit);
-}
-
 TEST_F(StabilityTest, AnEasyBendLeavesItAlone) {
     const Outcome outcome = Fishhook(80, 0.03f, true);
     EXPECT_FALSE(outcome.isLampLit);

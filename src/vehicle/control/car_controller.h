@@ -142,8 +142,6 @@ private:
     float slideBrake = 0;    ///< Added to the right front brake, or when negative to the left.
     float rollTransfer = 0;  ///< The share of the load across on the outer wheels, last step.
     bool isResistingRoll = false;  ///< `slideBrake` is against a roll, and brakes the rear too.
-    bool isHoldingRoll =
-        false;  ///< It braked against a roll last step, and holds on until released.
     bool wasClutchHeldByGame = false;
 };
 

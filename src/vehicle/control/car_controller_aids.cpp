@@ -14,28 +14,15 @@ namespace {
 
 constexpr float kLeastRearSlide = 0.1f;   ///< m/s.
 constexpr float kLeastSlideAngle = 0.1f;  ///< rad.
-/// Of the load moved across to the outer wheels (at 1 the inner wheels bear nothing), the share at
-/// which stability control begins to brake against a roll, the share at which it brakes in full,
-/// and the share to which it must come back before the control lets go. Let go the moment the
-/// inner wheels bear again, the truck turns as tight as before and its body swings over once more.
-struct RollLimits {
-    float onset;
-    float full;
-    float release;
-};
-// A truck that grips its hardest in a bend moves about three quarters across.
-constexpr RollLimits kFastRoll{0.75f, 0.9f, 0.7f};
-// Below the speed at which a slide matters, a tall truck at full lock turns close to where it
-// tips, and may hold that turn for as long as the driver likes; there the control waits until the
-// inner wheels are nearly bare, and leaves a hard but steady turn to the driver.
-constexpr RollLimits kSlowRoll{0.95f, 0.95f, 0.85f};
+// Of the load moved across to the outer wheels, the share at which stability control begins to
+// brake against a roll, and the share at which it brakes in full; at 1 the inner wheels bear
+// nothing. A truck that grips its hardest in a bend moves about three quarters across.
+constexpr float kRollOnset = 0.75f;
+constexpr float kRollFull = 0.9f;
 // A roll builds up faster than brakes can act, so the control looks this far ahead, s.
 constexpr float kRollLookAhead = 0.3f;
 // In g. No truck tips in a gentler turn, and its lopsided load there comes from the ground.
 constexpr float kLeastTurnG = 0.5f;
-// A tall truck at full lock tips at little more than 20 km/h, well below the speed from which
-// stability control watches for a slide, so it watches for a roll from this speed, km/h.
-constexpr float kLeastRollKmh = 15;
 constexpr float kSteeringDamping = 0.8f;  ///< The share of an assisted change that is taken back.
 
 float Follow(float value, float target, float riseTime, float fallTime) {
@@ -66,11 +53,7 @@ void CarController::FixedUpdate() {
     isResistingRoll = false;
     float maxThrottle = drivetrain->ratio > 0 ? 1 : maxThrottleInReverse;
     if (TCS && isDrivingOn && veloKmh > TCSMinVelocity) maxThrottle = ControlTraction();
-    if (ESP && isDrivingOn && veloKmh > std::min(ESPMinVelocity, kLeastRollKmh)) {
-        maxThrottle -= ControlStability();
-    } else {
-        isHoldingRoll = false;
-    }
+    if (ESP && isDrivingOn && veloKmh > ESPMinVelocity) maxThrottle -= ControlStability();
 
     if (drivetrain->revLimiterTriggered) {
         throttle = 0;
@@ -134,8 +117,7 @@ float CarController::ControlStability() {
     const Node& truck = GetNode();
     const Vector3 heading = Normalize(ProjectOnPlane(chassis->body->Velocity(), truck.Up()));
     const float slide = std::asin(Clamp(Dot(heading, truck.Right()), -1, 1));
-    const bool isSliding = veloKmh > ESPMinVelocity && std::abs(slide) > kLeastSlideAngle;
-    const float spinBrake = isSliding ? slide * ESPStrength : 0;
+    const float spinBrake = std::abs(slide) > kLeastSlideAngle ? slide * ESPStrength : 0;
     const float rollBrake = ResistRoll();
     isResistingRoll = std::abs(rollBrake) > std::abs(spinBrake);
     slideBrake = isResistingRoll ? rollBrake : spinBrake;
@@ -151,10 +133,7 @@ float CarController::ResistRoll() {
     for (const Handle<Wheel>& wheel : chassis->axles->allWheels) {
         if (wheel->onGroundDown) (wheel->IsRight() ? right : left) += wheel->normalForce;
     }
-    if (left + right <= 0) {
-        isHoldingRoll = false;
-        return 0;
-    }
+    if (left + right <= 0) return 0;
     const Rigidbody& body = *chassis->body;
     const float turnG = Dot(Cross(body.AngularVelocity(), body.Velocity()), GetNode().Right()) /
                         -Physics::kGravity.y;
@@ -162,11 +141,8 @@ float CarController::ResistRoll() {
     const float transfer = (left - right) / (left + right) * Sign(turnG);
     const float rising = (transfer - std::exchange(rollTransfer, transfer)) / Time::fixedStep;
     const float coming = transfer + kRollLookAhead * std::max(rising, 0.0f);
-    const RollLimits& limits = veloKmh > ESPMinVelocity ? kFastRoll : kSlowRoll;
-    isHoldingRoll =
-        std::abs(turnG) >= kLeastTurnG && coming >= (isHoldingRoll ? limits.release : limits.onset);
-    if (!isHoldingRoll) return 0;
-    return -Sign(turnG) * ESPStrength * InverseLerp(limits.release, limits.full, coming);
+    if (std::abs(turnG) < kLeastTurnG || coming < kRollOnset) return 0;
+    return -Sign(turnG) * ESPStrength * InverseLerp(kRollOnset, kRollFull, coming);
 }
 
 void CarController::BrakeWheels() {
