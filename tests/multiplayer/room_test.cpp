@@ -324,8 +324,10 @@ TEST_F(RoomTest, FriendsRaceAndTravelTogetherAndOutlastTheirHost) {
         bob,
         "wait TravelRequestCard says 2\nwait Loading/LoadingWorld\nwait NameTags says Ada\nwait 3");
     EXPECT_EQ(LevelManager::Instance()->currentLevel, "Level2");
-    // On the start grid: three players take two seats side by side and one behind them.
-    EXPECT_THAT(PlaceOf(bob), IsNear(Own().body->Position(), 8));
+    // On the start grid: three players take two seats side by side, 3.4 m apart, and one 7 m
+    // behind them; the seat behind the other lane stands 7.8 m off, and a truck settles where it is
+    // set down.
+    EXPECT_THAT(PlaceOf(bob), IsNear(Own().body->Position(), 9));
 
     MultiplayerMatchmaker::Instance()->LeaveRoom();
     Play(bob,
