@@ -35,7 +35,7 @@ protected:
         return outcome;
     }
 
-private:
+    /// On its tallest suspension and largest tyres.
     static void Lift(TestDriver& driver) {
         const RigDesign rig = TruckDesign::Load("Vesp").rig;
         const int type = static_cast<int>(rig.suspensions.size()) - 1;
@@ -47,6 +47,7 @@ private:
         driver.Hold({.handbrake = true}, 2);
     }
 
+private:
     static bool IsOnTwoWheels(const Axles& axles) {
         const auto isUp = [](const Handle<Wheel>& wheel) { return !wheel->onGroundDown; };
         return (isUp(axles.frontAxle.leftWheel) && isUp(axles.rearAxle.leftWheel)) ||
@@ -62,6 +63,32 @@ TEST_F(StabilityTest, ATallTruckThrownIntoATurnIsBrakedBackOntoItsWheels) {
     EXPECT_GT(free.mostRollDeg, 90);
     EXPECT_LT(stabilised.mostRollDeg, 45);
     EXPECT_TRUE(stabilised.isLampLit);
+}
+
+// Below the speed from which the control watches for a slide a tall truck still tips at full lock,
+// as it does in the second turn of a fishhook from 50 km/h.
+TEST_F(StabilityTest, ATallTruckAtFullLockBelowTheSlideSpeedIsKeptOnItsWheels) {
+    const Outcome free = Fishhook(34, 1, false);
+    const Outcome stabilised = Fishhook(34, 1, true);
+    EXPECT_TRUE(free.hasLifted);
+    EXPECT_FALSE(stabilised.hasLifted);
+    EXPECT_TRUE(stabilised.isLampLit);
+}
+
+// Circling at full lock and full throttle, the same truck leans with its inner wheels nearly bare,
+// but steadily: that turn stays the driver's.
+TEST_F(StabilityTest, AHardSteadyTurnAtFullLockIsLeftAlone) {
+    TestDriver driver(*application, kZero, kIdentity, "Vesp");
+    Lift(driver);
+    driver.Hold({.throttle = 1, .steer = 1}, 3);
+    bool isLampLit = false;
+    const auto watch = [&] {
+        isLampLit |= driver.controller.ESPTriggered;
+        return false;
+    };
+    driver.HoldUntil({.throttle = 1, .steer = 1}, watch, 5);
+    EXPECT_FALSE(isLampLit);
+    EXPECT_GT(driver.Kmh(), 20);
 }
 
 TEST_F(StabilityTest, AnEasyBendLeavesItAlone) {

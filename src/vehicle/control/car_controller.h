@@ -124,6 +124,8 @@ private:
     float ControlStability();
     /// The brake for the outer wheels as a turn unloads the inner wheels; like `slideBrake`.
     float ResistRoll();
+    /// Takes lock off a turn that it brakes against a roll.
+    void UnsteerAgainstRoll();
     void BrakeWheels();
     void KeepAwake();
 
@@ -142,6 +144,7 @@ private:
     float slideBrake = 0;    ///< Added to the right front brake, or when negative to the left.
     float rollTransfer = 0;  ///< The share of the load across on the outer wheels, last step.
     bool isResistingRoll = false;  ///< `slideBrake` is against a roll, and brakes the rear too.
+    bool isRollingOver = false;    ///< And the body swings on over its nearly bare inner wheels.
     bool wasClutchHeldByGame = false;
 };
 

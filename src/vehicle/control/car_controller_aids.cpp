@@ -14,15 +14,30 @@ namespace {
 
 constexpr float kLeastRearSlide = 0.1f;   ///< m/s.
 constexpr float kLeastSlideAngle = 0.1f;  ///< rad.
-// Of the load moved across to the outer wheels, the share at which stability control begins to
-// brake against a roll, and the share at which it brakes in full; at 1 the inner wheels bear
-// nothing. A truck that grips its hardest in a bend moves about three quarters across.
-constexpr float kRollOnset = 0.75f;
-constexpr float kRollFull = 0.9f;
-// A roll builds up faster than brakes can act, so the control looks this far ahead, s.
-constexpr float kRollLookAhead = 0.3f;
-// In g. No truck tips in a gentler turn, and its lopsided load there comes from the ground.
-constexpr float kLeastTurnG = 0.5f;
+/// When stability control brakes against a roll. Of the load moved across to the outer wheels (at
+/// 1 the inner wheels bear nothing), it begins at the share `onset` and brakes in full at `full`;
+/// and only in a turn of at least `leastTurnG`, in g, as in a gentler one a lopsided load comes
+/// from the ground.
+struct RollLimits {
+    float onset;
+    float full;
+    float leastTurnG;
+};
+// A truck that grips its hardest in a fast bend moves about three quarters across, and there a
+// roll builds up faster than brakes can act, so the control reads the load a moment ahead.
+constexpr RollLimits kFastRoll{0.75f, 0.9f, 0.5f};
+constexpr float kRollLookAhead = 0.3f;  ///< s.
+// A tall truck at full lock may hold a turn with its inner wheels nearly bare for as long as the
+// driver likes, and tips only when its body swings on over them. While it does, the control reads
+// the load as it is, and even a gentle turn counts; below the speed at which a slide matters, it
+// acts only then, so that a hard but steady turn stays the driver's.
+constexpr RollLimits kSwingRoll{0.8f, 0.95f, 0.25f};
+constexpr float kLeastRollRate = 6 * kDegToRad;  ///< Outwards, rad/s.
+// A tall truck at full lock tips at little more than 20 km/h, well below the speed from which the
+// control watches for a slide, so it watches for a roll from this speed, km/h.
+constexpr float kLeastRollKmh = 15;
+// Lock taken off while braking in full against a body that swings over, per second.
+constexpr float kRollUnsteerRate = 4;
 constexpr float kSteeringDamping = 0.8f;  ///< The share of an assisted change that is taken back.
 
 float Follow(float value, float target, float riseTime, float fallTime) {
@@ -50,10 +65,13 @@ void CarController::FixedUpdate() {
 
     TCSTriggered = ESPTriggered = false;
     slideBrake = 0;
-    isResistingRoll = false;
+    isResistingRoll = isRollingOver = false;
     float maxThrottle = drivetrain->ratio > 0 ? 1 : maxThrottleInReverse;
     if (TCS && isDrivingOn && veloKmh > TCSMinVelocity) maxThrottle = ControlTraction();
-    if (ESP && isDrivingOn && veloKmh > ESPMinVelocity) maxThrottle -= ControlStability();
+    if (ESP && isDrivingOn && veloKmh > std::min(ESPMinVelocity, kLeastRollKmh)) {
+        maxThrottle -= ControlStability();
+        UnsteerAgainstRoll();
+    }
 
     if (drivetrain->revLimiterTriggered) {
         throttle = 0;
@@ -117,7 +135,8 @@ float CarController::ControlStability() {
     const Node& truck = GetNode();
     const Vector3 heading = Normalize(ProjectOnPlane(chassis->body->Velocity(), truck.Up()));
     const float slide = std::asin(Clamp(Dot(heading, truck.Right()), -1, 1));
-    const float spinBrake = std::abs(slide) > kLeastSlideAngle ? slide * ESPStrength : 0;
+    const bool isSliding = veloKmh > ESPMinVelocity && std::abs(slide) > kLeastSlideAngle;
+    const float spinBrake = isSliding ? slide * ESPStrength : 0;
     const float rollBrake = ResistRoll();
     isResistingRoll = std::abs(rollBrake) > std::abs(spinBrake);
     slideBrake = isResistingRoll ? rollBrake : spinBrake;
@@ -135,14 +154,32 @@ float CarController::ResistRoll() {
     }
     if (left + right <= 0) return 0;
     const Rigidbody& body = *chassis->body;
-    const float turnG = Dot(Cross(body.AngularVelocity(), body.Velocity()), GetNode().Right()) /
-                        -Physics::kGravity.y;
+    const Node& truck = GetNode();
+    const float turnG =
+        Dot(Cross(body.AngularVelocity(), body.Velocity()), truck.Right()) / -Physics::kGravity.y;
     // Turning right, the load goes to the left wheels.
     const float transfer = (left - right) / (left + right) * Sign(turnG);
     const float rising = (transfer - std::exchange(rollTransfer, transfer)) / Time::fixedStep;
-    const float coming = transfer + kRollLookAhead * std::max(rising, 0.0f);
-    if (std::abs(turnG) < kLeastTurnG || coming < kRollOnset) return 0;
-    return -Sign(turnG) * ESPStrength * InverseLerp(kRollOnset, kRollFull, coming);
+    const float outwardRoll = Dot(body.AngularVelocity(), truck.Forward()) * Sign(turnG);
+    // It rolls outwards with most of the load across, or the inner wheels bear next to nothing.
+    const bool isSwinging = transfer >= kSwingRoll.onset &&
+                            (outwardRoll >= kLeastRollRate || transfer >= kSwingRoll.full);
+    const bool isFast = veloKmh > ESPMinVelocity;
+    if (!isFast && !isSwinging) return 0;
+    const RollLimits& limits = isSwinging ? kSwingRoll : kFastRoll;
+    const float coming = isFast ? transfer + kRollLookAhead * std::max(rising, 0.0f) : transfer;
+    if (std::abs(turnG) < limits.leastTurnG || coming < limits.onset) return 0;
+    isRollingOver = isSwinging;
+    return -Sign(turnG) * ESPStrength * InverseLerp(limits.onset, limits.full, coming);
+}
+
+// Brakes alone do not keep a tall truck thrown into a turn at speed on its wheels: its tyres grip
+// on, and the body swings over. So while braking against a roll the control takes lock off, as a
+// driver would, and the steering returns to the driver's at its usual pace once the load is back.
+void CarController::UnsteerAgainstRoll() {
+    if (!isResistingRoll || !isRollingOver || steering * slideBrake >= 0) return;
+    const float share = std::abs(slideBrake) / ESPStrength;
+    steering = MoveTowards(steering, 0, Time::fixedStep * kRollUnsteerRate * share);
 }
 
 void CarController::BrakeWheels() {
