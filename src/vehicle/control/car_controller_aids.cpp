@@ -166,9 +166,10 @@ float CarController::ResistRoll() {
                             (outwardRoll >= kLeastRollRate || transfer >= kSwingRoll.full);
     const bool isFast = veloKmh > ESPMinVelocity;
     if (!isFast && !isSwinging) return 0;
-    const RollLimits& limits = isSwinging ? kSwingRoll : kFastRoll;
+    const RollLimits& limits = isFast ? kFastRoll : kSwingRoll;
     const float coming = isFast ? transfer + kRollLookAhead * std::max(rising, 0.0f) : transfer;
-    if (std::abs(turnG) < limits.leastTurnG || coming < limits.onset) return 0;
+    const float leastTurnG = isSwinging ? kSwingRoll.leastTurnG : limits.leastTurnG;
+    if (std::abs(turnG) < leastTurnG || coming < limits.onset) return 0;
     isRollingOver = isSwinging;
     return -Sign(turnG) * ESPStrength * InverseLerp(limits.onset, limits.full, coming);
 }
