@@ -28,9 +28,9 @@ struct RollLimits {
 constexpr RollLimits kFastRoll{0.75f, 0.9f, 0.5f};
 constexpr float kRollLookAhead = 0.3f;  ///< s.
 // A tall truck at full lock may hold a turn with its inner wheels nearly bare for as long as the
-// driver likes, and tips only when its body swings on over them. While it does, the control reads
-// the load as it is, and even a gentle turn counts; below the speed at which a slide matters, it
-// acts only then, so that a hard but steady turn stays the driver's.
+// driver likes, and tips only when its body swings on over them. While it does, even a gentle turn
+// counts; below the speed at which a slide matters the control acts only then, on the load as it
+// is, so that a hard but steady turn stays the driver's.
 constexpr RollLimits kSwingRoll{0.8f, 0.95f, 0.25f};
 constexpr float kLeastRollRate = 6 * kDegToRad;  ///< Outwards, rad/s.
 // A tall truck at full lock tips at little more than 20 km/h, well below the speed from which the
