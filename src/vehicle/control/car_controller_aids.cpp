@@ -38,6 +38,9 @@ constexpr float kLeastRollRate = 6 * kDegToRad;  ///< Outwards, rad/s.
 constexpr float kLeastRollKmh = 15;
 // Lock taken off while braking in full against a body that swings over, per second.
 constexpr float kRollUnsteerRate = 4;
+// Of the front tyres' slip angle over its peak. Past the peak they grip the harder as lock comes
+// off, so well beyond it the control leaves the lock alone.
+constexpr float kMostUnsteeredSlip = 1.5f;
 constexpr float kSteeringDamping = 0.8f;  ///< The share of an assisted change that is taken back.
 
 float Follow(float value, float target, float riseTime, float fallTime) {
@@ -177,8 +180,11 @@ float CarController::ResistRoll() {
 // Brakes alone do not keep a tall truck thrown into a turn at speed on its wheels: its tyres grip
 // on, and the body swings over. So while braking against a roll the control takes lock off, as a
 // driver would, and the steering returns to the driver's at its usual pace once the load is back.
+// That helps only while the front tyres grip less for less lock.
 void CarController::UnsteerAgainstRoll() {
     if (!isResistingRoll || !isRollingOver || steering * slideBrake >= 0) return;
+    const float frontSlip = MeanOf(chassis->axles->frontAxle.wheels, &Wheel::lateralSlip);
+    if (std::abs(frontSlip) > kMostUnsteeredSlip) return;
     const float share = std::abs(slideBrake) / ESPStrength;
     steering = MoveTowards(steering, 0, Time::fixedStep * kRollUnsteerRate * share);
 }
