@@ -13,8 +13,8 @@ protected:
         AddPlain(ground.AddChild("Level", land.GroundAt(twist.place)), 200);
     }
 
-    /// Drives the stock truck along the lane, this far aside of its middle line, at a steady speed.
-    bool GetsThrough(float aside, Range range, Lock locks, float kmh) {
+    /// Drives a stock truck along the lane, this far aside of its middle line, at a steady speed.
+    bool GetsThrough(const std::string& truck, float aside, Range range, Lock locks, float kmh) {
         constexpr float kRunUp = 10, kStuckSeconds = 8;
         const Vector2 across(twist.direction.y, -twist.direction.x);
         const auto at = [&](float along) {
@@ -22,7 +22,7 @@ protected:
         };
         const Vector2 start = at(-twist.radius - kRunUp);
         TestDriver driver(*application, {start.x, land.GroundAt(twist.place).y, start.y},
-                          Euler(0, HeadingOf(twist.direction), 0));
+                          Euler(0, HeadingOf(twist.direction), 0), truck);
         Drivetrain::gearRange = range;
         Drivetrain::diffLocker = locks;
         float furthest = -kInfinity;
@@ -48,20 +48,25 @@ protected:
 };
 
 // A truck that starts a few metres off the middle has one side near the lane's edge from the start,
-// where a narrow lane would soon let that side out onto level ground.
-TEST_F(TwistTest, WellAsideOfItsLineItStopsAnOpenTruckAndLetsALockedOneThrough) {
+// where a narrow lane would soon let that side out onto level ground. On the middle line the Vesp
+// at a run was once turned into the furrow between two rows, and followed it out at the side.
+TEST_F(TwistTest, AsideOfItsLineOrOnItItStopsAnOpenTruckAndLetsALockedOneThrough) {
     struct Case {
+        const char* truck;
         float aside;
         Range range;
         Lock locks;
         float kmh;
         bool isThrough;
     };
-    for (const Case& run :
-         {Case{-3, Range::High, Lock::None, 15, false}, Case{3, Range::High, Lock::None, 15, false},
-          Case{-3, Range::Low, Lock::Both, 6, true}, Case{3, Range::Low, Lock::Both, 6, true}}) {
-        EXPECT_EQ(GetsThrough(run.aside, run.range, run.locks, run.kmh), run.isThrough)
-            << run.aside << " m aside at " << run.kmh << " km/h";
+    for (const Case& run : {Case{"ZEre", -3, Range::High, Lock::None, 15, false},
+                            Case{"ZEre", 3, Range::High, Lock::None, 15, false},
+                            Case{"ZEre", -3, Range::Low, Lock::Both, 6, true},
+                            Case{"ZEre", 3, Range::Low, Lock::Both, 6, true},
+                            Case{"Vesp", 0, Range::High, Lock::None, 15, false},
+                            Case{"Vesp", 0, Range::Low, Lock::Both, 6, true}}) {
+        EXPECT_EQ(GetsThrough(run.truck, run.aside, run.range, run.locks, run.kmh), run.isThrough)
+            << run.truck << " " << run.aside << " m aside at " << run.kmh << " km/h";
     }
 }
 

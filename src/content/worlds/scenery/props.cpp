@@ -91,29 +91,46 @@ void AddMud(Node& site, const Land& land, const Feature& pit) {
     slide.AddComponent<Mud>();
 }
 
-/// A lane of firm humps and hollows in slanting rows, so that a truck's diagonal wheels stand on
-/// two humps while the other two hang over hollows wherever across the lane it drives: a row climbs
-/// by a hump over about a truck's track across the lane, and the rows come about its wheelbase
-/// apart along it. Open differentials spin the hanging wheels there; locked ones, or a slow run
-/// in low range, climb on over the humps. The slanting faces push a truck sideways as it climbs
-/// them, a few metres over the lane's length, so the lane is far wider than a truck: one that has
-/// drifted aside still has humps under both sides, where a narrow lane would let one side out onto
-/// level ground to drive on.
+/// A lane of humps and hollows in slanting rows, so that a truck's diagonal wheels stand on two
+/// humps while the other two hang over hollows wherever across the lane it drives: a row climbs by
+/// a hump over about a truck's track across the lane, and the rows come about its wheelbase apart
+/// along it. Open differentials spin the hanging wheels there; locked ones, or a slow run in low
+/// range, climb on over the humps. The slanting faces push a truck sideways as it climbs them, a
+/// few metres over the lane's length, so the lane is far wider than a truck: one that has drifted
+/// aside still has humps under both sides, where a narrow lane would let one side out onto level
+/// ground to drive on.
+///
+/// Straight rows leave straight furrows between them. A truck that the faces had turned into one
+/// followed it aside with the next row under its belly, and out at the lane's side. So the rows
+/// wave, once in a wheelbase along the lane and once in a track across it: a truck driving along
+/// the lane has its four wheels where straight rows would put them, but no furrow runs straight
+/// for a truck's length, and the row between its two raised wheels mostly dips under its middle.
+/// Loose soil fills the hollows and the faces, and only the crests are firm: a hanging wheel that
+/// brushes the ground gets little from it, and a truck that rushes in loses its run in the soil,
+/// while locked wheels climb on from the firm crests.
 void AddTwist(Node& site, const Land& land, const Feature& twist) {
     constexpr float kHalfWidth = 8, kRise = 0.6f, kSpacing = 0.3f;
     constexpr Vector2 kHalfWave{1.9f, 2.9f};
+    // How far a row waves aside, once in a wheelbase along the lane, and along the lane, once in
+    // a track across it, m. Much more would fold a row back on itself.
+    constexpr Vector2 kWave{0.25f, 0.3f};
     // The humps grow to their full height over this length at either end, m, so that a truck
     // crawling in eases onto the first row rather than meeting it as a step.
     constexpr float kLeadIn = 3.5f;
+    // Below this share of the humps' height the ground is loose soil.
+    constexpr float kLooseBelow = 0.7f;
     const float halfLength = twist.radius;
-    const auto heightAt = [&](Vector2 local) {
+    // As a share of the humps' full height.
+    const auto riseAt = [&](Vector2 local) {
         const auto ramp = [](float from, float to, float value) {
             return SmoothStep(0, 1, InverseLerp(from, to, value));
         };
         const float edges = ramp(kHalfWidth, kHalfWidth - 1, std::abs(local.x)) *
                             ramp(halfLength, halfLength - kLeadIn, std::abs(local.y));
-        const Vector2 phase = local * kPi / kHalfWave;
-        return kRise * edges * (1 + std::sin(phase.x + phase.y));
+        const Vector2 wave = kWave * glm::sin(Vector2(local.y, local.x) * 2.0f * kPi /
+                                              Vector2(kHalfWave.y, kHalfWave.x));
+        const Vector2 phase = (local - wave) * kPi / kHalfWave;
+        return edges * (1 + std::sin(phase.x + phase.y)) / 2;
     };
     std::vector<Path> rows;
     for (float along = -halfLength; along <= halfLength + 0.01f; along += kSpacing) {
@@ -121,20 +138,34 @@ void AddTwist(Node& site, const Land& land, const Feature& twist) {
         for (float across = -kHalfWidth; across <= kHalfWidth + 0.01f; across += kSpacing) {
             const Vector2 local(across, along);
             const float ground = land.GroundAt(twist.ToWorld(local)).y - site.Position().y;
-            row.emplace_back(across, ground + 0.03f + heightAt(local), along);
+            row.emplace_back(across, ground + 0.03f + 2 * kRise * riseAt(local), along);
         }
     }
     Shape bed = Sheet(rows).Face(kUp);
+    const auto riseOf = [&](const Vector3& point) { return riseAt({point.x, point.z}); };
     // Damp, dark earth lies in the hollows, and the crests are worn pale.
-    for (Vertex& vertex : bed.data.vertices) {
-        const float rise = heightAt({vertex.position.x, vertex.position.z}) / (2 * kRise);
-        vertex.color = land.plan.palette.trail.Scaled(Lerp(0.7f, 1.05f, rise));
-    }
+    for (Vertex& vertex : bed.data.vertices)
+        vertex.color = land.plan.palette.trail.Scaled(Lerp(0.7f, 1.05f, riseOf(vertex.position)));
     Node& node = site.AddChild("Twist bed");
     node.SetLayer(Layer::Ground);
     Show(node, bed, 0.1f);
-    node.AddComponent<MeshCollider>().SetMesh(SurfaceOf(bed)).material =
-        MaterialOf(SurfaceType::offroad);
+
+    const std::vector<Vector3> points = bed.data.Positions();
+    std::vector<uint32_t> firm, loose;
+    for (auto corner = bed.data.indices.begin(); corner != bed.data.indices.end(); corner += 3) {
+        const float rise =
+            (riseOf(points[corner[0]]) + riseOf(points[corner[1]]) + riseOf(points[corner[2]])) / 3;
+        std::vector<uint32_t>& surface = rise < kLooseBelow ? loose : firm;
+        surface.insert(surface.end(), corner, corner + 3);
+    }
+    node.AddComponent<MeshCollider>()
+        .SetMesh(std::make_shared<CollisionMesh>(points, firm))
+        .material = MaterialOf(SurfaceType::offroad);
+    Node& soil = node.AddChild("Loose soil");
+    soil.SetLayer(Layer::Ground);
+    soil.AddComponent<MeshCollider>()
+        .SetMesh(std::make_shared<CollisionMesh>(points, loose))
+        .material = MaterialOf(SurfaceType::sand);
 }
 
 /// Panels that tip over on their feet when they are loose.
