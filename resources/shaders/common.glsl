@@ -6,7 +6,7 @@ layout(std140) uniform Frame {
     mat4 worldToClip;
     mat4 clipToDirection;
     mat4 worldToShadow;
-    vec4 eyeAndTime;
+    vec4 eye;  // Where the picture is seen from; w is unused.
     vec4 toSun;
     vec4 sunColor;
     vec4 ambientSky;
@@ -14,6 +14,10 @@ layout(std140) uniform Frame {
     vec4 ambientGround;
     vec4 fog;  // Colour and density.
 };
+
+// Seconds of the game's clock, outside the block: a shader that reads it is known to move on its
+// own, and what it draws is never kept from one frame to the next.
+uniform float frameTime;
 
 vec3 Linear(vec3 color) { return color * color; }
 

@@ -8,7 +8,7 @@ uniform float _FadeNear;
 void main() {
     GiveWayToTheEye(_FadeNear);
     vec3 facet = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (dot(facet, eyeAndTime.xyz - vWorld) < 0.0) facet = -facet;
+    if (dot(facet, eye.xyz - vWorld) < 0.0) facet = -facet;
     vec3 n = normalize(facet + vec3(0.0, 0.35, 0.0));
     fragment = vec4(Finish(Shade(vColor.rgb, n)), 1.0);
 }

@@ -5,7 +5,7 @@
 #ifdef FRAGMENT
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 view = normalize(vWorld - eyeAndTime.xyz);
+    vec3 view = normalize(vWorld - eye.xyz);
     vec3 mirrored = reflect(view, n);
     float grazing = 1.0 - abs(dot(view, n));
     float mirror = 0.1 + 0.6 * grazing * grazing;

@@ -11,7 +11,7 @@ void main() {
     vUv = uv;
     vec4 albedo = color * _Color;
     vec3 light = Linear(albedo.rgb) * (ambientSky.rgb + 0.6 * sunColor.rgb);
-    float clearness = exp(-fog.w * distance(position, eyeAndTime.xyz));
+    float clearness = exp(-fog.w * distance(position, eye.xyz));
     vColor = vec4(Display(mix(fog.rgb, light, clearness)), albedo.a);
     gl_Position = worldToClip * vec4(position, 1.0);
 #else

@@ -21,7 +21,7 @@ void main() {
     vec3 light = mix(Linear(_Zenith.rgb), fog.rgb, exp(-8.0 * height));
     light += sunColor.rgb * (0.2 * pow(sun, 12.0) + 6.0 * smoothstep(0.9990, 0.9996, sun));
 
-    vec2 onLayer = direction.xz / (height + 0.16) * 0.13 + eyeAndTime.w * 0.0012;
+    vec2 onLayer = direction.xz / (height + 0.16) * 0.13 + frameTime * 0.0012;
     float density = textureLod(_Noise, onLayer, 0.0).r - 0.78 + 0.45 * _Cloudiness;
     float cover = smoothstep(0.0, 0.1, density) * smoothstep(0.02, 0.2, height);
     vec3 cloud = mix(ambientSky.rgb + sunColor.rgb, fog.rgb, smoothstep(0.02, 0.3, density));

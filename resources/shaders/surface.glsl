@@ -23,7 +23,7 @@ void main() {
     vNormal = normalize(axes * (normal / squares));
     vUv = uv;
     vColor = color;
-    vFog = 1.0 - exp(-fog.w * distance(vWorld, eyeAndTime.xyz));
+    vFog = 1.0 - exp(-fog.w * distance(vWorld, eye.xyz));
 #ifdef SHADOWS
     vShadow = (worldToShadow * vec4(vWorld + vNormal * 0.035, 1.0)).xyz;
 #endif
@@ -64,7 +64,7 @@ vec3 Shade(vec3 albedo, vec3 n) { return Linear(albedo) * Diffuse(n, Sunlight())
 // Gloss 0 is chalk, and 1 is fresh paint.
 vec3 Shade(vec3 albedo, vec3 n, float gloss) {
     float sunlight = Sunlight();
-    vec3 view = normalize(vWorld - eyeAndTime.xyz);
+    vec3 view = normalize(vWorld - eye.xyz);
     vec3 mirrored = reflect(view, n);
     float grazing = 1.0 - abs(dot(view, n));
     float mirror = gloss * gloss * (0.06 + 0.5 * grazing * grazing * grazing * grazing);
@@ -82,7 +82,7 @@ void GiveWayToTheEye(float reach) {
     if (reach <= 0.0) return;
     const float kOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
                                        3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
-    float kept = smoothstep(reach / 3.0, reach, distance(vWorld, eyeAndTime.xyz));
+    float kept = smoothstep(reach / 3.0, reach, distance(vWorld, eye.xyz));
     ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
     if (kept * 16.0 < kOrder[cell.y * 4 + cell.x] + 0.5) discard;
 }

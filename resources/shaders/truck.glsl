@@ -60,7 +60,7 @@ void main() {
     // Tinted by the surface, as flakes of metal in it would be.
     float metal = clean * (kind == kChrome ? 0.75 : 0.3 * gloss * gloss);
     // The mirrored horizon is lowered, so that it runs along the flanks even when seen from above.
-    vec3 mirrored = reflect(normalize(vWorld - eyeAndTime.xyz), n) + vec3(0.0, 0.14, 0.0);
+    vec3 mirrored = reflect(normalize(vWorld - eye.xyz), n) + vec3(0.0, 0.14, 0.0);
     vec4 probed = textureLod(_Skybox, mirrored, 0.0);
     vec3 around = mix(Surroundings(mirrored.y), Linear(probed.rgb), 0.7 * probed.a * smoothstep(0.0, 0.1, mirrored.y));
     light = mix(light, Linear(albedo) * (0.08 + 1.7 * around), metal);

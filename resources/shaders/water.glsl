@@ -18,12 +18,12 @@ void main() {
     float depth = texture(_Depths, vWorld.xz / 2052.0 + 0.5).r * 6.0 - 1.0;
     vec3 n = normalize(vec3(slow.a + quick.r, 4.5, slow.r + quick.a));
 
-    vec3 view = vWorld - eyeAndTime.xyz;
+    vec3 view = vWorld - eye.xyz;
     float range = length(view);
     vec3 mirrored = reflect(view / range, n);
     float grazing = 1.0 - abs(mirrored.y);
     float mirror = 0.05 + 0.5 * grazing * grazing * grazing * grazing;
-    float foam = smoothstep(0.16, 0.08, depth + 0.45 * quick.a + 0.04 * sin(eyeAndTime.w * 1.3));
+    float foam = smoothstep(0.16, 0.08, depth + 0.45 * quick.a + 0.04 * sin(frameTime * 1.3));
 
     vec3 albedo = mix(mix(_Shallows.rgb, _Deep.rgb, clamp(depth * 0.3, 0.0, 1.0)), vec3(0.92), 0.7 * foam);
     vec3 light = mix(Linear(albedo) * Diffuse(n, 1.0), Surroundings(abs(mirrored.y) + 0.1), mirror);

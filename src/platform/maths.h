@@ -239,6 +239,9 @@ struct Bounds {
         max = glm::max(max, other.max);
     }
     Bounds Transformed(const Matrix4& matrix) const;
+    /// The furthest that a corner lies from where the other placement puts it. As the shift of a
+    /// point is linear in the point, no point of the box moves further than a corner.
+    float LargestShift(const Matrix4& now, const Matrix4& then) const;
 };
 
 }  // namespace quib

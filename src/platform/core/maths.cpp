@@ -110,4 +110,15 @@ Bounds Bounds::Transformed(const Matrix4& matrix) const {
     return Around(TransformPoint(matrix, Center()), turnedSize);
 }
 
+float Bounds::LargestShift(const Matrix4& now, const Matrix4& then) const {
+    const Matrix4 shift = now - then;
+    float largest = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y,
+                            corner & 4 ? max.z : min.z);
+        largest = std::max(largest, Length(Vector3(shift * Vector4(point, 1))));
+    }
+    return largest;
+}
+
 }  // namespace quib

@@ -171,6 +171,7 @@ void Graphics::RenderCube(const Camera& camera, Texture& cube) {
     SceneView view = SceneView::Of(camera);
     view.viewport = {0, 0, 1, 1};
     view.hasShadows = false;
+    view.mayBeKept = false;
     // A cube's faces are stored top row first.
     view.projection =
         Compose(kZero, kIdentity, {1, -1, 1}) *

@@ -15,10 +15,14 @@ class Mesh;
 class Graphics {
 public:
     /// Of the last frame that was drawn.
+    /// Of the whole picture. Those of its things that stood still may have been drawn in an
+    /// earlier frame and kept, and the kept ones count again on their own.
     struct Statistics {
         int sceneDrawCalls = 0;  ///< Without those for the shadow map.
         int overlayDrawCalls = 0;
         int64_t triangles = 0;
+        int keptDrawCalls = 0;
+        int64_t keptTriangles = 0;
     };
 
     /// Scripts switch this off between their pictures, to run faster.

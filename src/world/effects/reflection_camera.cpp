@@ -14,16 +14,23 @@ void ReflectionCamera::Start() {
 
 Routine ReflectionCamera::RenderIE() {
     constexpr float kInterval = 0.1f;
+    double takenAt = -kInfinity;
     while (true) {
         co_await Seconds(kInterval);
         const auto master = TruckMainMaster::Instance();
         if (!master || !master->selectedTruck) continue;
 
         const TruckMainSlave& truck = *master->selectedTruck;
-        GetNode().SetPosition(truck.GetNode().Position() + kUp * height);
+        const Vector3 place = truck.GetNode().Position() + kUp * height;
+        const bool isSameView = Distance(place, GetNode().Position()) < stillDistance &&
+                                Time::Now() < takenAt + stillInterval;
+        const auto& paint = truck.PaintSlot(ColorType::Body).mat;
+        if (isSameView && paint && paint->Get<std::shared_ptr<Texture>>("_Skybox") == cubemap)
+            continue;
+        GetNode().SetPosition(place);
         Graphics::RenderCube(*GetComponent<Camera>(), *cubemap);
-        if (const auto& paint = truck.PaintSlot(ColorType::Body).mat)
-            paint->Set("_Skybox", cubemap);
+        takenAt = Time::Now();
+        if (paint) paint->Set("_Skybox", cubemap);
     }
 }
 

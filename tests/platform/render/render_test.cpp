@@ -1,6 +1,7 @@
 #include "platform/render.h"
 
 #include "platform/render/frustum.h"
+#include "platform/render/gl/still_picture.h"
 #include "platform/screen.h"
 #include "support/runtime_test.h"
 
@@ -252,6 +253,38 @@ TEST_F(Drawn, ASecondCameraFillsATexture) {
     AddSquare({0, 0, 2}, kWhite).GetMaterial().Set("_MainTex", spyCamera.target);
     EXPECT_EQ(SeenAt({0, 0.25f, 2}), kGreen);
     EXPECT_EQ(SeenAt({0, -0.25f, 2}), kBlack);
+}
+
+// A view that stands still is drawn once and kept; whatever then moves or changes in it shows,
+// and what moves with the clock is drawn in every frame.
+TEST_F(Drawn, AStillViewIsKeptAndShowsWhateverChangesInIt) {
+    qualitySettings.antiAliasing = 0;
+    AddSquare({0, 0, 8}, kWhite).GetNode().SetLocalScale(Vector3(20));
+    MeshRenderer& square = AddSquare({0, 0, 4}, kRed);
+    const auto texture = std::make_shared<Texture>(Image(2, 2, kRed));
+    AddSquare({-1.5f, 0, 4}, kWhite).GetMaterial().Set("_MainTex", texture);
+    // Behind the red square, which hides it by the depth of the kept picture.
+    AddSquare({0, 0, 6}, kWhite, "water").GetNode().SetLocalScale(Vector3(0.5f));
+    const auto keptAfter = [&](int frames) {
+        RunFrames(frames);
+        return Graphics::LastFrame().keptDrawCalls;
+    };
+    EXPECT_EQ(keptAfter(3), 3);
+    EXPECT_EQ(Graphics::LastFrame().sceneDrawCalls, 4);
+    EXPECT_EQ(Graphics::LastFrame().triangles, 8);
+    EXPECT_EQ(SeenAt({0, 0, 4}), kRed);
+
+    square.GetMaterial().Set("_Color", kGreen);
+    EXPECT_EQ(SeenAt({0, 0, 4}), kGreen);
+    square.GetNode().SetPosition({1.5f, 0, 4});
+    EXPECT_EQ(SeenAt({0.4f, 0, 4}), kWhite);
+    EXPECT_EQ(SeenAt({1.5f, 0, 4}), kGreen);
+    texture->Edit().pixels.assign(4, Pack(kGreen));
+    EXPECT_EQ(SeenAt({-1.5f, 0, 4}), kGreen);
+    EXPECT_EQ(keptAfter(StillParts::kGrowFrames + 1), 3) << "all that stands still is kept again";
+    camera.GetNode().SetPosition({-0.5f, 0, 0});
+    EXPECT_EQ(SeenAt({1.5f, 0, 4}), kGreen);
+    EXPECT_EQ(SeenAt({0.4f, 0, 4}), kWhite);
 }
 
 TEST_F(Drawn, AntiAliasingBlendsASlantingEdgeAndLeavesFlatColourAlone) {

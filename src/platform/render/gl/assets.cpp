@@ -8,13 +8,16 @@ namespace quib {
 namespace {
 
 constexpr size_t kMinIndicesToSimplify = 150;
+constexpr GLenum kDepthTextureFormat = GL_DEPTH_COMPONENT16;
 
 uint64_t meshUploads = 0;
+uint64_t textureUploads = 0;  ///< And targets drawn into.
 
 struct GlTexture {
     GlTextureName name;
     std::optional<GlTarget> target;
     int limit = 0;
+    uint64_t revision = 0;
 };
 
 struct PackedVertex {
@@ -116,7 +119,10 @@ void GlAssets::Bind(Texture& texture, int unit) {
         texture.kind == Texture::Kind::CubeTarget ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(kind, objects.name);
-    if (std::exchange(texture.copy.isStale, false)) Upload(texture, kind);
+    if (std::exchange(texture.copy.isStale, false)) {
+        Upload(texture, kind);
+        objects.revision = ++textureUploads;
+    }
 
     const int limit = qualitySettings.textureLimit;
     if (texture.kind == Texture::Kind::Surface && std::exchange(objects.limit, limit) != limit) {
@@ -124,10 +130,16 @@ void GlAssets::Bind(Texture& texture, int unit) {
     }
 }
 
+uint64_t GlAssets::RevisionOf(Texture& texture) {
+    const auto& objects = ObjectsOf<GlTexture>(texture.copy);
+    // Its next upload will make it new.
+    return texture.copy.isStale ? ++textureUploads : objects.revision;
+}
+
 void GlAssets::Upload(const Texture& texture, GLenum kind) {
     const Image& image = texture.image;
     if (texture.kind == Texture::Kind::Depth) {
-        glTexStorage2D(kind, 1, GL_DEPTH_COMPONENT16, image.width, image.height);
+        glTexStorage2D(kind, 1, kDepthTextureFormat, image.width, image.height);
         for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
             glTexParameteri(kind, filter, GL_NEAREST);
         }
@@ -150,7 +162,9 @@ void GlAssets::Upload(const Texture& texture, GLenum kind) {
 const GlTarget& GlAssets::TargetOf(Texture& texture, int face) {
     Bind(texture, kFirstMaterialUnit);
     auto& objects = ObjectsOf<GlTexture>(texture.copy);
+    objects.revision = ++textureUploads;
     GlTarget& target = objects.target ? *objects.target : objects.target.emplace();
+    if (texture.depth) target.depthFormat = kDepthTextureFormat;
     target.Resize({texture.Width(), texture.Height()}, 0, /*hasDepth=*/!texture.depth);
     target.Bind();
     if (texture.depth) {

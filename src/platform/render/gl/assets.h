@@ -36,6 +36,9 @@ public:
     /// A big mesh gets coarser levels a few frames later, unless it has been seen to change.
     const GlMesh& Bind(Mesh& mesh);
     void Bind(Texture& texture, int unit);
+    /// Unique to each upload of the texture's pixels, or each time a target is drawn into, among
+    /// all textures: what was drawn with it before looks the same only while this holds.
+    uint64_t RevisionOf(Texture& texture);
     /// `face` counts only for a cube.
     const GlTarget& TargetOf(Texture& texture, int face = 0);
 

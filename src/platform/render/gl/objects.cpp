@@ -45,7 +45,7 @@ void GlTarget::Resize(glm::ivec2 newSize, int newSamples, bool hasDepth) {
     };
     Bind();
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    if (hasDepth) attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (hasDepth) attach(depth, depthFormat, GL_DEPTH_ATTACHMENT);
 }
 
 void GlTarget::Bind() const {

@@ -71,6 +71,7 @@ struct GlTarget {
     GlRenderbuffer depth;
     glm::ivec2 size;
     int samples = 0;
+    GLenum depthFormat = GL_DEPTH_COMPONENT24;  ///< Of its own depth, or of the texture it keeps.
 
     void Resize(glm::ivec2 newSize, int newSamples, bool hasDepth);
     void Bind() const;

@@ -14,6 +14,11 @@ constexpr float kHazeDensity = 0.0003f;  // Per metre.
 /// A caster that has moved by less than this share of a texel of the shadow map since the map was
 /// drawn would leave the same shadow, as the map's filter spreads each texel over its neighbours.
 constexpr float kStillShift = 0.0625f;
+/// A thing that has moved by less than this share of a pixel still looks the same, as a resting
+/// truck that settles by a hair in each frame does.
+constexpr float kStillPixels = 0.0625f;
+/// A still picture that has served no view for this many is let go.
+constexpr int64_t kUnusedPictureViews = 600;
 const Bounds kWholeMap{Vector3(-1), Vector3(1)};
 
 const Material kDepthOnly{.shader = "depth", .isTwoSided = true};
@@ -23,7 +28,7 @@ struct FrameUniforms {
     Matrix4 worldToClip;
     Matrix4 clipToDirection;
     Matrix4 worldToShadow;
-    Vector4 eyeAndTime;
+    Vector4 eye;
     Vector4 toSun;
     Vector4 sunColor;
     Vector4 ambientSky;
@@ -35,6 +40,11 @@ struct FrameUniforms {
 /// The shaders take the square for the sRGB curve.
 Vector4 Linear(Color color, float w = 1) {
     return {color.Rgb() * color.Rgb(), w};
+}
+
+/// Cameras that share a target draw into parts of it of their own.
+uint64_t PictureKey(const SceneView& view, const GlTarget& target) {
+    return Print().Add(target.framebuffer).Add(view.viewport).Value();
 }
 
 float Gap(Vector3 point, const Bounds& bounds) {
@@ -56,7 +66,8 @@ SceneView SceneView::Of(const Camera& camera) {
             camera.clear,
             camera.backgroundColor,
             camera.viewport,
-            qualitySettings.shadowDistance > 0 && camera.orthographicSize == 0};
+            qualitySettings.shadowDistance > 0 && camera.orthographicSize == 0,
+            /*mayBeKept=*/true};
 }
 
 Matrix4 SceneView::WorldToClip() const {
@@ -83,11 +94,147 @@ void ScenePainter::Paint(const SceneView& view, const GlTarget& target) {
     const Handle<Light> sun = Light::Instance();
     // A camera that sees nothing, such as one that only shows a picture drawn before, casts none.
     const bool hasShadows = view.hasShadows && view.layers != 0 && sun && sun->IsActiveAndEnabled();
-    SetFrameUniforms(view, hasShadows ? PaintShadowMap(view, *sun) : Matrix4(1));
+    const uint64_t shared =
+        SetFrameUniforms(view, hasShadows ? PaintShadowMap(view, *sun) : Matrix4(1));
 
     target.Bind();
     const glm::ivec2 min = view.viewport.Min() * Vector2(target.size),
                      size = view.viewport.Size() * Vector2(target.size);
+    ClearView(view, min, size);
+
+    Collect(view, size.y, /*isForShadows=*/false);
+    if (view.clear == Camera::Clear::Sky && renderSettings.skybox) {
+        Item sky{{&screenTriangle}, renderSettings.skybox.get(), 0, {RenderQueue::Sky, 0}};
+        sky.key = Print().Add(&screenTriangle).Value();
+        items.push_back(sky);
+    }
+    std::ranges::sort(items, {}, &Item::order);
+    isUpsideDown = view.projection[1][1] < 0;
+    const unsigned features = hasShadows ? kShadows : 0;
+    const int pixels = size.x * size.y;
+
+    const StillParts::Plan plan = PlanStill(view, target, shared, features);
+    if (plan.use != StillParts::Use::DrawAll) {
+        StillPicture& still = stillPictures.at(PictureKey(view, target));
+        if (plan.use == StillParts::Use::Renew) {
+            still.picture->Bind();
+            ClearView(view, min, size);
+            const Graphics::Statistics before = statistics;
+            DrawItems(plan.isInPicture, true, features, pixels);
+            still.drawCalls = statistics.sceneDrawCalls - before.sceneDrawCalls;
+            still.triangles = statistics.triangles - before.triangles;
+        } else {
+            statistics.sceneDrawCalls += still.drawCalls;
+            statistics.triangles += still.triangles;
+        }
+        statistics.keptDrawCalls += still.drawCalls;
+        statistics.keptTriangles += still.triangles;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still.picture->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(min.x, min.y, min.x + size.x, min.y + size.y, min.x, min.y,
+                          min.x + size.x, min.y + size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+        target.Bind();
+    }
+    glViewport(min.x, min.y, size.x, size.y);
+    DrawItems(plan.isInPicture, false, features, pixels);
+    isUpsideDown = false;
+}
+
+StillParts::Plan ScenePainter::PlanStill(const SceneView& view, const GlTarget& target,
+                                         uint64_t shared, unsigned features) {
+    ++viewsPainted;
+    std::erase_if(stillPictures, [&](const auto& entry) {
+        return viewsPainted - entry.second.usedAt > kUnusedPictureViews;
+    });
+    // Over what another camera has drawn, a picture of its own would hide that; and a device need
+    // not copy between targets with several samples to a pixel.
+    if (!view.mayBeKept || view.clear == Camera::Clear::DepthOnly || target.samples > 0) {
+        return {StillParts::Use::DrawAll, std::vector<bool>(items.size())};
+    }
+
+    const Print viewPrint = Print()
+                                .Add(shared)
+                                .Add(target.size)
+                                .Add(target.samples)
+                                .Add(view.viewport)
+                                .Add(view.clear)
+                                .Add(view.background)
+                                .Add(isUpsideDown)
+                                .Add(qualitySettings.textureLimit);
+    StillPicture& still = stillPictures[PictureKey(view, target)];
+    still.usedAt = viewsPainted;
+    if (!still.parts.IsStillView(viewPrint.Value()))
+        return {StillParts::Use::DrawAll, std::vector<bool>(items.size())};
+
+    // The size of a pixel at one metre, or everywhere without perspective.
+    const bool hasPerspective = view.projection[3][3] == 0;
+    const float pixel = 2 / (std::abs(view.projection[1][1]) * view.viewport.Size().y *
+                             static_cast<float>(target.size.y));
+    std::vector<StillParts::Thing> things;
+    things.reserve(items.size());
+    stillPlacements.clear();
+    std::vector<size_t> placementCounts;
+    placementCounts.reserve(items.size());
+    for (const Item& item : items) {
+        const Drawing& drawing = item.drawing;
+        const bool isSolid =
+            item.order.first <= RenderQueue::Sky && item.material->blend == Blend::Opaque;
+        unsigned itemFeatures = features;
+        if (!drawing.instances.empty()) itemFeatures |= kInstanced;
+        if (!drawing.bones.empty()) itemFeatures |= kSkinned;
+        const std::optional<uint64_t> looks =
+            isSolid ? shaders.StillPrint(*item.material, itemFeatures) : std::nullopt;
+        const GlMesh& mesh = assets.Bind(*drawing.mesh);
+        Print print;
+        print.Add(looks.value_or(0))
+            .Add(mesh.revision)
+            .Add(item.part)
+            .Add(item.order.first)
+            .Add(drawing.bones.size())
+            .Add(drawing.instances.size());
+        ChooseLevels(item, mesh, /*isForShadows=*/false);
+        for (const InstanceInView& copy : instancesInView) print.Add(copy.level);
+        if ((features & kShadows) && IsNewlyShaded(item)) print.Add(shadowMapRevision);
+
+        // Placed by its bones, or by its node and its copies' own placements.
+        const size_t first = stillPlacements.size();
+        if (drawing.bones.empty()) stillPlacements.push_back(drawing.toWorld);
+        stillPlacements.insert(stillPlacements.end(), drawing.bones.begin(), drawing.bones.end());
+        for (const Matrix4& copy : drawing.instances)
+            stillPlacements.push_back(drawing.toWorld * copy);
+        const float gap = hasPerspective ? std::max(Gap(eye, item.bounds), 0.01f) : 1;
+        things.push_back({item.key,
+                          print.Value(),
+                          looks.has_value(),
+                          {},
+                          drawing.mesh->GetBounds(),
+                          kStillPixels * pixel * gap});
+        placementCounts.push_back(stillPlacements.size() - first);
+    }
+    // Only now that the placements have stopped growing do they stay where they are.
+    for (size_t i = 0, first = 0; i < things.size(); first += placementCounts[i++])
+        things[i].placements = std::span(stillPlacements).subspan(first, placementCounts[i]);
+
+    StillParts::Plan plan = still.parts.Decide(viewPrint.Value(), things);
+    if (plan.use == StillParts::Use::Renew) {
+        if (!still.picture || still.picture->depthFormat != target.depthFormat) {
+            still.picture.emplace();
+            still.picture->depthFormat = target.depthFormat;
+        }
+        still.picture->Resize(target.size, target.samples, /*hasDepth=*/true);
+    }
+    return plan;
+}
+
+bool ScenePainter::IsNewlyShaded(const Item& item) const {
+    if (redrawnShadows.IsEmpty() || item.bounds.IsEmpty()) return !redrawnShadows.IsEmpty();
+    const Bounds inMap = item.bounds.Transformed(worldToMap);
+    return inMap.min.x <= redrawnShadows.max.x && inMap.max.x >= redrawnShadows.min.x &&
+           inMap.min.y <= redrawnShadows.max.y && inMap.max.y >= redrawnShadows.min.y;
+}
+
+void ScenePainter::ClearView(const SceneView& view, glm::ivec2 min, glm::ivec2 size) const {
     glViewport(min.x, min.y, size.x, size.y);
     glScissor(min.x, min.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
@@ -95,18 +242,17 @@ void ScenePainter::Paint(const SceneView& view, const GlTarget& target) {
         view.background,
         GL_DEPTH_BUFFER_BIT | (view.clear == Camera::Clear::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
+}
 
-    Collect(view, size.y, /*isForShadows=*/false);
-    if (view.clear == Camera::Clear::Sky && renderSettings.skybox) {
-        items.push_back({{&screenTriangle}, renderSettings.skybox.get(), 0, {RenderQueue::Sky, 0}});
-    }
-    std::ranges::sort(items, {}, &Item::order);
-    isUpsideDown = view.projection[1][1] < 0;
+void ScenePainter::DrawItems(const std::vector<bool>& isWanted, bool wanted, unsigned features,
+                             int pixels) {
     // The more pixels, the longer the batches wait to be filled, and each holds memory meanwhile.
-    const int trianglesPerFlush = std::max(kMinTrianglesPerFlush, size.x * size.y / 25);
+    const int trianglesPerFlush = std::max(kMinTrianglesPerFlush, pixels / 25);
     int64_t flushedAt = statistics.triangles;
-    for (const Item& item : items) {
-        Draw(item, hasShadows ? kShadows : 0);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (isWanted[i] != wanted) continue;
+        Draw(items[i], features);
+        ++statistics.sceneDrawCalls;
         // A software device places triangles on this thread and fills them on the others, which
         // stand idle until they are handed some.
         if (isSoftware && statistics.triangles - flushedAt > trianglesPerFlush) {
@@ -114,8 +260,6 @@ void ScenePainter::Paint(const SceneView& view, const GlTarget& target) {
             flushedAt = statistics.triangles;
         }
     }
-    isUpsideDown = false;
-    statistics.sceneDrawCalls += static_cast<int>(items.size());
 }
 
 void ScenePainter::Fill(const GlTarget& target, const Material& material) {
@@ -142,6 +286,7 @@ Matrix4 ScenePainter::PaintShadowMap(const SceneView& view, const Light& sun) {
 
     Collect(fromSun, kShadowMapSize, /*isForShadows=*/true);
     RecordShadowCasters(fromSun);
+    redrawnShadows = {};
     const std::optional<std::vector<size_t>> moved =
         shadowCasters.MovedSince(shadowMapHolds, kStillShift * texel);
     if (!moved) {
@@ -189,6 +334,9 @@ void ScenePainter::DrawShadowMap(const SceneView& fromSun, const Bounds& area) {
     const Vector2 clearedMax = Vector2(max) / float(kShadowMapSize) * 2.0f - 1.0f;
 
     SetFrameUniforms(fromSun, Matrix4(1));
+    ++shadowMapRevision;
+    redrawnShadows = {Vector3(clearedMin, -1), Vector3(clearedMax, 1)};
+    worldToMap = fromSun.WorldToClip();
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
@@ -241,7 +389,8 @@ void ScenePainter::Collect(const SceneView& view, int lines, bool isForShadows) 
                  error * (hasPerspective ? gap : 1),
                  hasPerspective ? error : 0,
                  renderer->maxDistance,
-                 bounds});
+                 bounds,
+                 Print().Add(renderer).Add(part).Value()});
         }
     }
 }
@@ -252,7 +401,7 @@ bool ScenePainter::MaySee(const Drawing& drawing) const {
     return frustum.MaySee(drawing.mesh->GetBounds(), drawing.toWorld);
 }
 
-void ScenePainter::SetFrameUniforms(const SceneView& view, const Matrix4& worldToShadow) {
+uint64_t ScenePainter::SetFrameUniforms(const SceneView& view, const Matrix4& worldToShadow) {
     const Handle<Light> sun = Light::Instance();
     const bool isLit = sun && sun->IsActiveAndEnabled();
     const RenderSettings& settings = renderSettings;
@@ -261,7 +410,7 @@ void ScenePainter::SetFrameUniforms(const SceneView& view, const Matrix4& worldT
         Compose(kZero, view.from.rotation,
                 {1 / view.projection[0][0], 1 / view.projection[1][1], 1}),
         worldToShadow,
-        {view.from.position, static_cast<float>(Time::Now())},
+        {view.from.position, 0},
         {isLit ? -sun->GetNode().Forward() : kUp, 0},
         isLit ? Linear(sun->color) * sun->intensity : Vector4(),
         Linear(settings.ambientSky),
@@ -270,6 +419,7 @@ void ScenePainter::SetFrameUniforms(const SceneView& view, const Matrix4& worldT
         Linear(settings.fogColor, settings.fog ? settings.fogDensity : kHazeDensity),
     };
     Upload(GL_UNIFORM_BUFFER, frameUniforms, std::span(&uniforms, 1));
+    return Print().Add(uniforms).Value();
 }
 
 void ScenePainter::Draw(const Item& item, unsigned features) {
@@ -281,10 +431,6 @@ void ScenePainter::Draw(const Item& item, unsigned features) {
     const GlMesh& mesh = assets.Bind(*drawing.mesh);
     if (!program) return;
 
-    const bool isForShadows = item.material == &kDepthOnly;
-    const auto level = [&](float error, const Matrix4& placement) -> const DetailLevel& {
-        return mesh.LevelWithin(error / LargestScale(placement), isForShadows);
-    };
     glUniformMatrix4fv(program->toWorld, 1, GL_FALSE, &drawing.toWorld[0][0]);
     if (features & kSkinned) {
         glUniformMatrix4fv(program->bones, static_cast<GLsizei>(drawing.bones.size()), GL_FALSE,
@@ -292,19 +438,11 @@ void ScenePainter::Draw(const Item& item, unsigned features) {
     }
     const bool isMirrored = glm::determinant(glm::mat3(drawing.toWorld)) < 0;
     glFrontFace(isMirrored == isUpsideDown ? GL_CW : GL_CCW);
-    if (!isInstanced) return DrawPart(level(item.unseenError, drawing.toWorld), item.part, 1);
+    ChooseLevels(item, mesh, /*isForShadows=*/item.material == &kDepthOnly);
+    if (!isInstanced) return DrawPart(*instancesInView.front().level, item.part, 1);
 
-    // Each copy gets the level that its own distance allows, and each level is one call.
-    instancesInView.clear();
-    for (const Matrix4& instance : drawing.instances) {
-        const Matrix4 placement = drawing.toWorld * instance;
-        const Bounds bounds = drawing.mesh->GetBounds().Transformed(placement);
-        const float gap = Gap(eye, bounds);
-        if (!frustum.MaySee(bounds) || gap > item.maxDistance) continue;
-        const float error = item.errorPerMetre > 0 ? item.errorPerMetre * gap : item.unseenError;
-        instancesInView.push_back({&level(error, placement), instance});
-    }
     if (instancesInView.empty()) return;
+    // Each level is one call.
     std::ranges::sort(instancesInView, {}, &InstanceInView::level);
     instanceMatrices.clear();
     for (const InstanceInView& instance : instancesInView)
@@ -315,6 +453,27 @@ void ScenePainter::Draw(const Item& item, unsigned features) {
         while (end < instancesInView.size() && instancesInView[end].level == shared) ++end;
         BindInstances(first);
         DrawPart(*shared, item.part, end - first);
+    }
+}
+
+void ScenePainter::ChooseLevels(const Item& item, const GlMesh& mesh, bool isForShadows) {
+    const Drawing& drawing = item.drawing;
+    const auto level = [&](float error, const Matrix4& placement) {
+        return &mesh.LevelWithin(error / LargestScale(placement), isForShadows);
+    };
+    instancesInView.clear();
+    if (drawing.instances.empty()) {
+        instancesInView.push_back({level(item.unseenError, drawing.toWorld), Matrix4(1)});
+        return;
+    }
+    // Each copy gets the level that its own distance allows.
+    for (const Matrix4& instance : drawing.instances) {
+        const Matrix4 placement = drawing.toWorld * instance;
+        const Bounds bounds = drawing.mesh->GetBounds().Transformed(placement);
+        const float gap = Gap(eye, bounds);
+        if (!frustum.MaySee(bounds) || gap > item.maxDistance) continue;
+        const float error = item.errorPerMetre > 0 ? item.errorPerMetre * gap : item.unseenError;
+        instancesInView.push_back({level(error, placement), instance});
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/render/gl/shaders.h"
 
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/render/gl/still_picture.h"
 #include "platform/text.h"
 
 namespace quib {
@@ -55,7 +57,7 @@ GLuint Link(const std::string& shader, unsigned features) {
 
 GlProgram Inspect(GLuint name) {
     GlProgram program{name, glGetUniformLocation(name, "toWorld"),
-                      glGetUniformLocation(name, "bones")};
+                      glGetUniformLocation(name, "bones"), glGetUniformLocation(name, "frameTime")};
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "shadowMap"), kShadowUnit);
     GLint count = 0;
@@ -76,9 +78,19 @@ void Switch(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
 }
 
+/// The material's own value of a uniform, or else the one that all share.
+const Material::Value& ValueOf(const Material& material, const std::string& name) {
+    static const Material::Value kUnset = 0.0f;
+    if (const auto own = material.values.find(name); own != material.values.end())
+        return own->second;
+    if (const auto global = Material::globals.find(name); global != Material::globals.end())
+        return global->second;
+    return kUnset;
+}
+
 }  // namespace
 
-const GlProgram* GlShaders::Use(const Material& material, unsigned features) {
+const GlProgram* GlShaders::ProgramOf(const Material& material, unsigned features) {
     GlProgram& program = programs[material.shader][features];
     if (!program.name) {
         if (std::ranges::count(brokenShaders, material.shader) > 0) return nullptr;
@@ -90,7 +102,36 @@ const GlProgram* GlShaders::Use(const Material& material, unsigned features) {
             return nullptr;
         }
     }
+    return &program;
+}
+
+std::optional<uint64_t> GlShaders::StillPrint(const Material& material, unsigned features) {
+    const GlProgram* program = ProgramOf(material, features);
+    if (!program || program->time >= 0) return std::nullopt;
+    Print print;
+    print.Add(program->name).Add(material.isTwoSided).Add(material.testsDepth).Add(material.blend);
+    for (const GlProgram::Property& property : program->properties) {
+        const Material::Value& value = ValueOf(material, property.name);
+        print.Add(value.index());
+        std::visit(
+            [&]<class T>(const T& given) {
+                if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
+                    print.Add(given ? assets.RevisionOf(*given) : 0);
+                } else {
+                    print.Add(given);
+                }
+            },
+            value);
+    }
+    return print.Value();
+}
+
+const GlProgram* GlShaders::Use(const Material& material, unsigned features) {
+    const GlProgram* found = ProgramOf(material, features);
+    if (!found) return nullptr;
+    const GlProgram& program = *found;
     glUseProgram(program.name);
+    if (program.time >= 0) glUniform1f(program.time, static_cast<float>(Time::Now()));
     SetProperties(program, material);
     Switch(GL_CULL_FACE, !material.isTwoSided);
     Switch(GL_DEPTH_TEST, material.testsDepth);
@@ -103,16 +144,9 @@ const GlProgram* GlShaders::Use(const Material& material, unsigned features) {
 }
 
 void GlShaders::SetProperties(const GlProgram& program, const Material& material) {
-    static const Material::Value kUnset = 0.0f;
     int unit = kFirstMaterialUnit;
     for (const auto& [name, location, type] : program.properties) {
-        const Material::Value* value = &kUnset;
-        if (const auto own = material.values.find(name); own != material.values.end()) {
-            value = &own->second;
-        } else if (const auto global = Material::globals.find(name);
-                   global != Material::globals.end()) {
-            value = &global->second;
-        }
+        const Material::Value* value = &ValueOf(material, name);
 
         if (type == GL_FLOAT) {
             glUniform1f(location,

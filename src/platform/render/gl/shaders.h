@@ -26,6 +26,7 @@ struct GlProgram {
     GLuint name = 0;  ///< Goes with the device.
     GLint toWorld = -1;
     GLint bones = -1;
+    GLint time = -1;  ///< Of "frameTime", for a shader whose picture changes with the clock.
     std::vector<Property> properties;  ///< The uniforms whose names begin with "_".
 };
 
@@ -35,8 +36,13 @@ public:
 
     /// Null for a shader that does not compile, which is reported once.
     const GlProgram* Use(const Material& material, unsigned features);
+    /// Sums up all that the material gives the device with these features: its shader, its
+    /// switches and the values of its uniforms. Nothing when its picture also changes with the
+    /// clock alone.
+    std::optional<uint64_t> StillPrint(const Material& material, unsigned features);
 
 private:
+    const GlProgram* ProgramOf(const Material& material, unsigned features);
     void SetProperties(const GlProgram& program, const Material& material);
 
     GlAssets& assets;

@@ -3,20 +3,6 @@
 namespace quib {
 namespace {
 
-/// The furthest that a corner of `bounds` lies from where the other placement puts it. As the shift
-/// of a point is linear in the point, no point of the box moves further than a corner.
-float LargestShift(const Bounds& bounds, const Matrix4& now, const Matrix4& then) {
-    const Matrix4 shift = now - then;
-    float largest = 0;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 point(corner & 1 ? bounds.max.x : bounds.min.x,
-                            corner & 2 ? bounds.max.y : bounds.min.y,
-                            corner & 4 ? bounds.max.z : bounds.min.z);
-        largest = std::max(largest, Length(Vector3(shift * Vector4(point, 1))));
-    }
-    return largest;
-}
-
 bool IsSame(const ShadowCasters::Caster& a, const ShadowCasters::Caster& b) {
     return a.meshRevision == b.meshRevision && a.part == b.part && a.unseenError == b.unseenError &&
            a.errorPerMetre == b.errorPerMetre && a.maxDistance == b.maxDistance;
@@ -56,8 +42,8 @@ std::optional<std::vector<size_t>> ShadowCasters::MovedSince(const ShadowCasters
             return std::nullopt;
         }
         for (size_t k = 0; k < now.PlacementCount(); ++k) {
-            if (LargestShift(now.caster.bounds, placements[now.firstPlacement + k],
-                             drawn.placements[then.firstPlacement + k]) > reach) {
+            if (now.caster.bounds.LargestShift(placements[now.firstPlacement + k],
+                                               drawn.placements[then.firstPlacement + k]) > reach) {
                 moved.push_back(i);
                 break;
             }
