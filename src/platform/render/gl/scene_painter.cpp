@@ -178,8 +178,9 @@ StillParts::Plan ScenePainter::PlanStill(const SceneView& view, const GlTarget& 
     placementCounts.reserve(items.size());
     for (const Item& item : items) {
         const Drawing& drawing = item.drawing;
-        const bool isSolid =
-            item.order.first <= RenderQueue::Sky && item.material->blend == Blend::Opaque;
+        // What is drawn over the rest regardless of depth must stay in its turn.
+        const bool isSolid = item.order.first <= RenderQueue::Sky &&
+                             item.material->blend == Blend::Opaque && item.material->testsDepth;
         unsigned itemFeatures = features;
         if (!drawing.instances.empty()) itemFeatures |= kInstanced;
         if (!drawing.bones.empty()) itemFeatures |= kSkinned;
@@ -229,9 +230,13 @@ StillParts::Plan ScenePainter::PlanStill(const SceneView& view, const GlTarget& 
 
 bool ScenePainter::IsNewlyShaded(const Item& item) const {
     if (redrawnShadows.IsEmpty() || item.bounds.IsEmpty()) return !redrawnShadows.IsEmpty();
+    // Where its box meets the part of the map drawn again, which must also be in view: a flag
+    // waving out of sight changes nothing in the picture.
     const Bounds inMap = item.bounds.Transformed(worldToMap);
-    return inMap.min.x <= redrawnShadows.max.x && inMap.max.x >= redrawnShadows.min.x &&
-           inMap.min.y <= redrawnShadows.max.y && inMap.max.y >= redrawnShadows.min.y;
+    const Bounds shared{glm::max(inMap.min, redrawnShadows.min),
+                        glm::min(inMap.max, redrawnShadows.max)};
+    if (glm::any(glm::lessThan(shared.max, shared.min))) return false;
+    return frustum.MaySee(shared, mapToWorld);
 }
 
 void ScenePainter::ClearView(const SceneView& view, glm::ivec2 min, glm::ivec2 size) const {
@@ -335,8 +340,10 @@ void ScenePainter::DrawShadowMap(const SceneView& fromSun, const Bounds& area) {
 
     SetFrameUniforms(fromSun, Matrix4(1));
     ++shadowMapRevision;
-    redrawnShadows = {Vector3(clearedMin, -1), Vector3(clearedMax, 1)};
+    // A shadow falls only on what lies beyond its caster from the sun.
+    redrawnShadows = {Vector3(clearedMin, std::max(area.min.z, -1.0f)), Vector3(clearedMax, 1)};
     worldToMap = fromSun.WorldToClip();
+    mapToWorld = glm::inverse(worldToMap);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glScissor(min.x, min.y, max.x - min.x, max.y - min.y);

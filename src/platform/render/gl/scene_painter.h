@@ -114,6 +114,7 @@ private:
     uint64_t shadowMapRevision = 0;  ///< Counts the times that any of the map has been drawn.
     Bounds redrawnShadows;  ///< Of the map, from -1 to 1 across it, in this frame; may be empty.
     Matrix4 worldToMap{1};  ///< Into the map as it was last drawn.
+    Matrix4 mapToWorld{1};
     std::map<uint64_t, StillPicture> stillPictures;  ///< By the target and the part of it.
     std::vector<Matrix4> stillPlacements;            ///< Scratch: of the things of a view.
     int64_t viewsPainted = 0;
