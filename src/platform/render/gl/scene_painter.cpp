@@ -177,40 +177,9 @@ StillParts::Plan ScenePainter::PlanStill(const SceneView& view, const GlTarget& 
     std::vector<size_t> placementCounts;
     placementCounts.reserve(items.size());
     for (const Item& item : items) {
-        const Drawing& drawing = item.drawing;
-        // What is drawn over the rest regardless of depth must stay in its turn.
-        const bool isSolid = item.order.first <= RenderQueue::Sky &&
-                             item.material->blend == Blend::Opaque && item.material->testsDepth;
-        unsigned itemFeatures = features;
-        if (!drawing.instances.empty()) itemFeatures |= kInstanced;
-        if (!drawing.bones.empty()) itemFeatures |= kSkinned;
-        const std::optional<uint64_t> looks =
-            isSolid ? shaders.StillPrint(*item.material, itemFeatures) : std::nullopt;
-        const GlMesh& mesh = assets.Bind(*drawing.mesh);
-        Print print;
-        print.Add(looks.value_or(0))
-            .Add(mesh.revision)
-            .Add(item.part)
-            .Add(item.order.first)
-            .Add(drawing.bones.size())
-            .Add(drawing.instances.size());
-        ChooseLevels(item, mesh, /*isForShadows=*/false);
-        for (const InstanceInView& copy : instancesInView) print.Add(copy.level);
-        if ((features & kShadows) && IsNewlyShaded(item)) print.Add(shadowMapRevision);
-
-        // Placed by its bones, or by its node and its copies' own placements.
         const size_t first = stillPlacements.size();
-        if (drawing.bones.empty()) stillPlacements.push_back(drawing.toWorld);
-        stillPlacements.insert(stillPlacements.end(), drawing.bones.begin(), drawing.bones.end());
-        for (const Matrix4& copy : drawing.instances)
-            stillPlacements.push_back(drawing.toWorld * copy);
         const float gap = hasPerspective ? std::max(Gap(eye, item.bounds), 0.01f) : 1;
-        things.push_back({item.key,
-                          print.Value(),
-                          looks.has_value(),
-                          {},
-                          drawing.mesh->GetBounds(),
-                          kStillPixels * pixel * gap});
+        things.push_back(StillThingOf(item, features, kStillPixels * pixel * gap));
         placementCounts.push_back(stillPlacements.size() - first);
     }
     // Only now that the placements have stopped growing do they stay where they are.
@@ -226,6 +195,35 @@ StillParts::Plan ScenePainter::PlanStill(const SceneView& view, const GlTarget& 
         still.picture->Resize(target.size, target.samples, /*hasDepth=*/true);
     }
     return plan;
+}
+
+StillParts::Thing ScenePainter::StillThingOf(const Item& item, unsigned features, float reach) {
+    const Drawing& drawing = item.drawing;
+    // What is drawn over the rest regardless of depth must stay in its turn.
+    const bool isSolid = item.order.first <= RenderQueue::Sky &&
+                         item.material->blend == Blend::Opaque && item.material->testsDepth;
+    unsigned itemFeatures = features;
+    if (!drawing.instances.empty()) itemFeatures |= kInstanced;
+    if (!drawing.bones.empty()) itemFeatures |= kSkinned;
+    const std::optional<uint64_t> looks =
+        isSolid ? shaders.StillPrint(*item.material, itemFeatures) : std::nullopt;
+    const GlMesh& mesh = assets.Bind(*drawing.mesh);
+    Print print;
+    print.Add(looks.value_or(0))
+        .Add(mesh.revision)
+        .Add(item.part)
+        .Add(item.order.first)
+        .Add(drawing.bones.size())
+        .Add(drawing.instances.size());
+    ChooseLevels(item, mesh, /*isForShadows=*/false);
+    for (const InstanceInView& copy : instancesInView) print.Add(copy.level);
+    if ((features & kShadows) && IsNewlyShaded(item)) print.Add(shadowMapRevision);
+
+    // Placed by its bones, or by its node and its copies' own placements.
+    if (drawing.bones.empty()) stillPlacements.push_back(drawing.toWorld);
+    stillPlacements.insert(stillPlacements.end(), drawing.bones.begin(), drawing.bones.end());
+    for (const Matrix4& copy : drawing.instances) stillPlacements.push_back(drawing.toWorld * copy);
+    return {item.key, print.Value(), looks.has_value(), {}, drawing.mesh->GetBounds(), reach};
 }
 
 bool ScenePainter::IsNewlyShaded(const Item& item) const {

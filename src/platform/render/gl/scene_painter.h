@@ -88,6 +88,9 @@ private:
     /// Which of `items` to draw into the target's still picture, and whether to draw it again.
     StillParts::Plan PlanStill(const SceneView& view, const GlTarget& target, uint64_t shared,
                                unsigned features);
+    /// Sums the item up, and adds its placements to `stillPlacements`; the thing's own span of them
+    /// is left empty. It may move by `reach`, m.
+    StillParts::Thing StillThingOf(const Item& item, unsigned features, float reach);
     /// Whether the part of the shadow map drawn again in this frame falls on the item.
     bool IsNewlyShaded(const Item& item) const;
     /// Clears the view's part of the bound target, as its camera asks.

@@ -43,47 +43,71 @@ bool StillParts::IsStillView(uint64_t view) {
 
 StillParts::Plan StillParts::Decide(uint64_t view, std::span<const Thing> things) {
     Plan plan{Use::DrawAll, std::vector<bool>(things.size())};
+    const std::vector<int> stillFrames = StillFramesOf(view, things);
+    if (IsHeldServing(view, things, stillFrames, plan.isInPicture)) {
+        plan.use = Use::Keep;
+        ++pictureAge;
+    } else {
+        plan.isInPicture = Redraw(view, things, stillFrames);
+        if (!held.things.empty()) plan.use = Use::Renew;
+    }
+    Remember(view, things, stillFrames);
+    return plan;
+}
+
+std::vector<int> StillParts::StillFramesOf(uint64_t view, std::span<const Thing> things) const {
     std::vector<int> stillFrames(things.size(), 0);
     for (size_t i = 0; i < things.size() && view == last.view; ++i) {
         if (const Seen* seen = last.Unchanged(things[i])) stillFrames[i] = seen->stillFrames + 1;
     }
+    return stillFrames;
+}
 
-    // The picture serves while each of its things is still there and looks as it did, and until
-    // something left out of it has settled, though not for each thing that settles in turn.
+// The picture serves while each of its things is still there and looks as it did, and until
+// something left out of it has settled, though not for each thing that settles in turn.
+bool StillParts::IsHeldServing(uint64_t view, std::span<const Thing> things,
+                               std::span<const int> stillFrames,
+                               std::vector<bool>& isInPicture) const {
+    if (held.things.empty() || view != held.view) return false;
     size_t heldSeen = 0;
-    bool isHeldValid = !held.things.empty() && view == held.view;
-    for (size_t i = 0; isHeldValid && i < things.size(); ++i) {
-        if (!held.things.contains(things[i].key)) {
-            isHeldValid =
-                !things[i].mayBeKept || stillFrames[i] < kSettledFrames || pictureAge < kGrowFrames;
-        } else {
-            isHeldValid = things[i].mayBeKept && held.Unchanged(things[i]) != nullptr;
-            plan.isInPicture[i] = true;
-            ++heldSeen;
+    for (size_t i = 0; i < things.size(); ++i) {
+        const Thing& thing = things[i];
+        if (!held.things.contains(thing.key)) {
+            const bool hasSettled = thing.mayBeKept && stillFrames[i] >= kSettledFrames;
+            if (hasSettled && pictureAge >= kGrowFrames) return false;
+            continue;
         }
+        if (!thing.mayBeKept || !held.Unchanged(thing)) return false;
+        isInPicture[i] = true;
+        ++heldSeen;
     }
-    if (isHeldValid && heldSeen == held.things.size()) {
-        plan.use = Use::Keep;
-        ++pictureAge;
-    } else {
-        // Otherwise a new one keeps what is unchanged of the old one and takes in what has
-        // settled; the first for a view takes all that has stood still since the frame before.
-        const bool isFirst = held.things.empty() || held.view != view;
-        Record picture;
-        picture.Clear(view);
-        for (size_t i = 0; i < things.size(); ++i) {
-            const Thing& thing = things[i];
-            const bool stays = !isFirst && held.Unchanged(thing);
-            const int settled = isFirst ? 1 : kSettledFrames;
-            plan.isInPicture[i] = thing.mayBeKept && (stays || stillFrames[i] >= settled);
-            if (plan.isInPicture[i]) picture.Add(thing, stillFrames[i]);
-        }
-        held = std::move(picture);
-        pictureAge = 0;
-        if (!held.things.empty()) plan.use = Use::Renew;
+    return heldSeen == held.things.size();
+}
+
+// A new picture keeps what is unchanged of the old one and takes in what has settled; the first
+// for a view takes all that has stood still since the frame before.
+std::vector<bool> StillParts::Redraw(uint64_t view, std::span<const Thing> things,
+                                     std::span<const int> stillFrames) {
+    const bool isFirst = held.things.empty() || held.view != view;
+    const int settled = isFirst ? 1 : kSettledFrames;
+    std::vector<bool> isInPicture(things.size());
+    Record picture;
+    picture.Clear(view);
+    for (size_t i = 0; i < things.size(); ++i) {
+        const Thing& thing = things[i];
+        const bool stays = !isFirst && held.Unchanged(thing);
+        isInPicture[i] = thing.mayBeKept && (stays || stillFrames[i] >= settled);
+        if (isInPicture[i]) picture.Add(thing, stillFrames[i]);
     }
-    // Each thing is measured against where it stood when it last moved, so that no drift by
-    // less than its reach in each frame passes for standing still.
+    held = std::move(picture);
+    pictureAge = 0;
+    return isInPicture;
+}
+
+// Each thing is measured against where it stood when it last moved, so that no drift by less than
+// its reach in each frame passes for standing still.
+void StillParts::Remember(uint64_t view, std::span<const Thing> things,
+                          std::span<const int> stillFrames) {
     Record next;
     next.Clear(view);
     for (size_t i = 0; i < things.size(); ++i) {
@@ -98,7 +122,6 @@ StillParts::Plan StillParts::Decide(uint64_t view, std::span<const Thing> things
         next.Add(anchored, stillFrames[i]);
     }
     last = std::move(next);
-    return plan;
 }
 
 }  // namespace quib

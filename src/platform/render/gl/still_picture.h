@@ -96,6 +96,17 @@ private:
         const Seen* Unchanged(const Thing& thing) const;
     };
 
+    /// For each thing, the frames since it last moved or changed, counting this one.
+    std::vector<int> StillFramesOf(uint64_t view, std::span<const Thing> things) const;
+    /// Whether the picture serves this frame; if so, marks its things.
+    bool IsHeldServing(uint64_t view, std::span<const Thing> things,
+                       std::span<const int> stillFrames, std::vector<bool>& isInPicture) const;
+    /// Makes the picture anew, and returns which things are in it.
+    std::vector<bool> Redraw(uint64_t view, std::span<const Thing> things,
+                             std::span<const int> stillFrames);
+    /// Notes this frame's things for the next.
+    void Remember(uint64_t view, std::span<const Thing> things, std::span<const int> stillFrames);
+
     Record held;         ///< The picture's.
     Record last;         ///< The frame before's.
     int pictureAge = 0;  ///< The frames it has served since it was drawn.
